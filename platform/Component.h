@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace zt {
+
+class GameObject;
+class Transform;
+class Scene;
+
+using RoutineId = std::uint64_t;
+
+// The base of every behaviour attached to a scene object. Lifecycle, in this order:
+//  - Awake: once, when the scene is created (for every object, hidden or not) or when the component is
+//    added to a live scene. All Awakes of a scene run, by execution order, before anything else.
+//  - OnEnable / OnDisable: each time the component becomes active and enabled, or stops being so.
+//  - Start: once, before the first frame in which the component is active and enabled.
+//  - Update, then LateUpdate: every frame while active and enabled.
+//  - OnDestroy: when the object is destroyed or its scene unloaded (after OnDisable if it was enabled).
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // False from the moment the component or its object is destroyed.
+    bool IsAlive() const { return _alive; }
+
+    // Delayed and repeating calls, in game time, named so that they can be cancelled. They keep
+    // running while the object is hidden and end with the component.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Timed routines run their body at once up to the first wait. Hiding the object stops them all, as
+    // does destroying it; starting one on a hidden object does nothing (it logs a warning).
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _alive = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
+    std::uint64_t _sequence = 0;    // creation order within the scene
+    int _order = 0;                 // execution order of its kind
+};
+
+}  // namespace zt

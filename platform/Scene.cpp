@@ -1,0 +1,413 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace zt {
+
+std::unordered_map<std::type_index, int>& ExecutionOrder::Table() {
+    static std::unordered_map<std::type_index, int> table;
+    return table;
+}
+
+int ExecutionOrder::Of(std::type_index kind) {
+    auto it = Table().find(kind);
+    return it == Table().end() ? 0 : it->second;
+}
+
+Scene& Scene::Main() {
+    static Scene scene;
+    return scene;
+}
+
+bool Scene::Earlier(const Component* a, const Component* b) {
+    if (a->_order != b->_order) return a->_order < b->_order;
+    return a->_sequence < b->_sequence;
+}
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(objectName));
+    _objects.push_back(object);
+    _roots.push_back(object.get());
+    if (parent) object->transform().SetParent(&parent->transform());
+    return *object;
+}
+
+GameObject& Scene::Instantiate(const Template& from, GameObject* parent) {
+    BeginBuild();
+    GameObject* made = nullptr;
+    try {
+        made = &from(*this, parent);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return *made;
+}
+
+void Scene::Register(GameObject&, const std::shared_ptr<Component>& c, std::type_index kind) {
+    c->_sequence = ++_sequence;
+    c->_order = ExecutionOrder::Of(kind);
+    _newComponents.push_back(c.get());
+    if (_buildDepth > 0) {
+        _pendingAwake.push_back(c.get());
+    } else {
+        RunAwakes({c.get()});
+    }
+}
+
+void Scene::BeginBuild() { ++_buildDepth; }
+
+void Scene::EndBuild() {
+    if (_buildDepth == 0 || --_buildDepth > 0) return;
+    auto batch = std::move(_pendingAwake);
+    _pendingAwake.clear();
+    RunAwakes(std::move(batch));
+}
+
+void Scene::RunAwakes(std::vector<Component*> batch) {
+    std::stable_sort(batch.begin(), batch.end(), Earlier);
+    for (Component* c : batch) {
+        if (!c->_alive || c->_awoken) continue;
+        c->_awoken = true;
+        c->Awake();
+    }
+    for (Component* c : batch) {
+        if (!c->_alive || !c->_enabled || c->_enabledNotified || !c->_gameObject->activeInHierarchy()) continue;
+        c->_enabledNotified = true;
+        c->OnEnable();
+    }
+}
+
+void Scene::MergeNewComponents() {
+    if (_newComponents.empty()) return;
+    for (Component* c : _newComponents) _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
+    _newComponents.clear();
+}
+
+void Scene::RunStarts() {
+    // A Start may show further objects; they start in the same frame, before their first Update.
+    for (int pass = 0; pass < 64; ++pass) {
+        MergeNewComponents();
+        std::vector<Component*> due;
+        for (Component* c : _sorted)
+            if (!c->_started && c->_awoken && c->isActiveAndEnabled()) due.push_back(c);
+        if (due.empty()) return;
+        for (Component* c : due) {
+            if (c->_started || !c->isActiveAndEnabled()) continue;
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::Tick() {
+    RunStarts();
+    std::size_t n = _sorted.size();
+    for (std::size_t i = 0; i < n && i < _sorted.size(); ++i) {
+        Component* c = _sorted[i];
+        if (c->_started && c->isActiveAndEnabled()) c->Update();
+    }
+    RunInvokes();
+    RunRoutines();
+    n = _sorted.size();
+    for (std::size_t i = 0; i < n && i < _sorted.size(); ++i) {
+        Component* c = _sorted[i];
+        if (c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+    Sweep();
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || !object->_alive) return;
+    DestroyNow(*object);
+    _needsSweep = true;
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        if (child->gameObject()._alive) DestroyNow(child->gameObject());
+    for (auto& c : object._components) {
+        if (!c->_alive) continue;
+        if (c->_enabledNotified) {
+            c->_enabledNotified = false;
+            c->OnDisable();
+        }
+        c->_alive = false;
+        CancelInvoke(c.get(), nullptr);
+        StopRoutines(c.get());
+        if (c->_awoken) c->OnDestroy();
+    }
+    object._alive = false;
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* t = &object->transform();
+    while (t->parent()) t = t->parent();
+    t->gameObject()._persistent = true;
+}
+
+void Scene::Sweep() {
+    if (!_needsSweep) return;
+    _needsSweep = false;
+    std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->stopped; });
+    std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
+    std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
+    std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });
+    for (auto& o : _objects)
+        if (!o->_alive) o->transform().DetachForDestroy();
+    std::erase_if(_objects, [](const std::shared_ptr<GameObject>& o) { return !o->_alive; });
+}
+
+void Scene::Clear(bool includePersistent) {
+    for (GameObject* root : std::vector<GameObject*>(_roots))
+        if (root->_alive && (includePersistent || !root->_persistent)) DestroyNow(*root);
+    _needsSweep = true;
+    Sweep();
+    if (includePersistent) {
+        _invokes.clear();
+        _routines.clear();
+    }
+}
+
+void Scene::Load(const std::string& sceneName, int index, const std::function<void(Scene&)>& build) {
+    Clear(false);
+    _name = sceneName;
+    _buildIndex = index;
+    BeginBuild();
+    try {
+        build(*this);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+}
+
+GameObject* Scene::Find(std::string_view wanted) const {
+    for (auto& o : _objects)
+        if (o->IsAlive() && o->name == wanted && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindIncludingHidden(std::string_view wanted) const {
+    for (auto& o : _objects)
+        if (o->IsAlive() && o->name == wanted) return o.get();
+    return nullptr;
+}
+
+void Scene::BroadcastFocus(bool hasFocus) {
+    for (Component* c : std::vector<Component*>(_sorted))
+        if (c->_started && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+}
+
+void Scene::BroadcastPause(bool paused) {
+    for (Component* c : std::vector<Component*>(_sorted))
+        if (c->_started && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Scene::BroadcastQuit() {
+    for (Component* c : std::vector<Component*>(_sorted))
+        if (c->_alive && c->_awoken) c->OnApplicationQuit();
+}
+
+void Scene::UpdateRoot(GameObject& object) {
+    bool isRoot = object.transform().parent() == nullptr;
+    auto it = std::find(_roots.begin(), _roots.end(), &object);
+    if (isRoot && it == _roots.end()) _roots.push_back(&object);
+    if (!isRoot && it != _roots.end()) _roots.erase(it);
+}
+
+int Scene::RootIndex(const GameObject& object) const {
+    auto it = std::find(_roots.begin(), _roots.end(), &object);
+    return it == _roots.end() ? -1 : static_cast<int>(it - _roots.begin());
+}
+
+void Scene::SetRootIndex(GameObject& object, int index) {
+    std::erase(_roots, &object);
+    index = std::clamp(index, 0, static_cast<int>(_roots.size()));
+    _roots.insert(_roots.begin() + index, &object);
+}
+
+// ---- scheduler ----
+
+void Scene::AddInvoke(Component* owner, const std::string& invokeName, float delay, float rate, bool repeating,
+                      std::function<void()> fn) {
+    if (!owner->IsAlive()) return;
+    _invokes.push_back(Invocation{owner, invokeName, Time::time() + std::max(0.f, delay), rate, repeating,
+                                  -1, ++_invokeSequence, std::move(fn)});
+}
+
+void Scene::CancelInvoke(Component* owner, const std::string* invokeName) {
+    for (auto& i : _invokes)
+        if (i.owner == owner && (!invokeName || i.name == *invokeName)) {
+            i.cancelled = true;
+            _needsSweep = true;
+        }
+}
+
+bool Scene::IsInvoking(const Component* owner, const std::string& invokeName) const {
+    for (auto& i : _invokes)
+        if (!i.cancelled && i.owner == owner && i.name == invokeName) return true;
+    return false;
+}
+
+// Due calls run in the order of their due time. A repeating call whose period has passed several times
+// during one long frame runs once for each period (no payment is lost); one with no period runs once a frame.
+void Scene::RunInvokes() {
+    const double now = Time::time();
+    const std::int64_t frame = Time::frameCount();
+    for (int guard = 0; guard < 1'000'000; ++guard) {
+        Invocation* next = nullptr;
+        for (auto& i : _invokes) {
+            if (i.cancelled || i.due > now || (i.lastFrame == frame && i.rate <= 0)) continue;
+            if (!next || i.due < next->due || (i.due == next->due && i.sequence < next->sequence)) next = &i;
+        }
+        if (!next) return;
+        auto fn = next->fn;  // the call may add invokes, which moves the list
+        Component* owner = next->owner;
+        if (next->repeating) {
+            next->lastFrame = frame;
+            next->due = next->rate > 0 ? next->due + next->rate : now;
+        } else {
+            next->cancelled = true;
+            _needsSweep = true;
+        }
+        if (!owner->IsAlive()) continue;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Exception in a delayed call: ") + e.what());
+        }
+    }
+    Log::Error("Delayed calls did not settle within one frame");
+}
+
+RoutineId Scene::AddRoutine(Component* owner, Routine routine) {
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, _nextRoutine++, std::move(routine)});
+    RoutineEntry* e = entry.get();
+    _routines.push_back(std::move(entry));
+    if (!e->routine.Resume()) {
+        if (auto err = e->routine.Error()) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& ex) {
+                Log::Exception(std::string("Exception in a routine: ") + ex.what());
+            } catch (...) {
+                Log::Exception("Exception in a routine");
+            }
+        }
+        e->stopped = true;
+        _needsSweep = true;
+    }
+    return e->id;
+}
+
+void Scene::StopRoutine(Component* owner, RoutineId id) {
+    for (auto& r : _routines)
+        if (r->owner == owner && r->id == id) {
+            r->stopped = true;
+            _needsSweep = true;
+        }
+}
+
+void Scene::StopRoutines(Component* owner) {
+    for (auto& r : _routines)
+        if (r->owner == owner) {
+            r->stopped = true;
+            _needsSweep = true;
+        }
+}
+
+std::size_t Scene::routineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& r) { return !r->stopped; }));
+}
+
+void Scene::RunRoutines() {
+    const double game = Time::time(), real = Time::realtimeSinceStartup();
+    const std::int64_t frame = Time::frameCount();
+    std::size_t n = _routines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = _routines[i].get();
+        if (e->stopped || !e->owner->IsAlive() || !e->routine.Ready(game, real, frame)) continue;
+        if (!e->routine.Resume()) {
+            if (auto err = e->routine.Error()) {
+                try {
+                    std::rethrow_exception(err);
+                } catch (const std::exception& ex) {
+                    Log::Exception(std::string("Exception in a routine: ") + ex.what());
+                } catch (...) {
+                    Log::Exception("Exception in a routine");
+                }
+            }
+            e->stopped = true;
+            _needsSweep = true;
+        }
+    }
+}
+
+// ---- scene manager ----
+
+void SceneManager::Register(const std::string& name, int buildIndex, Builder build) {
+    std::erase_if(_entries, [&](const Entry& e) { return e.name == name || e.buildIndex == buildIndex; });
+    _entries.push_back({name, buildIndex, std::move(build)});
+}
+
+const SceneManager::Entry* SceneManager::ByName(const std::string& name) {
+    for (auto& e : _entries)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const SceneManager::Entry* SceneManager::ByIndex(int index) {
+    for (auto& e : _entries)
+        if (e.buildIndex == index) return &e;
+    return nullptr;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!ByName(name)) {
+        Log::Error("Scene \"" + name + "\" is not registered");
+        return;
+    }
+    _pending = name;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (auto* e = ByIndex(buildIndex))
+        _pending = e->name;
+    else
+        Log::Error("No scene with build index " + std::to_string(buildIndex));
+}
+
+void SceneManager::LoadSceneNow(const std::string& name) {
+    const Entry* e = ByName(name);
+    if (!e) {
+        Log::Error("Scene \"" + name + "\" is not registered");
+        return;
+    }
+    _pending.clear();
+    ++_loadCount;
+    Entry copy = *e;
+    Scene::Main().Load(copy.name, copy.buildIndex, copy.build);
+}
+
+void SceneManager::LoadSceneNow(int buildIndex) {
+    if (auto* e = ByIndex(buildIndex)) LoadSceneNow(std::string(e->name));
+}
+
+bool SceneManager::ProcessPendingLoad() {
+    if (_pending.empty()) return false;
+    std::string name = _pending;
+    LoadSceneNow(name);
+    return true;
+}
+
+}  // namespace zt

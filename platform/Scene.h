@@ -1,0 +1,183 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+
+namespace zt {
+
+// Execution order per component kind: lower values run their Awake, Start and Update first; equal
+// values keep scene order (the order in which components were added).
+class ExecutionOrder {
+public:
+    template <class T>
+    static void Set(int order) {
+        Table()[std::type_index(typeid(T))] = order;
+    }
+    static int Of(std::type_index kind);
+    static void Clear() { Table().clear(); }
+
+private:
+    static std::unordered_map<std::type_index, int>& Table();
+};
+
+// The world of scene objects: their lifecycle, the frame step and the scheduler of delayed calls and
+// timed routines. There is one world; loading a scene destroys every object not kept across loads and
+// builds the new scene's objects. Static fields of components (single instances, event lists) live on.
+class Scene {
+public:
+    static Scene& Main();
+
+    const std::string& name() const { return _name; }
+    int buildIndex() const { return _buildIndex; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A template is a function that builds an object (and its children) under a parent.
+    using Template = std::function<GameObject&(Scene&, GameObject* parent)>;
+    // Builds the object; the creation steps of all its components run after it is complete.
+    GameObject& Instantiate(const Template& from, GameObject* parent = nullptr);
+
+    // The object and its children stop being alive at once (OnDisable, OnDestroy); memory is released
+    // at the end of the frame.
+    void Destroy(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Building batches component creation: Awake runs for the whole batch, by execution order, when the
+    // outermost build ends, then OnEnable for those shown.
+    void BeginBuild();
+    void EndBuild();
+
+    // Scene-wide look-ups, in creation order. Find sees shown objects only.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindIncludingHidden(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeHidden = false) const {
+        for (auto& o : _objects)
+            if (o->IsAlive() && (includeHidden || o->activeInHierarchy()))
+                if (auto* c = o->GetComponent<T>(); c && (includeHidden || c->enabled())) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeHidden = false) const {
+        std::vector<T*> out;
+        for (auto& o : _objects)
+            if (o->IsAlive() && (includeHidden || o->activeInHierarchy()))
+                for (auto* c : o->GetComponents<T>())
+                    if (includeHidden || c->enabled()) out.push_back(c);
+        return out;
+    }
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    std::size_t objectCount() const { return _objects.size(); }
+
+    // One frame: pending Starts, Update, due delayed calls, timed routines, LateUpdate, then the release
+    // of destroyed objects.
+    void Tick();
+
+    // Removes every object (kept-across-loads ones too when `includePersistent`), runs their OnDestroy.
+    void Clear(bool includePersistent);
+    // Clears and builds a scene with the given name and build index.
+    void Load(const std::string& name, int buildIndex, const std::function<void(Scene&)>& build);
+
+    // Notices of the app that reach every live, shown component.
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // Scheduler (reached through Component).
+    void AddInvoke(Component* owner, const std::string& name, float delay, float rate, bool repeating,
+                   std::function<void()> fn);
+    void CancelInvoke(Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+    RoutineId AddRoutine(Component* owner, Routine routine);
+    void StopRoutine(Component* owner, RoutineId id);
+    void StopRoutines(Component* owner);
+    std::size_t invokeCount() const { return _invokes.size(); }
+    std::size_t routineCount() const;
+
+    // Called by objects and transforms.
+    void Register(GameObject& object, const std::shared_ptr<Component>& c, std::type_index kind);
+    void UpdateRoot(GameObject& object);
+    int RootIndex(const GameObject& object) const;
+    void SetRootIndex(GameObject& object, int index);
+
+private:
+    struct Invocation {
+        Component* owner;
+        std::string name;
+        double due;
+        float rate;
+        bool repeating;
+        std::int64_t lastFrame;
+        std::uint64_t sequence;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct RoutineEntry {
+        Component* owner;
+        RoutineId id;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void RunAwakes(std::vector<Component*> batch);
+    void RunStarts();
+    void RunInvokes();
+    void RunRoutines();
+    void MergeNewComponents();
+    void Sweep();
+    void DestroyNow(GameObject& object);
+    static bool Earlier(const Component* a, const Component* b);
+
+    std::string _name;
+    int _buildIndex = -1;
+    std::vector<std::shared_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _sorted;      // every component by (order, sequence)
+    std::vector<Component*> _newComponents;
+    std::vector<Component*> _pendingAwake;
+    int _buildDepth = 0;
+    bool _needsSweep = false;
+    std::uint64_t _sequence = 0;
+
+    std::vector<Invocation> _invokes;
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    RoutineId _nextRoutine = 1;
+    std::uint64_t _invokeSequence = 0;
+};
+
+// Scenes by name and build index, and the deferred load: a load asked for during a frame happens once
+// the frame has finished, so the caller (often a button of the old scene) is never destroyed under it.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+    static void Register(const std::string& name, int buildIndex, Builder build);
+    static void LoadScene(const std::string& name);
+    static void LoadScene(int buildIndex);
+    static void LoadSceneNow(const std::string& name);
+    static void LoadSceneNow(int buildIndex);
+    // Performs a pending load; true when one happened.
+    static bool ProcessPendingLoad();
+    static bool HasPendingLoad() { return !_pending.empty(); }
+    static int loadCount() { return _loadCount; }
+
+private:
+    struct Entry {
+        std::string name;
+        int buildIndex;
+        Builder build;
+    };
+    static const Entry* ByName(const std::string& name);
+    static const Entry* ByIndex(int index);
+    static inline std::vector<Entry> _entries;
+    static inline std::string _pending;
+    static inline int _loadCount = 0;
+};
+
+}  // namespace zt
