@@ -1,0 +1,21 @@
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "app/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Zentoria: run the electricity network of four regions."};
+    app.require_subcommand(0, 1);
+    Commands::AddAll(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return 0;
+    }
+    return EXIT_SUCCESS;
+}
