@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2;
+        return app.exit(e);  // commands end with CLI::RuntimeError(status) to set the exit status
     }
     if (app.get_subcommands().empty()) {
         std::cout << app.help();
