@@ -1,0 +1,26 @@
+#include "platform/Button.h"
+
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+namespace zt {
+
+void Button::ClickEvent::Invoke() const {
+    auto copy = listeners;  // a handler may rebind the button
+    for (auto& fn : copy) fn();
+}
+
+Button::State Button::state() const {
+    if (!_interactable) return State::Disabled;
+    return _pressed ? State::Pressed : State::Normal;
+}
+
+Text* Button::label() const { return gameObject().GetComponentInChildren<Text>(true); }
+
+bool Button::Click() {
+    if (!isActiveAndEnabled() || !_interactable) return false;
+    onClick.Invoke();
+    return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace zt {
+
+class Button;
+class GameObject;
+
+// Routes the primary pointer to the user interface: reports every element under a screen point and
+// clicks the button under the topmost one when the pointer is released over the button it went down on.
+class EventSystem : public Component {
+public:
+    static inline Handle<EventSystem> current;
+
+    void Awake() override;
+    // Handles this frame's pointer; the engine calls it before the frame's updates.
+    void Process();
+
+    // Every element that accepts ray casts under the screen point, topmost first.
+    static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
+    // Whether the primary pointer is over any such element.
+    bool IsPointerOverGameObject() const;
+    GameObject* currentSelectedGameObject() const { return _selected; }
+    void SetSelectedGameObject(GameObject* g) { _selected = g; }
+
+private:
+    static Button* ButtonAt(Vec2 screenPoint);
+    Handle<Button> _pressed;
+    GameObject* _selected = nullptr;
+};
+
+}  // namespace zt

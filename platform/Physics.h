@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "platform/Math.h"
+
+namespace zt {
+
+class BoxCollider;
+class Camera;
+class GameObject;
+
+struct RaycastHit {
+    GameObject* gameObject = nullptr;
+    BoxCollider* collider = nullptr;
+    Vec3 point{};
+};
+
+// Ray casts from a camera through a screen point into the colliders of the scene.
+class Physics {
+public:
+    static constexpr std::uint32_t AllLayers = 0xffffffffu;
+    // The nearest shown collider (smallest z, then the latest created) whose layer is in `layerMask`.
+    static std::optional<RaycastHit> Raycast(const Camera& camera, Vec2 screenPoint, std::uint32_t layerMask = AllLayers);
+};
+
+}  // namespace zt

@@ -1,0 +1,7 @@
+#include "platform/VirtualCamera.h"
+
+namespace zt {
+
+void VirtualCamera::OnEnable() { _stamp = ++_clock; }
+
+}  // namespace zt
