@@ -1,0 +1,46 @@
+#pragma once
+
+// Names of the pictures that the frontend paints at start-up. The scene refers to art only through
+// these names, so the logic never depends on how (or whether) it is drawn.
+namespace Sprites {
+// World
+inline constexpr const char* Sky = "sky";
+inline constexpr const char* Ground = "ground";
+inline constexpr const char* Hill = "hill";
+inline constexpr const char* Road = "road";
+inline constexpr const char* Tree = "tree";
+inline constexpr const char* Cloud = "cloud";
+inline constexpr const char* PowerPlant = "power_plant";
+inline constexpr const char* Substation = "substation";
+inline constexpr const char* Pole = "pole";
+inline constexpr const char* HouseA = "house_A";  // house bodies by type: "house_A" .. "house_H"
+inline constexpr const char* HouseWindow = "house_window";  // the window light of types C to H
+inline constexpr const char* HouseGlow = "house_glow";      // the light effect around a lit house
+inline constexpr const char* MoneyPopUp = "money_popup";
+inline constexpr const char* WindTowerSmall = "wind_tower_small";
+inline constexpr const char* WindTowerBig = "wind_tower_big";
+inline constexpr const char* WindRotor = "wind_rotor";
+inline constexpr const char* Billboard = "billboard";
+inline constexpr const char* Spark = "spark";
+inline constexpr const char* CableTexture = "cable";
+// User interface
+inline constexpr const char* Panel = "panel";
+inline constexpr const char* Sheet = "sheet";
+inline constexpr const char* Button = "button";
+inline constexpr const char* ButtonGreen = "button_green";
+inline constexpr const char* ButtonOrange = "button_orange";
+inline constexpr const char* Tab = "tab";
+inline constexpr const char* TabActive = "tab_active";
+inline constexpr const char* IconMoney = "icon_money";
+inline constexpr const char* IconUpgrade = "icon_upgrade";
+inline constexpr const char* IconLab = "icon_lab";
+inline constexpr const char* IconLock = "icon_lock";
+inline constexpr const char* IconClose = "icon_close";
+inline constexpr const char* IconBolt = "icon_bolt";
+inline constexpr const char* IconClock = "icon_clock";
+inline constexpr const char* IconHouse = "icon_house";
+inline constexpr const char* ProgressBack = "progress_back";
+inline constexpr const char* ProgressFill = "progress_fill";
+inline constexpr const char* Logo = "logo";
+inline constexpr const char* Shade = "shade";  // a full-screen dimming layer behind dialogs
+}  // namespace Sprites
