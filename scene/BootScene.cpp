@@ -1,0 +1,3 @@
+#include "scene/Scenes.h"
+
+void BuildBootScene(zt::Scene& scene) { scene.CreateObject("Boot"); }

@@ -1,0 +1,4 @@
+#include "scene/Scenes.h"
+
+// The order in which the kinds of components are created and first activated (lower first).
+void SetExecutionOrders() {}

@@ -1,0 +1,37 @@
+#include "platform/Camera.h"
+#include "platform/CameraBrain.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/RectTransform.h"
+#include "scene/Scenes.h"
+
+namespace {
+// The opening view: the power plant and region 1 fill a phone screen held upright.
+constexpr float CameraSize = 9.6f;
+// Blends between region views take long enough to read as a move, short enough not to wait for.
+constexpr float CameraBlendSeconds = 0.8f;
+}  // namespace
+
+void RegisterScenes() {
+    zt::SceneManager::Register("Boot", 0, BuildBootScene);
+    zt::SceneManager::Register("GameScene", 1, BuildGameScene);
+}
+
+void BuildGameScene(zt::Scene& scene) {
+    SetExecutionOrders();
+
+    auto& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().localPosition = {0, 0, -10};
+    camera.AddComponent<zt::Camera>().orthographicSize = CameraSize;
+    camera.AddComponent<zt::CameraBrain>().defaultBlend = CameraBlendSeconds;
+
+    scene.CreateObject("EventSystem").AddComponent<zt::EventSystem>();
+
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<zt::RectTransform>();
+    canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
+
+    BuildWorld(scene);
+    BuildHud(scene, canvas);
+}

@@ -1,0 +1,3 @@
+#include "scene/Scenes.h"
+
+void BuildHud(zt::Scene&, zt::GameObject&) {}

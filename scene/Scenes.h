@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Scene.h"
+
+// Registers the boot scene (build index 0) and "GameScene" (build index 1) with the scene manager.
+void RegisterScenes();
+
+// The builders of "GameScene", one per area of the scene; GameScene.cpp calls them in this order.
+void SetExecutionOrders();
+void BuildWorld(zt::Scene& scene);                      // scene/World.cpp: plant, regions, houses, towers
+void BuildHud(zt::Scene& scene, zt::GameObject& canvas);  // scene/Hud.cpp: HUD, panels, screens
+void BuildBootScene(zt::Scene& scene);
+void BuildGameScene(zt::Scene& scene);

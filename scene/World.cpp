@@ -1,0 +1,3 @@
+#include "scene/Scenes.h"
+
+void BuildWorld(zt::Scene&) {}
