@@ -1,0 +1,137 @@
+#include "platform/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/DataFolder.h"
+#include "platform/FloatText.h"
+#include "platform/Log.h"
+#include "platform/TextFile.h"
+#include "platform/Time.h"
+
+namespace zt {
+
+namespace {
+
+template <class T>
+T Get(const std::map<std::string, std::variant<int, float, std::string>>& values, const std::string& key,
+      T defaultValue) {
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+std::string CorruptSuffix() {
+    return ".corrupt-" + std::to_string((Clock::UtcTicks() - Clock::UnixEpochTicks) / Clock::TicksPerSecond);
+}
+
+}  // namespace
+
+std::filesystem::path Preferences::FilePath() { return DataFolder::File(FileName); }
+
+std::map<std::string, Preferences::Value>& Preferences::Values() {
+    if (!_loaded) Read();
+    return _values;
+}
+
+void Preferences::Read() {
+    _values.clear();
+    _loaded = true;
+    std::filesystem::path file;
+    std::optional<std::string> text;
+    try {
+        file = FilePath();
+        text = TextFile::ReadAll(file);
+    } catch (const FileError& e) {
+        Log::Warning(std::string("Preferences not read: ") + e.what());
+        return;
+    }
+    if (!text) return;
+    auto root = nlohmann::json::parse(*text, nullptr, false);
+    std::string problem;
+    if (root.is_discarded())
+        problem = "not valid JSON";
+    else if (!root.is_object())
+        problem = "not a JSON object";
+    if (problem.empty()) {
+        for (auto& [key, value] : root.items()) {
+            if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                value <= std::numeric_limits<int>::max())
+                _values[key] = value.get<int>();
+            else if (value.is_number_float())
+                _values[key] = value.get<float>();
+            else if (value.is_string())
+                _values[key] = value.get<std::string>();
+            else
+                Log::Warning("Preference \"" + key + "\" in " + file.string() + " has no usable value; dropped");
+        }
+        return;
+    }
+    auto aside = file;
+    aside += CorruptSuffix();
+    Log::Warning("Preferences in " + file.string() + " are damaged (" + problem + "); kept as " + aside.string() +
+                 ", starting with empty preferences");
+    try {
+        TextFile::Move(file, aside);
+    } catch (const FileError& e) {
+        Log::Warning(e.what());
+    }
+}
+
+bool Preferences::Write(bool durable) {
+    nlohmann::json root = nlohmann::json::object();
+    for (auto& [key, value] : _values) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                // A whole float keeps its ".0" in the file, which marks its type; JSON has no NaN.
+                if constexpr (std::is_same_v<T, float>)
+                    root[key] = std::isfinite(v) ? ShortestDouble(v) : 0.0;
+                else
+                    root[key] = v;
+            },
+            value);
+    }
+    try {
+        TextFile::Replace(FilePath(), root.dump(1, '\t') + "\n", durable ? Durability::Durable : Durability::Atomic);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Preferences not written: ") + e.what());
+        return false;
+    }
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    Values()[key] = std::move(value);
+    Write(false);
+}
+
+void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+int Preferences::GetInt(const std::string& key, int defaultValue) { return Get(Values(), key, defaultValue); }
+void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
+float Preferences::GetFloat(const std::string& key, float defaultValue) { return Get(Values(), key, defaultValue); }
+void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(Values(), key, defaultValue);
+}
+bool Preferences::HasKey(const std::string& key) { return Values().count(key) > 0; }
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (Values().erase(key)) Write(false);
+}
+
+void Preferences::DeleteAll() {
+    Values().clear();
+    Write(false);
+}
+
+bool Preferences::Save() {
+    Values();
+    return Write(true);
+}
+
+void Preferences::Reload() { _loaded = false; }
+
+}  // namespace zt

@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace zt {
+
+// The preference store: integer, float and text values under text keys, kept as "prefs.json" in the
+// data folder. A value has the type it was last set with: reading it as another type gives the default
+// (GetInt of a float key gives the default, and so on), as does reading a missing key.
+//
+// Writing: every Set and Delete writes the whole file at once through an atomic replace (a temporary
+// file renamed over the old one), so a crash at any moment leaves either the old or the new file, never
+// a torn or empty one, and a value set is kept through a normal exit or a crash of the game. Save() also
+// syncs the file and the folder to the disk, so that the values survive a power cut; call it after a
+// group of changes that must not be lost (the game does so when it saves). A write that fails is logged,
+// the values stay in memory and the next write or Save() writes them all.
+//
+// The file is read at the first use and again by Reload() (tests use it to play a restart, or after
+// moving the data folder). A file that cannot be read as preferences is logged, kept aside as
+// "prefs.json.corrupt-<time>", and the store starts empty.
+//
+// In the file, integers are JSON integers, floats JSON numbers with a fraction or exponent ("5.0"), and
+// texts JSON strings.
+class Preferences {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Makes every value set so far durable; false (and logged) when the file could not be written.
+    static bool Save();
+    // Forgets the values in memory and reads the file of the current data folder again.
+    static void Reload();
+
+    static constexpr const char* FileName = "prefs.json";
+    static std::filesystem::path FilePath();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    static std::map<std::string, Value>& Values();
+    static void Set(const std::string& key, Value value);
+    static bool Write(bool durable);
+    static void Read();
+
+    static inline std::map<std::string, Value> _values;
+    static inline bool _loaded = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,155 @@
+#include "platform/TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace zt {
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    auto folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Closes the descriptor on every path out of a function.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    int get() const { return _fd; }
+    // Closes now and reports the error that close may be the first to see (a full disk over NFS).
+    bool Close() {
+        int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(file, "cannot write", LastError());
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+FileError::FileError(const std::filesystem::path& file, std::string_view what, std::error_code ec)
+    : std::runtime_error(std::string(what) + " " + file.string() + (ec ? ": " + ec.message() : std::string())),
+      _file(file) {}
+
+bool TextFile::Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+std::optional<std::string> TextFile::ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (!std::filesystem::exists(file)) return std::nullopt;
+        throw FileError(file, "cannot open", LastError());
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw FileError(file, "cannot read", LastError());
+    return std::move(content).str();
+}
+
+std::optional<std::string> TextFile::ReadFirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (!std::filesystem::exists(file)) return std::nullopt;
+        throw FileError(file, "cannot open", LastError());
+    }
+    std::string line;
+    std::getline(in, line);
+    if (in.bad()) throw FileError(file, "cannot read", LastError());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::filesystem::path TextFile::TemporaryFor(const std::filesystem::path& file) {
+    auto temp = file;
+    temp += ".tmp";
+    return temp;
+}
+
+void TextFile::Replace(const std::filesystem::path& file, std::string_view content, Durability durability) {
+    const auto temp = TemporaryFor(file);
+    try {
+        Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (fd.get() < 0) throw FileError(temp, "cannot create", LastError());
+        WriteAll(fd.get(), content, temp);
+        if (durability == Durability::Durable && ::fsync(fd.get()) != 0)
+            throw FileError(temp, "cannot flush", LastError());
+        if (!fd.Close()) throw FileError(temp, "cannot close", LastError());
+        if (::rename(temp.c_str(), file.c_str()) != 0) throw FileError(file, "cannot replace", LastError());
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (durability == Durability::Durable) SyncFolder(FolderOf(file));
+}
+
+void TextFile::AppendLine(const std::filesystem::path& file, std::string_view line) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    if (fd.get() < 0) throw FileError(file, "cannot open", LastError());
+    std::string withEnd(line);
+    withEnd += '\n';
+    WriteAll(fd.get(), withEnd, file);
+    if (!fd.Close()) throw FileError(file, "cannot close", LastError());
+}
+
+void TextFile::KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,
+                        Durability durability) {
+    const auto temp = TemporaryFor(copy);
+    ::unlink(temp.c_str());  // a leftover of an interrupted earlier call
+    if (::link(file.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), copy.c_str()) != 0) {
+            auto ec = LastError();
+            ::unlink(temp.c_str());
+            throw FileError(copy, "cannot replace", ec);
+        }
+        if (durability == Durability::Durable) SyncFolder(FolderOf(copy));
+        return;
+    }
+    auto content = ReadAll(file);
+    if (!content) throw FileError(file, "cannot copy a missing file");
+    Replace(copy, *content, durability);
+}
+
+void TextFile::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw FileError(from, "cannot move", LastError());
+}
+
+bool TextFile::Remove(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    throw FileError(file, "cannot remove", LastError());
+}
+
+void TextFile::SyncFolder(const std::filesystem::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) throw FileError(folder, "cannot open the folder", LastError());
+    if (::fsync(fd.get()) != 0) throw FileError(folder, "cannot flush the folder", LastError());
+}
+
+}  // namespace zt

@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace zt {
+
+// A file operation that failed; the message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& file, std::string_view what, std::error_code ec = {});
+    const std::filesystem::path& file() const { return _file; }
+
+private:
+    std::filesystem::path _file;
+};
+
+// How far a replacing write goes before it returns.
+enum class Durability {
+    // The new content is on the disk when the call returns (file and folder synced): survives a power cut.
+    Durable,
+    // The switch to the new content is atomic but not yet synced: survives a crash of the game, which
+    // is all that frequent small writes need; a later durable write of the folder makes it permanent.
+    Atomic,
+};
+
+// Small text files of the game. Errors are thrown as FileError; "not there" is an empty optional.
+class TextFile {
+public:
+    static bool Exists(const std::filesystem::path& file);
+    // The whole content; empty optional when the file does not exist.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+    // The first line without its line end ("\n" or "\r\n"); empty optional when the file does not exist.
+    static std::optional<std::string> ReadFirstLine(const std::filesystem::path& file);
+    // Replaces the content so that a reader, or the file after a crash at any moment, shows either the
+    // old or the new content, never a mix or an empty file: a temporary file in the same folder is
+    // written and flushed, then renamed over the old one.
+    static void Replace(const std::filesystem::path& file, std::string_view content,
+                        Durability durability = Durability::Durable);
+    // Appends the line and a line feed in one write (creating the file).
+    static void AppendLine(const std::filesystem::path& file, std::string_view line);
+    // Makes `copy` hold the current content of `file` (replacing it atomically): a hard link where the
+    // file system has them, else a copy through Replace.
+    static void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,
+                         Durability durability = Durability::Durable);
+    // Renames `from` to `to`, replacing `to`.
+    static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    // False when there was no such file.
+    static bool Remove(const std::filesystem::path& file);
+    // Makes the renames inside the folder permanent.
+    static void SyncFolder(const std::filesystem::path& folder);
+    // The name of the temporary file that Replace writes beside `file`.
+    static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+};
+
+}  // namespace zt
