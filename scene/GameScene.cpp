@@ -34,4 +34,5 @@ void BuildGameScene(zt::Scene& scene) {
 
     BuildWorld(scene);
     BuildHud(scene, canvas);
+    BuildFirstRun(scene, canvas);
 }

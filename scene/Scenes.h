@@ -8,5 +8,6 @@ void RegisterScenes();
 void SetExecutionOrders();
 void BuildWorld(zt::Scene& scene);                      // scene/World.cpp: plant, regions, houses, towers
 void BuildHud(zt::Scene& scene, zt::GameObject& canvas);  // scene/Hud.cpp: HUD, panels, screens
+void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas);  // scene/FirstRun.cpp: greeting, start button
 void BuildBootScene(zt::Scene& scene);
 void BuildGameScene(zt::Scene& scene);

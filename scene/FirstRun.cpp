@@ -1,0 +1,3 @@
+#include "scene/Scenes.h"
+
+void BuildFirstRun(zt::Scene&, zt::GameObject&) {}
