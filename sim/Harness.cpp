@@ -1,0 +1,142 @@
+#include "sim/Harness.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/Application.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "scene/Scenes.h"
+
+Harness::Harness(Options options) : _options(std::move(options)), _previousEcho(zt::Log::EchoLevel()) {
+    zt::Log::SetEchoLevel(_options.echo);
+    zt::Log::messageReceived.Add(this, [this](const std::string& m, const std::string& s, zt::LogType t) { OnLog(m, s, t); });
+    _dataDir = _options.dataDir;
+    if (_dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zentoria-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+        _dataDir = pattern;
+        _ownsDataDir = true;
+    }
+    zt::DataFolder::Override(_dataDir);
+    zt::Preferences::Reload();
+    zt::Engine::Reset();
+    zt::Clock::UseManual(_options.startUtcTicks);
+    zt::Screen::Set(_options.screenWidth, _options.screenHeight);
+    zt::Random::Seed(_options.seed);
+    RegisterScenes();
+    if (!_options.scene.empty()) load(_options.scene);
+}
+
+Harness::~Harness() {
+    zt::Engine::Reset();
+    zt::Log::messageReceived.Remove(this);
+    zt::Log::SetEchoLevel(_previousEcho);
+    zt::Clock::UseSystem();
+    zt::DataFolder::Override({});
+    if (_ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_dataDir, ec);
+    }
+    zt::Preferences::Reload();
+}
+
+void Harness::OnLog(const std::string& message, const std::string&, zt::LogType type) { _logs.emplace_back(type, message); }
+
+std::vector<std::string> Harness::logs(zt::LogType least) const {
+    std::vector<std::string> out;
+    for (auto& [type, message] : _logs)
+        if (static_cast<int>(type) >= static_cast<int>(least)) out.push_back(message);
+    return out;
+}
+
+void Harness::advance(double seconds) {
+    const double step = _options.frameSeconds;
+    while (seconds > 1e-9) {
+        double dt = seconds < step ? seconds : step;
+        zt::Engine::Step(static_cast<float>(dt));
+        seconds -= dt;
+    }
+}
+
+void Harness::frames(int count) {
+    for (int i = 0; i < count; ++i) zt::Engine::Step(_options.frameSeconds);
+}
+
+void Harness::load(const std::string& scene) { zt::SceneManager::LoadSceneNow(scene); }
+
+void Harness::restart() {
+    zt::Application::NotifyQuit();
+    zt::Engine::Reset();
+    zt::Preferences::Reload();
+    zt::Random::Seed(_options.seed);
+    if (!_options.scene.empty()) load(_options.scene);
+}
+
+void Harness::passWallTime(double seconds) { zt::Clock::AdvanceManual(seconds); }
+
+zt::GameObject* Harness::find(std::string_view name) const { return zt::Scene::Main().FindIncludingHidden(name); }
+
+bool Harness::shown(std::string_view name) const {
+    auto* g = find(name);
+    return g && g->activeInHierarchy();
+}
+
+zt::Button* Harness::button(std::string_view name) const {
+    auto* g = find(name);
+    return g ? g->GetComponent<zt::Button>() : nullptr;
+}
+
+bool Harness::press(std::string_view name) {
+    zt::Button* b = button(name);
+    return b && b->Click();
+}
+
+std::string Harness::text(std::string_view name) const {
+    auto* g = find(name);
+    if (!g) return {};
+    auto* t = g->GetComponent<zt::Text>();
+    if (!t) t = g->GetComponentInChildren<zt::Text>(true);
+    return t ? t->text : std::string();
+}
+
+void Harness::tapScreen(zt::Vec2 p) {
+    zt::Input::SetMousePosition(p);
+    zt::Input::SetMouseButton(0, true);
+    frames(1);
+    zt::Input::SetMouseButton(0, false);
+    frames(1);
+}
+
+bool Harness::tapUi(std::string_view name) {
+    auto* g = find(name);
+    if (!g || !g->activeInHierarchy()) return false;
+    auto* rt = g->GetComponent<zt::RectTransform>();
+    if (!rt) return false;
+    tapScreen(rt->ScreenRect().Center());
+    return true;
+}
+
+bool Harness::tap(std::string_view worldObject) {
+    auto* g = find(worldObject);
+    zt::Camera* cam = zt::Camera::main();
+    if (!g || !g->activeInHierarchy() || !cam) return false;
+    zt::Vec3 at = g->transform().position();
+    if (auto* c = g->GetComponent<zt::BoxCollider>()) {
+        zt::Vec2 centre = c->WorldRect().Center();
+        at = {centre.x, centre.y, at.z};
+    }
+    zt::Vec3 screen = cam->WorldToScreenPoint(at);
+    tapScreen({screen.x, screen.y});
+    return true;
+}
