@@ -132,6 +132,7 @@ TEST_F(PreferencesTest, KilledInTheMiddleOfWritingLeavesAWholeFile) {
         if (child == 0) {
             Preferences::Reload();
             int start = Preferences::GetInt("counter");
+            Preferences::SetString("mirror", std::to_string(start));  // catch up if the last kill fell between
             for (int i = start + 1;; ++i) {
                 Preferences::SetInt("counter", i);
                 Preferences::SetString("mirror", std::to_string(i));
