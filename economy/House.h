@@ -1,0 +1,41 @@
+#pragma once
+#include "economy/HouseType.h"
+#include "platform/AnimationCurve.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace zt {
+class GameObject;
+class SpriteRenderer;
+}  // namespace zt
+
+// One house of a region: dark until the power plant reaches it, then lit with its light effect, a money
+// pop-up and, for most types, a flickering window.
+class House : public zt::Component {
+public:
+    ::HouseType HouseType = ::HouseType::A;
+    zt::Scene::Template LightsOnVFX;
+    zt::Scene::Template PopUpMoneyVFX;
+    zt::Vec3 VFXLocalPoistion{};  // zero: the effect stays where it was created
+    zt::GameObject* instantiatedVFX = nullptr;
+    zt::GameObject* instantiatedMoney = nullptr;
+    bool hasLight = false;  // not cleared when the house is switched off
+    bool hasLightSprite = false;
+    zt::SpriteRenderer* LightRenderer = nullptr;
+    zt::SpriteRenderer* HousesRenderer = nullptr;
+    zt::AnimationCurve FlickerCurve;
+    zt::Color TempColor{};
+    float animateValue = 0;
+    float animateSpeed = 1;
+    zt::Color OffColor{};
+
+    static constexpr zt::Vec3 MoneyPopUpPosition{-0.35f, 1.69f, 0};
+
+    void LightsOn();
+    void LightsOff();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,74 @@
+#include "economy/Substation.h"
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "boost/TrainStation.h"
+#include "economy/Distribution.h"
+#include "economy/ElectricityManagement.h"
+#include "hazards/RegionVoltammeter.h"
+#include "notifications/NotificationEvents.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "ui/UIControlRoom.h"
+
+void Substation::Awake() {
+    distribution = gameObject().GetComponentInChildren<Distribution>(true);
+    CarStation = gameObject().GetComponentInChildren<::CarStation>(true);
+    trainStation = gameObject().GetComponentInChildren<TrainStation>(true);
+    regionVoltammeter = gameObject().GetComponentInParent<RegionVoltammeter>(true);
+}
+
+void Substation::SetUnlocked(bool value) {
+    _unlocked = value;
+    SubscribeToRobbery();
+    if (CarStation) {
+        if (CarStation->UpgradeBtn) CarStation->UpgradeBtn->SetInteractable(true);
+        if (CarStation->UpgradeBtn_Notif) CarStation->UpgradeBtn_Notif->SetInteractable(true);
+    }
+    AddSecurityUpgradesUI();
+    if (regionVoltammeter) regionVoltammeter->Unlock();
+    if (auto* room = UIControlRoom::instance.get()) room->SetCurrentActiveRegion(ID - 1);
+    if (Train::instance && Train::instance->Unlocked())
+        SubscribeTrainStation();
+    else
+        Train::OnTrainUnlocked.Add(this, &Substation::SubscribeTrainStation);
+}
+
+void Substation::SubscribeTrainStation() {
+    if (trainStation) trainStation->SubscribeToElectricCircuit();
+}
+
+void Substation::AddSecurityUpgradesUI() {
+    if (CarStationUIButton) CarStationUIButton->SetActive(true);
+    for (auto* entry : SecurityUpgrades)
+        if (entry) entry->SetActive(true);
+}
+
+// Thieves only come with the robbery of the region's poles; until then a bought region has nothing to
+// open to them.
+void Substation::SubscribeToRobbery() {}
+
+void Substation::LightUpNewHouse() {
+    if (OnFire) {
+        zt::Log::Error("You should not be able to upgrade when one region is on fire");
+        return;
+    }
+    if (distribution) distribution->LightUpNewHouse();
+    SetCurrentIncome(CurrentIncome() + ElectricityManagement::instance->PlusProduction);
+    if (regionVoltammeter) regionVoltammeter->AddBaseWatt(eachHouseIncome);
+}
+
+void Substation::Update() {
+    if (!OnFire) return;
+    OnFireTimer += zt::Time::deltaTime();
+    if (OnFireTimer >= FireReminderSeconds) {
+        if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true))
+            events->CallFireNotification(ID);
+        OnFireTimer = 0;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace zt {
+class Animator;
+class BoxCollider;
+class Button;
+class GameObject;
+}  // namespace zt
+class CarStation;
+class Distribution;
+class RegionVoltammeter;
+class SubPole;
+class TrainStation;
+class UISubstationBillboard;
+
+// The record of one region: whether it is bought and supplied, what it earns per second, whether all
+// its houses are lit, and the links to its houses, buildings, poles, cable meter and billboard.
+class Substation : public zt::Component {
+public:
+    int ID = 0;  // the region number, 1 to 4
+    Distribution* distribution = nullptr;
+    UISubstationBillboard* uiSubstationBillboard = nullptr;
+    std::vector<SubPole*> subPoles;
+    ::CarStation* CarStation = nullptr;
+    RegionVoltammeter* regionVoltammeter = nullptr;
+    TrainStation* trainStation = nullptr;
+    zt::Button* NextSubUnlockBTN = nullptr;  // the purchase button of the next region
+    std::vector<zt::GameObject*> SecurityUpgrades;  // entries may be empty
+    zt::GameObject* CarStationUIButton = nullptr;   // may be absent
+    zt::GameObject* ThiefCar = nullptr;
+    zt::Animator* thiefCarAnimator = nullptr;
+    zt::BoxCollider* thiefCollider = nullptr;
+    bool OnFire = false;
+    double BeforeFireIncome = 0;
+    float OnFireTimer = 0;
+    bool HasFullFunctionality = false;
+    float eachHouseIncome = 0;  // the nominal income of one house
+    bool IsSecured = false;
+    int SecurityNotificationID = 0;
+    bool BeingRobbed = false;
+    int CurrentThievesCount = 0;
+    double ThisSubstationTotalRobbedAmount = 0;
+    double StillRobbed = 0;
+
+    bool InNetwork() const { return _inNetwork; }
+    void SetInNetwork(bool value) { _inNetwork = value; }
+    bool Unlocked() const { return _unlocked; }
+    // Buying the region: opens it to thieves, its buildings and security to the player, and makes it the
+    // active region.
+    void SetUnlocked(bool value);
+    double CurrentIncome() const { return currentIncome; }
+    // A burning region earns nothing, whatever is assigned.
+    void SetCurrentIncome(double value) { currentIncome = OnFire ? 0 : value; }
+    double TotalRobbedAmount() const { return _TotalRegionRobbedAmount; }
+    void SetTotalRobbedAmount(double value) { _TotalRegionRobbedAmount = value; }
+
+    void LightUpNewHouse();
+    void AddSecurityUpgradesUI();
+    // The region's unsecured poles become targets of thieves.
+    virtual void SubscribeToRobbery();
+
+    void Awake() override;
+    void Update() override;
+
+    static constexpr float FireReminderSeconds = 10;
+
+private:
+    void SubscribeTrainStation();
+
+    bool _inNetwork = false;
+    bool _unlocked = false;
+    double currentIncome = 0;
+    double _TotalRegionRobbedAmount = 0;
+};

@@ -1,0 +1,36 @@
+#include "platform/ParticleSystem.h"
+
+#include <cmath>
+
+#include "platform/Time.h"
+
+namespace zt {
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    _playing = true;
+    ++_plays;
+}
+
+void ParticleSystem::Stop() {
+    _playing = false;
+    _carry = 0;
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count > 0) _emitted += count;
+}
+
+void ParticleSystem::Update() {
+    if (!_playing || !emissionEnabled) return;
+    _carry += rateOverTime * simulationSpeed * Time::deltaTime();
+    float whole = std::floor(_carry);
+    if (whole <= 0) return;
+    _emitted += static_cast<long long>(whole);
+    _carry -= whole;
+}
+
+}  // namespace zt

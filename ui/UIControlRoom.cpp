@@ -1,0 +1,24 @@
+#include "ui/UIControlRoom.h"
+
+#include "platform/Scene.h"
+#include "platform/VirtualCamera.h"
+
+void UIControlRoom::Awake() {
+    if (instance && instance.get() != this) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void UIControlRoom::SetCurrentActiveRegion(int value) {
+    _currentActiveRegion = value;
+    ActivateNewRegion(value);
+}
+
+void UIControlRoom::ActivateNewRegion(int currentRegion) {
+    for (auto* camera : regionsVirtualCameras)
+        if (camera) camera->Priority = 0;
+    if (currentRegion >= 0 && currentRegion < static_cast<int>(regionsVirtualCameras.size()))
+        if (auto* camera = regionsVirtualCameras[currentRegion]) camera->Priority = 1;
+}

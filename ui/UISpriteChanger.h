@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace zt {
+class Button;
+class Image;
+}  // namespace zt
+
+// Offers the next region for purchase when the current one is full: its lock button becomes usable and
+// the lock takes its active look.
+class UISpriteChanger : public zt::Component {
+public:
+    static inline zt::Handle<UISpriteChanger> instance;
+
+    std::array<zt::Image*, 2> Region2LockImages{};
+    std::array<zt::Image*, 2> Region3LockImages{};
+    std::array<zt::Image*, 2> Region4LockImages{};
+    std::array<std::string, 2> ActiveLockSprites;
+
+    void ActivateNextRegionLock(int NextRegionID, zt::Button* LockButton);
+
+    void Awake() override;
+};
