@@ -3,10 +3,15 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "platform/DataFolder.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Zentoria: run the electricity network of four regions."};
     app.require_subcommand(0, 1);
+    app.add_option_function<std::string>(
+        "--data-dir", [](const std::string& dir) { zt::DataFolder::Override(dir); },
+        "Folder of the save, the preferences and the logs (default: $ZENTORIA_DATA_DIR, else "
+        "$XDG_DATA_HOME/zentoria, else ~/.local/share/zentoria)");
     Commands::AddAll(app);
     try {
         app.parse(argc, argv);

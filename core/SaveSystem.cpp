@@ -50,7 +50,7 @@ std::filesystem::path SaveSystem::SaveFile() {
     return folder += savePath;
 }
 
-std::filesystem::path SaveSystem::BackupFile() { return zt::DataFolder::File(backupName); }
+std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
 
 bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
     zt::Log::Info("__SAVING");
@@ -77,7 +77,8 @@ void SaveSystem::SavePlayer(const Data& data, const std::filesystem::path& file)
     std::string text = data.ToJsonText();
     std::ostringstream writer;
     ConvertStringToBase64(writer, text);
-    std::filesystem::path backup = file.parent_path() / backupName;
+    auto backup = file;
+    backup += ".bak";
     if (TryLoadPlayer(file)) zt::TextFile::KeepCopy(file, backup, zt::Durability::Atomic);
     zt::TextFile::Replace(file, writer.str(), zt::Durability::Durable);  // its folder sync also keeps the backup
     json = std::move(text);
@@ -111,7 +112,7 @@ SaveSystem::LoadResult SaveSystem::TryLoadPlayer(const std::filesystem::path& fi
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    if (!bytes) return Fail("there is no save file " + file.string());
+    if (!bytes) return Fail("there is no such file");
     return Decode(*bytes);
 }
 

@@ -21,7 +21,6 @@ public:
     // Never logged or shown.
     static std::string encryptKey();
     static constexpr const char* savePath = "/zt.save";
-    static constexpr const char* backupName = "zt.save.bak";
     // The JSON text last written or read.
     static inline std::string json;
 
@@ -32,8 +31,9 @@ public:
     // "OfflineLimit", writes the record and makes the preferences durable. A failed write is logged
     // (the game plays on) and gives false.
     static bool SaveOnShutDown(const Data& data, float offlineLimitSeconds);
-    // Writes the save file from the record; throws zt::FileError when it cannot be written, in which
-    // case the previous save is untouched.
+    // Writes the save file from the record, keeping the save it replaces (when that one reads) as the
+    // file's name + ".bak"; throws zt::FileError when it cannot be written, in which case the previous
+    // save is untouched.
     static void SavePlayer(const Data& data, const std::filesystem::path& file = SaveFile());
     // Whole seconds from the last save to now, taken between the UTC instants so that a change of the
     // clocks for daylight saving in between does not count. Negative when the last save lies in the

@@ -238,7 +238,7 @@ TEST_F(SaveFileTest, DamagedFilesGiveAReason) {
         EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
         EXPECT_EQ(result.reason.find('\n'), std::string::npos);
     }
-    EXPECT_NE(SaveSystem::TryLoadPlayer().reason.find("no save file"), std::string::npos);
+    EXPECT_EQ(SaveSystem::TryLoadPlayer().reason, "there is no such file");
 }
 
 TEST_F(SaveFileTest, PassPhraseAndIvComeFromTheEnvironment) {

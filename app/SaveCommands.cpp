@@ -1,0 +1,83 @@
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/Commands.h"
+#include "core/Data.h"
+#include "core/SaveSystem.h"
+
+// `zentoria save decode` and `zentoria save encode`: players and support inspect and repair a save.
+namespace {
+
+[[noreturn]] void Fail(const std::string& command, const std::string& problem) {
+    std::cerr << "zentoria save " << command << ": " << problem << '\n';
+    throw CLI::RuntimeError(2);
+}
+
+std::filesystem::path Target(const std::string& command, const std::string& file) {
+    if (!file.empty()) return file;
+    try {
+        return SaveSystem::SaveFile();
+    } catch (const std::exception& e) {
+        Fail(command, e.what());
+    }
+}
+
+void Decode(const std::string& file) {
+    const auto path = Target("decode", file);
+    auto loaded = SaveSystem::TryLoadPlayer(path);
+    if (!loaded) Fail("decode", path.string() + ": " + loaded.reason);
+    std::cout << loaded.data->ToJson().dump(2) << '\n';
+}
+
+// A repaired record must name every field and nothing else, so that a typing error in a name is
+// reported instead of leaving the field at its default.
+void CheckMembers(const nlohmann::json& json) {
+    if (!json.is_object()) Fail("encode", "standard input: the save record is not a JSON object");
+    std::set<std::string> known;
+    Data d;
+    Data::ForEachField(d, [&](const char* name, auto&) {
+        known.insert(name);
+        if (!json.contains(name)) Fail("encode", std::string("standard input: the record has no member \"") + name + "\"");
+    });
+    for (auto& [name, value] : json.items())
+        if (!known.count(name)) Fail("encode", "standard input: \"" + name + "\" is not a member of the save record");
+}
+
+void Encode(const std::string& file) {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) Fail("encode", "standard input is not valid JSON");
+    CheckMembers(json);
+    Data data;
+    try {
+        data = Data::FromJson(json);
+    } catch (const std::exception& e) {
+        Fail("encode", std::string("standard input: ") + e.what());
+    }
+    const auto path = Target("encode", file);
+    try {
+        SaveSystem::SavePlayer(data, path);
+    } catch (const std::exception& e) {
+        Fail("encode", e.what());
+    }
+}
+
+Commands::Registrar reg([](CLI::App& app) {
+    auto* save = app.add_subcommand("save", "Inspect or repair a save file");
+    save->require_subcommand(1);
+
+    auto decodeFile = std::make_shared<std::string>();
+    auto* decode = save->add_subcommand("decode", "Print the JSON record of a save file");
+    decode->add_option("--file", *decodeFile, "the save file (default: the player's own)");
+    decode->callback([decodeFile] { Decode(*decodeFile); });
+
+    auto encodeFile = std::make_shared<std::string>();
+    auto* encode = save->add_subcommand("encode", "Write a save file from a JSON record on standard input");
+    encode->add_option("--file", *encodeFile, "the save file (default: the player's own)");
+    encode->callback([encodeFile] { Encode(*encodeFile); });
+});
+
+}  // namespace

@@ -1,0 +1,104 @@
+#ifdef ZENTORIA_WITH_FRONTEND
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/SaveSystem.h"
+#include "platform/Log.h"
+#include "platform/TextFile.h"
+#include "tests/SampleRecords.h"
+#include "tests/TempDataFolder.h"
+
+using zt::TextFile;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class SaveCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override { zt::Log::SetEchoLevel(zt::LogType::Exception); }
+    void TearDown() override { zt::Log::SetEchoLevel(zt::LogType::Log); }
+
+    // Runs `zentoria --data-dir <folder> save <args>` with the given standard input.
+    Outcome Save(const std::string& args, const std::string& input = "") {
+        const auto in = work / "stdin", out = work / "stdout", err = work / "stderr";
+        TextFile::Replace(in, input);
+        std::string command = std::string(ZENTORIA_EXE) + " --data-dir '" + folder.path().string() + "' save " + args +
+                              " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+        int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, *TextFile::ReadAll(out), *TextFile::ReadAll(err)};
+    }
+    TempDataFolder work;    // outside the data folder, so that it holds only the game's files
+    TempDataFolder folder;  // made last, so the data folder is this one
+};
+
+TEST_F(SaveCommandsTest, DecodeEditEncodeLoadsTheEditedValues) {
+    SaveSystem::SavePlayer(LateGameRecord());
+    auto decoded = Save("decode");
+    ASSERT_EQ(decoded.status, 0) << decoded.err;
+    auto json = nlohmann::ordered_json::parse(decoded.out);
+    EXPECT_EQ(Data::FromJson(json), LateGameRecord());
+
+    json["TotalSavedMoney"] = 42.5;
+    json["UpgradeLevelTrain"] = 8;
+    auto encoded = Save("encode", json.dump(2));
+    ASSERT_EQ(encoded.status, 0) << encoded.err;
+    Data expected = LateGameRecord();
+    expected.TotalSavedMoney = 42.5;
+    expected.UpgradeLevelTrain = 8;
+    EXPECT_EQ(*SaveSystem::TryLoadPlayer().data, expected);
+    EXPECT_EQ(*SaveSystem::TryLoadPlayer(folder / "zt.save.bak").data, LateGameRecord());
+
+    auto other = work / "other.save";
+    ASSERT_EQ(Save("encode --file '" + other.string() + "'", json.dump()).status, 0);
+    auto again = Save("decode --file '" + other.string() + "'");
+    EXPECT_EQ(Data::FromJson(nlohmann::json::parse(again.out)), expected);
+}
+
+TEST_F(SaveCommandsTest, BadInputGivesOneLineStatus2AndTouchesNoFile) {
+    SaveSystem::SavePlayer(LateGameRecord());
+    SaveSystem::SavePlayer(LateGameRecord());
+    const auto save = *TextFile::ReadAll(folder / "zt.save");
+    auto full = LateGameRecord().ToJson();
+    auto missing = full;
+    missing.erase("CanUpgrade");
+    auto extra = full;
+    extra["UpgradeLevelTrian"] = 3;
+    auto wrong = full;
+    wrong["OnFireRegion02"] = "yes";
+    const std::pair<std::string, const char*> inputs[] = {
+        {"{\"TotalSavedMoney\": ", "not valid JSON"},
+        {missing.dump(), "no member \"CanUpgrade\""},
+        {extra.dump(), "\"UpgradeLevelTrian\" is not a member"},
+        {wrong.dump(), "\"OnFireRegion02\""},
+    };
+    for (auto& [input, named] : inputs) {
+        auto r = Save("encode", input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_EQ(TextFile::ReadAll(folder / "zt.save"), save);
+
+    TextFile::Replace(work / "bad.save", save.substr(0, 40));
+    auto bad = Save("decode --file '" + (work / "bad.save").string() + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.save: the save file"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(TextFile::ReadAll(work / "bad.save"), save.substr(0, 40));
+    EXPECT_EQ(Save("decode --file '" + (work / "none").string() + "'").status, 2);
+
+    int files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 2);  // the save and its backup, nothing set aside or created
+}
+
+}  // namespace
+#endif
