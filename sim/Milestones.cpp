@@ -1,0 +1,80 @@
+#include "sim/Milestones.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
+#include "ui/AbbrevationUtility.h"
+
+std::string Milestones::Clock(double seconds) {
+    long s = static_cast<long>(seconds);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+    return buf;
+}
+
+void Milestones::Add(double t, std::string event) {
+    Bank* bank = Bank::instance.get();
+    auto* plant = ElectricityManagement::instance.get();
+    auto* control = SubstationsControl::instance.get();
+    _entries.push_back({t, std::move(event), plant ? plant->CurrentUpgradeLevel : 0, bank ? bank->CurrentTotal() : 0,
+                        control ? control->TotalIncome : 0});
+}
+
+void Milestones::Observe(double t) {
+    auto* plant = ElectricityManagement::instance.get();
+    auto* control = SubstationsControl::instance.get();
+    if (!plant || !control) return;
+    if (plant->CurrentUpgradeLevel != _level) {
+        bool first = _level == 0;
+        _level = plant->CurrentUpgradeLevel;
+        if (!first || _level > 1) Add(t, "power plant level " + std::to_string(_level));
+    }
+    const auto& regions = control->Substations;
+    _bought.resize(regions.size(), false);
+    _full.resize(regions.size(), false);
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (!regions[i]) continue;
+        if (regions[i]->Unlocked() && !_bought[i]) {
+            _bought[i] = true;
+            Add(t, "region " + std::to_string(i + 1) + " bought");
+        }
+        if (regions[i]->HasFullFunctionality && !_full[i]) {
+            _full[i] = true;
+            Add(t, "region " + std::to_string(i + 1) + " full");
+        }
+    }
+}
+
+void Milestones::Purchase(double t, const std::string&) { _purchases.push_back(t); }
+
+double Milestones::LongestWait(double until) const {
+    double longest = 0;
+    for (std::size_t i = 1; i < _purchases.size(); ++i) {
+        if (until >= 0 && _purchases[i] > until) break;
+        longest = std::max(longest, _purchases[i] - _purchases[i - 1]);
+    }
+    return longest;
+}
+
+double Milestones::TimeOf(const std::string& event) const {
+    for (const Entry& e : _entries)
+        if (e.event == event) return e.gameSeconds;
+    return -1;
+}
+
+void Milestones::PrintTable(std::ostream& out) const {
+    char line[160];
+    std::snprintf(line, sizeof line, "%-10s  %-24s  %5s  %10s  %10s\n", "game time", "milestone", "level", "money", "income/s");
+    out << line;
+    for (const Entry& e : _entries) {
+        std::snprintf(line, sizeof line, "%-10s  %-24s  %5d  %10s  %10s\n", Clock(e.gameSeconds).c_str(), e.event.c_str(),
+                      e.level, AbbrevationUtility::AbbreviateNumber(e.money).c_str(),
+                      AbbrevationUtility::AbbreviateNumber(e.incomePerSecond).c_str());
+        out << line;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Watches a running game for the moments that show its pace: each power plant level, each region bought
+// and full, and the waits between purchases.
+class Milestones {
+public:
+    struct Entry {
+        double gameSeconds;
+        std::string event;
+        int level;
+        double money;
+        double incomePerSecond;
+    };
+
+    // Looks at the game once; call it after every frame or every second.
+    void Observe(double gameSeconds);
+    // A purchase the player made (the waits between purchases are measured from these).
+    void Purchase(double gameSeconds, const std::string& what);
+
+    const std::vector<Entry>& entries() const { return _entries; }
+    // The longest time between two purchases, up to `until` (a negative value: the whole run).
+    double LongestWait(double until = -1) const;
+    // When the event was first recorded, or a negative value.
+    double TimeOf(const std::string& event) const;
+
+    void PrintTable(std::ostream& out) const;
+    static std::string Clock(double seconds);
+
+private:
+    void Add(double t, std::string event);
+    int _level = 0;
+    std::vector<bool> _bought, _full;
+    std::vector<double> _purchases;
+    std::vector<Entry> _entries;
+};

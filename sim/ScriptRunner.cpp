@@ -1,0 +1,163 @@
+#include "sim/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Preferences.h"
+#include "sim/DebugActions.h"
+#include "sim/Harness.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, int line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '#') break;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (c == '"') {
+            std::size_t end = text.find('"', i + 1);
+            if (end == std::string::npos) throw ScriptError(line, "a quoted name is not closed");
+            word = text.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) word += text[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+double Number(const ScriptRunner::Step& step, std::size_t at, const char* what) {
+    const std::string& w = step.words.at(at);
+    std::size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(w, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != w.size() || !std::isfinite(v)) throw ScriptError(step.line, std::string(what) + " must be a number, not \"" + w + "\"");
+    return v;
+}
+
+void Arity(const ScriptRunner::Step& step, std::size_t at, std::size_t wanted, const char* usage) {
+    if (step.words.size() - at != wanted) throw ScriptError(step.line, std::string("usage: ") + usage);
+}
+
+}  // namespace
+
+std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
+    std::vector<Step> steps;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        Step step{line, Split(text, line)};
+        if (step.words.empty()) continue;
+        Check(step, 0);
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+std::vector<ScriptRunner::Step> ScriptRunner::ParseFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw ScriptError(0, "cannot read the script \"" + path + "\"");
+    return Parse(in);
+}
+
+// Validates the action that starts at word `at`.
+void ScriptRunner::Check(const Step& step, std::size_t at) {
+    const std::string& verb = step.words.at(at);
+    if (verb == "wait" || verb == "wallclock") {
+        Arity(step, at, 2, (verb + " SECONDS").c_str());
+        if (Number(step, at + 1, "the seconds") < 0) throw ScriptError(step.line, "the seconds cannot be negative");
+    } else if (verb == "press" || verb == "tap" || verb == "tapui") {
+        Arity(step, at, 2, (verb + " NAME").c_str());
+    } else if (verb == "money") {
+        Arity(step, at, 2, "money AMOUNT");
+        Number(step, at + 1, "the amount");
+    } else if (verb == "pref") {
+        Arity(step, at, 4, "pref int|float|string KEY VALUE");
+        const std::string& type = step.words[at + 1];
+        if (type == "int" || type == "float") {
+            double v = Number(step, at + 3, "the value");
+            if (type == "int" && (v != std::floor(v) || std::fabs(v) > 2147483647.0))
+                throw ScriptError(step.line, "an int preference needs a whole number");
+        } else if (type != "string") {
+            throw ScriptError(step.line, "the preference type is int, float or string, not \"" + type + "\"");
+        }
+    } else if (verb == "focus") {
+        Arity(step, at, 2, "focus lost|gained");
+        if (step.words[at + 1] != "lost" && step.words[at + 1] != "gained")
+            throw ScriptError(step.line, "focus is \"lost\" or \"gained\"");
+    } else if (verb == "restart") {
+        Arity(step, at, 1, "restart");
+    } else if (verb == "repeat") {
+        if (step.words.size() - at < 3) throw ScriptError(step.line, "usage: repeat N ACTION...");
+        double n = Number(step, at + 1, "the count");
+        if (n < 0 || n != std::floor(n) || n > 1e6) throw ScriptError(step.line, "the count must be a whole number from 0 to 1000000");
+        if (step.words[at + 2] == "repeat") throw ScriptError(step.line, "repeat cannot repeat a repeat");
+        Check(step, at + 2);
+    } else {
+        throw ScriptError(step.line, "unknown action \"" + verb + "\"");
+    }
+}
+
+void ScriptRunner::Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes) {
+    for (const Step& step : steps) Perform(game, step, 0, notes);
+}
+
+void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std::ostream& notes) {
+    const std::string& verb = step.words.at(at);
+    auto arg = [&](std::size_t i) -> const std::string& { return step.words.at(at + i); };
+    if (verb == "wait") {
+        game.advance(Number(step, at + 1, "the seconds"));
+    } else if (verb == "wallclock") {
+        game.passWallTime(Number(step, at + 1, "the seconds"));
+    } else if (verb == "press") {
+        zt::Button* b = game.button(arg(1));
+        if (!b) throw ScriptError(step.line, "no button named \"" + arg(1) + "\"");
+        if (!b->gameObject().activeInHierarchy())
+            notes << "line " << step.line << ": \"" << arg(1) << "\" is not shown\n";
+        else if (!b->interactable())
+            notes << "line " << step.line << ": \"" << arg(1) << "\" is not interactable\n";
+        else
+            b->Click();
+        game.frames(1);
+    } else if (verb == "tap" || verb == "tapui") {
+        if (!game.find(arg(1))) throw ScriptError(step.line, "no object named \"" + arg(1) + "\"");
+        bool done = verb == "tap" ? game.tap(arg(1)) : game.tapUi(arg(1));
+        if (!done) notes << "line " << step.line << ": \"" << arg(1) << "\" is not shown\n";
+    } else if (verb == "money") {
+        if (!DebugActions::SetMoney(Number(step, at + 1, "the amount")))
+            throw ScriptError(step.line, "there is no bank in this scene");
+    } else if (verb == "pref") {
+        const std::string& type = arg(1);
+        if (type == "int")
+            zt::Preferences::SetInt(arg(2), static_cast<int>(Number(step, at + 3, "the value")));
+        else if (type == "float")
+            zt::Preferences::SetFloat(arg(2), static_cast<float>(Number(step, at + 3, "the value")));
+        else
+            zt::Preferences::SetString(arg(2), arg(3));
+    } else if (verb == "focus") {
+        zt::Application::NotifyFocus(arg(1) == "gained");
+        game.frames(1);
+    } else if (verb == "restart") {
+        game.restart();
+    } else if (verb == "repeat") {
+        auto n = static_cast<long>(Number(step, at + 1, "the count"));
+        for (long i = 0; i < n; ++i) Perform(game, step, at + 2, notes);
+    }
+}

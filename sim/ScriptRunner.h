@@ -1,0 +1,41 @@
+#pragma once
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class Harness;
+
+// A malformed script line or a step that cannot be carried out, with its line number.
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& message)
+        : std::runtime_error("line " + std::to_string(line) + ": " + message), _line(line) {}
+    int line() const { return _line; }
+
+private:
+    int _line;
+};
+
+// Plays a script of timed actions against a running game (format in the README):
+//   wait SECONDS | press NAME | tap NAME | tapui NAME | repeat N ACTION... | money AMOUNT |
+//   pref int|float|string KEY VALUE | focus lost|gained | restart | wallclock SECONDS
+// Names with spaces go in double quotes; "#" starts a comment.
+class ScriptRunner {
+public:
+    struct Step {
+        int line = 0;
+        std::vector<std::string> words;
+    };
+
+    // Reads the whole script first, so a malformed line stops the run before anything is played.
+    static std::vector<Step> Parse(std::istream& in);
+    static std::vector<Step> ParseFile(const std::string& path);
+
+    // Plays the steps; `notes` receives what a player would notice (a press on a disabled button).
+    static void Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes);
+
+private:
+    static void Check(const Step& step, std::size_t at);
+    static void Perform(Harness& game, const Step& step, std::size_t at, std::ostream& notes);
+};
