@@ -54,6 +54,7 @@ std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
 
 bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
     zt::Log::Info("__SAVING");
+    zt::Preferences::Batch batch;  // the two values reach the disk together, by the Save() below
     zt::Preferences::SetString(StringKeys::LAST_SHUTDOWN_TIME,
                                std::to_string(zt::DateTime::ToBinaryLocal(zt::Clock::UtcTicks())));
     zt::Preferences::SetFloat(StringKeys::OFFLINE_LIMIT, offlineLimitSeconds);

@@ -82,7 +82,8 @@ void Preferences::Read() {
 
 bool Preferences::Write(bool durable) {
     nlohmann::json root = nlohmann::json::object();
-    for (auto& [key, value] : _values) {
+    for (auto& entry : _values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -92,12 +93,14 @@ bool Preferences::Write(bool durable) {
                 else
                     root[key] = v;
             },
-            value);
+            entry.second);
     }
     try {
         TextFile::Replace(FilePath(), root.dump(1, '\t') + "\n", durable ? Durability::Durable : Durability::Atomic);
+        _pending = false;
         return true;
     } catch (const std::exception& e) {
+        _pending = _batchDepth > 0;
         Log::Error(std::string("Preferences not written: ") + e.what());
         return false;
     }
@@ -105,7 +108,18 @@ bool Preferences::Write(bool durable) {
 
 void Preferences::Set(const std::string& key, Value value) {
     Values()[key] = std::move(value);
-    Write(false);
+    Changed();
+}
+
+void Preferences::Changed() {
+    if (_batchDepth > 0)
+        _pending = true;
+    else
+        Write(false);
+}
+
+Preferences::Batch::~Batch() {
+    if (--_batchDepth == 0 && _pending) Write(false);
 }
 
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -119,12 +133,12 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 bool Preferences::HasKey(const std::string& key) { return Values().count(key) > 0; }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (Values().erase(key)) Write(false);
+    if (Values().erase(key)) Changed();
 }
 
 void Preferences::DeleteAll() {
     Values().clear();
-    Write(false);
+    Changed();
 }
 
 bool Preferences::Save() {

@@ -12,7 +12,8 @@ namespace zt {
 //
 // Writing: every Set and Delete writes the whole file at once through an atomic replace (a temporary
 // file renamed over the old one), so a crash at any moment leaves either the old or the new file, never
-// a torn or empty one, and a value set is kept through a normal exit or a crash of the game. Save() also
+// a torn or empty one, and a value set is kept through a normal exit or a crash of the game. Inside a
+// Batch the changes are written once, when the batch ends. Save() also
 // syncs the file and the folder to the disk, so that the values survive a power cut; call it after a
 // group of changes that must not be lost (the game does so when it saves). A write that fails is logged,
 // the values stay in memory and the next write or Save() writes them all.
@@ -39,6 +40,16 @@ public:
     // Forgets the values in memory and reads the file of the current data folder again.
     static void Reload();
 
+    // While one lives, changes are kept in memory and written once when the last one ends (or by a
+    // Save() meanwhile): a group of changes costs one write, and a crash keeps all or none of them.
+    class Batch {
+    public:
+        Batch() { ++_batchDepth; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
     static constexpr const char* FileName = "prefs.json";
     static std::filesystem::path FilePath();
 
@@ -46,11 +57,14 @@ private:
     using Value = std::variant<int, float, std::string>;
     static std::map<std::string, Value>& Values();
     static void Set(const std::string& key, Value value);
+    static void Changed();
     static bool Write(bool durable);
     static void Read();
 
     static inline std::map<std::string, Value> _values;
     static inline bool _loaded = false;
+    static inline int _batchDepth = 0;
+    static inline bool _pending = false;
 };
 
 }  // namespace zt

@@ -70,6 +70,26 @@ TEST_F(PreferencesTest, EveryValueSurvivesARestart) {
     EXPECT_FALSE(Preferences::HasKey("station"));
 }
 
+TEST_F(PreferencesTest, BatchWritesItsChangesOnceAtItsEnd) {
+    Preferences::SetInt("TutorialThieves", 1);
+    const auto before = TextFile::ReadAll(folder / "prefs.json");
+    {
+        Preferences::Batch outer;
+        {
+            Preferences::Batch inner;
+            Preferences::SetInt("TutorialThieves", 0);
+            Preferences::SetInt("TutorialMindRegion", 0);
+        }
+        Preferences::SetString("station", "2");
+        EXPECT_EQ(TextFile::ReadAll(folder / "prefs.json"), before);  // a crash now keeps none of them
+        EXPECT_EQ(Preferences::GetInt("TutorialThieves", -1), 0);      // while the game already sees them
+    }
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("TutorialThieves", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("TutorialMindRegion", -1), 0);
+    EXPECT_EQ(Preferences::GetString("station"), "2");
+}
+
 TEST_F(PreferencesTest, FileIsReadableJsonWithTheTypeInTheNumberForm) {
     Preferences::SetFloat("OfflineLimit", 300.0f);
     Preferences::SetInt("FirstGame", 0);
