@@ -1,0 +1,132 @@
+#include "frontend/Art.h"
+
+#include <cairo.h>
+
+#include <map>
+
+#include "frontend/ArtPainters.h"
+#include "frontend/PaintKit.h"
+#include "scene/Sprites.h"
+
+namespace frontend {
+
+namespace {
+
+using namespace painters;
+
+SpriteInfo Picture(painters::Painter p, float aspect, int maxPixels = 1024) {
+    SpriteInfo i;
+    i.paint = p;
+    i.aspect = aspect;
+    i.maxPixels = maxPixels;
+    return i;
+}
+
+SpriteInfo Framed(painters::Painter p, float corner, bool pressable) {
+    SpriteInfo i;
+    i.paint = p;
+    i.framed = true;
+    i.corner = corner;
+    i.pressable = pressable;
+    return i;
+}
+
+SpriteInfo Gradient(unsigned top, unsigned bottom, float alpha = 1) {
+    SpriteInfo i;
+    i.gradient = true;
+    i.top = top;
+    i.bottom = bottom;
+    i.alpha = alpha;
+    return i;
+}
+
+const std::map<std::string, SpriteInfo>& Table() {
+    static const std::map<std::string, SpriteInfo> table = [] {
+        std::map<std::string, SpriteInfo> t;
+        t[Sprites::Sky] = Gradient(0x63bdec, 0xd3f0fb);
+        t[Sprites::Ground] = Gradient(0x8ad37a, 0x62b35c);
+        t[Sprites::Hill] = Picture(Hill, 3);
+        t[Sprites::Road] = Picture(Road, 8, 2048);
+        t[Sprites::Tree] = Picture(Tree, 0.8f);
+        t[Sprites::Cloud] = Picture(Cloud, 2);
+        t[Sprites::PowerPlant] = Picture(PowerPlant, 1.4f);
+        t[Sprites::Substation] = Picture(Substation, 1.3f);
+        t[Sprites::Pole] = Picture(Pole, 0.3f);
+        const painters::Painter houses[] = {HouseA, HouseB, HouseC, HouseD, HouseE, HouseF, HouseG, HouseH};
+        for (int i = 0; i < 8; ++i) t[std::string("house_") + static_cast<char>('A' + i)] = Picture(houses[i], 1);
+        t[Sprites::HouseWindow] = Picture(HouseWindow, 1, 256);
+        t[Sprites::HouseGlow] = Picture(HouseGlow, 1, 512);
+        t[Sprites::MoneyPopUp] = Picture(MoneyPopUp, 1, 256);
+        t[Sprites::WindTowerSmall] = Picture(WindTowerSmall, 0.2f);
+        t[Sprites::WindTowerBig] = Picture(WindTowerBig, 0.24f);
+        t[Sprites::WindRotor] = Picture(WindRotor, 1);
+        t[Sprites::Billboard] = Picture(Billboard, 1.6f);
+        t[Sprites::Spark] = Picture(Spark, 1, 128);
+        t[Sprites::CableTexture] = Picture(Cable, 5, 256);
+
+        t[Sprites::Panel] = Framed(Panel, 40, false);
+        t[Sprites::Sheet] = Framed(Sheet, 56, false);
+        t[Sprites::Button] = Framed(ButtonBlue, 30, true);
+        t[Sprites::ButtonGreen] = Framed(ButtonGreen, 30, true);
+        t[Sprites::ButtonOrange] = Framed(ButtonOrange, 30, true);
+        t[Sprites::Tab] = Framed(Tab, 26, true);
+        t[Sprites::TabActive] = Framed(TabActive, 26, true);
+        t[Sprites::ProgressBack] = Framed(ProgressBack, 22, false);
+        t[Sprites::ProgressFill] = Framed(ProgressFill, 22, false);
+        t[Sprites::IconMoney] = Picture(IconMoney, 1, 512);
+        t[Sprites::IconUpgrade] = Picture(IconUpgrade, 1, 512);
+        t[Sprites::IconLab] = Picture(IconLab, 1, 512);
+        t[Sprites::IconLock] = Picture(IconLock, 1, 512);
+        t[Sprites::IconClose] = Picture(IconClose, 1, 512);
+        t[Sprites::IconBolt] = Picture(IconBolt, 1, 512);
+        t[Sprites::IconClock] = Picture(IconClock, 1, 512);
+        t[Sprites::IconHouse] = Picture(IconHouse, 1, 512);
+        t[Sprites::Logo] = Picture(Logo, 1, 1024);
+        t[Sprites::Shade] = Gradient(0x0b1426, 0x0b1426, 0.62f);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+const SpriteInfo* Art::Find(const std::string& name) {
+    auto& t = Table();
+    auto it = t.find(name);
+    return it == t.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Art::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, info] : Table()) out.push_back(name);
+    return out;
+}
+
+void Art::Paint(const SpriteInfo& info, cairo_t* cr, double w, double h, Look look) {
+    if (info.paint) {
+        info.paint(cr, w, h, look);
+        return;
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    auto stop = [&](double at, unsigned rgb) {
+        cairo_pattern_add_color_stop_rgba(g, at, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                                          (rgb & 0xff) / 255.0, info.alpha);
+    };
+    stop(0, info.top);
+    stop(1, info.bottom);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Art::PaintMissing(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    paint::Fill(cr, 0xff00ff, 0.8);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, h);
+    cairo_move_to(cr, w, 0);
+    cairo_line_to(cr, 0, h);
+    paint::Stroke(cr, 0x000000, std::max(1.0, std::min(w, h) / 16));
+}
+
+}  // namespace frontend

@@ -1,0 +1,56 @@
+#pragma once
+#include "frontend/Renderer.h"
+
+typedef struct _cairo cairo_t;
+
+// The painters of the game's pictures; each fills a w x h box. World pictures: WorldArt.cpp, user
+// interface: UiArt.cpp.
+namespace frontend::painters {
+
+using Painter = void (*)(cairo_t*, double, double, Look);
+
+void Hill(cairo_t*, double, double, Look);
+void Road(cairo_t*, double, double, Look);
+void Tree(cairo_t*, double, double, Look);
+void Cloud(cairo_t*, double, double, Look);
+void PowerPlant(cairo_t*, double, double, Look);
+void Substation(cairo_t*, double, double, Look);
+void Pole(cairo_t*, double, double, Look);
+void HouseA(cairo_t*, double, double, Look);
+void HouseB(cairo_t*, double, double, Look);
+void HouseC(cairo_t*, double, double, Look);
+void HouseD(cairo_t*, double, double, Look);
+void HouseE(cairo_t*, double, double, Look);
+void HouseF(cairo_t*, double, double, Look);
+void HouseG(cairo_t*, double, double, Look);
+void HouseH(cairo_t*, double, double, Look);
+void HouseWindow(cairo_t*, double, double, Look);
+void HouseGlow(cairo_t*, double, double, Look);
+void MoneyPopUp(cairo_t*, double, double, Look);
+void WindTowerSmall(cairo_t*, double, double, Look);
+void WindTowerBig(cairo_t*, double, double, Look);
+void WindRotor(cairo_t*, double, double, Look);
+void Billboard(cairo_t*, double, double, Look);
+void Spark(cairo_t*, double, double, Look);
+void Cable(cairo_t*, double, double, Look);
+
+void Panel(cairo_t*, double, double, Look);
+void Sheet(cairo_t*, double, double, Look);
+void ButtonBlue(cairo_t*, double, double, Look);
+void ButtonGreen(cairo_t*, double, double, Look);
+void ButtonOrange(cairo_t*, double, double, Look);
+void Tab(cairo_t*, double, double, Look);
+void TabActive(cairo_t*, double, double, Look);
+void IconMoney(cairo_t*, double, double, Look);
+void IconUpgrade(cairo_t*, double, double, Look);
+void IconLab(cairo_t*, double, double, Look);
+void IconLock(cairo_t*, double, double, Look);
+void IconClose(cairo_t*, double, double, Look);
+void IconBolt(cairo_t*, double, double, Look);
+void IconClock(cairo_t*, double, double, Look);
+void IconHouse(cairo_t*, double, double, Look);
+void ProgressBack(cairo_t*, double, double, Look);
+void ProgressFill(cairo_t*, double, double, Look);
+void Logo(cairo_t*, double, double, Look);
+
+}  // namespace frontend::painters

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+namespace frontend {
+
+class Renderer;
+
+// What the frame loop needs from a window: its events, whether it can be seen, a surface to draw on,
+// and a clock to pace the frames by.
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+    // Handles the pending events; false once the player closed the window or asked to quit.
+    virtual bool Poll() = 0;
+    virtual bool Visible() const = 0;
+    virtual Renderer& renderer() = 0;
+    virtual void Present() = 0;
+    virtual double Now() const = 0;  // seconds
+    virtual void WaitUntil(double seconds) = 0;
+};
+
+// The steady loop of the window: the game steps by the real time that passed, and a frame is drawn
+// only while the window can be seen. A hidden or minimised game keeps running, as a phone game left
+// open does, at a slow pace that costs nothing to draw.
+class FrameLoop {
+public:
+    struct Options {
+        int fps = 60;
+        std::int64_t maxFrames = 0;  // quit after this many drawn frames; 0 for no limit
+    };
+    // Steps of the game while hidden, in seconds: timers stay on time without spinning the processor.
+    static constexpr double HiddenInterval = 0.1;
+    // The longest single step; a longer gap (a stalled machine) is played as several steps.
+    static constexpr double LongestStep = 0.1;
+    // More than this much lost time at once (a machine that slept) is not made up for.
+    static constexpr double LongestCatchUp = 60;
+
+    FrameLoop(FrameHost& host, Options options) : _host(host), _options(options) {}
+
+    // Runs until the player quits; then the game hears that it lost focus and is quitting.
+    void Run();
+    // One turn: events, the game's steps, a drawing when shown, the wait for the next turn. False
+    // when the loop should end.
+    bool Turn();
+
+    std::int64_t framesDrawn() const { return _drawn; }
+    std::int64_t turns() const { return _turns; }
+
+private:
+    FrameHost& _host;
+    Options _options;
+    double _last = -1;
+    std::int64_t _drawn = 0, _turns = 0;
+};
+
+}  // namespace frontend

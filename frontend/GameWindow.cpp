@@ -1,0 +1,140 @@
+#include "frontend/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "frontend/SdlRenderer.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+
+namespace frontend {
+
+namespace {
+// Pixel density the engine calls "one": a phone screen of medium density.
+constexpr float BaseDpi = 160;
+// The window never opens taller than this share of the screen, so its title bar stays reachable.
+constexpr float LargestShareOfScreen = 0.9f;
+}  // namespace
+
+bool GameWindow::DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+GameWindow::GameWindow(Options options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(std::string("no display: ") + SDL_GetError());
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && options.height > usable.h * LargestShareOfScreen) {
+        float f = usable.h * LargestShareOfScreen / static_cast<float>(options.height);
+        options.width = static_cast<int>(options.width * f);
+        options.height = static_cast<int>(options.height * f);
+    }
+    _window = SDL_CreateWindow("Zentoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("cannot open the window: " + why);
+    }
+    SDL_SetWindowMinimumSize(_window, 240, 240);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _sdl = SDL_CreateRenderer(_window, -1, flags);
+    if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_sdl) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("cannot draw in the window: " + why);
+    }
+    _renderer = std::make_unique<SdlRenderer>(_sdl);
+    SyncSizes();
+}
+
+GameWindow::~GameWindow() {
+    _renderer.reset();
+    if (_sdl) SDL_DestroyRenderer(_sdl);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Renderer& GameWindow::renderer() { return *_renderer; }
+
+void GameWindow::Present() { SDL_RenderPresent(_sdl); }
+
+double GameWindow::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+void GameWindow::WaitUntil(double seconds) {
+    // Sleep in whole milliseconds, then spin the last one so that frames keep an even pace.
+    for (double left = seconds - Now(); left > 0; left = seconds - Now()) {
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+}
+
+void GameWindow::SyncSizes() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_sdl, &pw, &ph);
+    _input.SetSizes(ww, wh, pw, ph);
+    float density = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.f;
+    // A new pixel density needs the art painted again at its new size.
+    if (_density != 0 && std::fabs(density - _density) > 1e-3f) _renderer->Forget();
+    _density = density;
+    zt::Screen::Set(pw, ph, BaseDpi * density);
+}
+
+void GameWindow::CloseOpenPanel() {
+    // The HUD's panel manager is not part of the scene yet; Esc reaches the game as a key meanwhile.
+}
+
+bool GameWindow::Poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: zt::Application::NotifyFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: zt::Application::NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!_hidden) zt::Application::NotifyPause(true);
+                    _hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (_hidden) zt::Application::NotifyPause(false);
+                    _hidden = false;
+                    SyncSizes();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: SyncSizes(); break;
+                case SDL_WINDOWEVENT_CLOSE: return false;
+                default: break;
+            }
+            continue;
+        }
+        switch (_input.Handle(e)) {
+            case InputMapper::Action::Quit: return false;
+            case InputMapper::Action::ToggleFullscreen: {
+                bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                SyncSizes();
+                break;
+            }
+            case InputMapper::Action::ClosePanels: CloseOpenPanel(); break;
+            case InputMapper::Action::None: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace frontend

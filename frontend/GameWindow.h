@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+
+#include "frontend/FrameLoop.h"
+#include "frontend/InputMapper.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace frontend {
+
+class SdlRenderer;
+
+// The game's window: portrait by default, resizable, sharp on high-density screens, F11 for full
+// screen. It keeps the engine's screen size and the input mapping in step with its drawable size and
+// passes focus and visibility changes on to the game.
+class GameWindow : public FrameHost {
+public:
+    struct Options {
+        int width = 540, height = 960;  // in window points
+        bool vsync = true;
+    };
+    // Thrown when no window can be opened (no display, or the video driver fails).
+    struct NoDisplay : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    explicit GameWindow(Options options);
+    ~GameWindow() override;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    bool Poll() override;
+    bool Visible() const override { return !_hidden; }
+    Renderer& renderer() override;
+    void Present() override;
+    double Now() const override;
+    void WaitUntil(double seconds) override;
+
+    // Whether a display is there to open a window on at all.
+    static bool DisplayAvailable();
+
+private:
+    void SyncSizes();
+    void CloseOpenPanel();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    InputMapper _input;
+    bool _hidden = false;
+    float _density = 0;
+};
+
+}  // namespace frontend

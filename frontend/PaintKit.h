@@ -1,0 +1,101 @@
+#pragma once
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/Renderer.h"
+
+// Small drawing helpers shared by the painters of the game's art.
+namespace frontend::paint {
+
+inline constexpr double Pi = 3.14159265358979323846;
+
+inline void Hex(cairo_t* cr, unsigned rgb, double alpha = 1) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+// A colour moved towards black (f < 0) or white (f > 0).
+inline unsigned Tone(unsigned rgb, double f) {
+    auto ch = [&](int shift) {
+        double c = ((rgb >> shift) & 0xff) / 255.0;
+        c = f < 0 ? c * (1 + f) : c + (1 - c) * f;
+        return static_cast<unsigned>(std::lround(std::clamp(c, 0.0, 1.0) * 255)) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+inline void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::max(0.0, std::min({r, w / 2, h / 2}));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -Pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, Pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, Pi / 2, Pi);
+    cairo_arc(cr, x + r, y + r, r, Pi, 3 * Pi / 2);
+    cairo_close_path(cr);
+}
+
+inline void Circle(cairo_t* cr, double x, double y, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * Pi);
+    cairo_close_path(cr);
+}
+
+inline void Fill(cairo_t* cr, unsigned rgb, double alpha = 1) {
+    Hex(cr, rgb, alpha);
+    cairo_fill(cr);
+}
+
+inline void Stroke(cairo_t* cr, unsigned rgb, double width, double alpha = 1) {
+    Hex(cr, rgb, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// Maps a design box of dw x dh units onto the w x h pixels being painted.
+inline void Design(cairo_t* cr, double w, double h, double dw, double dh) { cairo_scale(cr, w / dw, h / dh); }
+
+inline void Polygon(cairo_t* cr, std::initializer_list<double> xy) {
+    auto it = xy.begin();
+    cairo_move_to(cr, it[0], it[1]);
+    for (std::size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
+    cairo_close_path(cr);
+}
+
+// A soft shadow under a rounded box: a few widening layers of faint colour.
+inline void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha) {
+    for (int i = 3; i >= 1; --i) {
+        double s = spread * i / 3;
+        RoundRect(cr, x - s, y - s * 0.5, w + 2 * s, h + 2 * s, r + s);
+        Fill(cr, 0x0b1426, alpha / 3);
+    }
+}
+
+inline void VerticalGradient(cairo_t* cr, double y0, double y1, unsigned top, unsigned bottom, double alpha = 1) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    auto stop = [&](double at, unsigned rgb) {
+        cairo_pattern_add_color_stop_rgba(g, at, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                                          (rgb & 0xff) / 255.0, alpha);
+    };
+    stop(0, top);
+    stop(1, bottom);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
+inline void RadialGlow(cairo_t* cr, double x, double y, double r, unsigned rgb, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    double cr_ = ((rgb >> 16) & 0xff) / 255.0, cg = ((rgb >> 8) & 0xff) / 255.0, cb = (rgb & 0xff) / 255.0;
+    cairo_pattern_add_color_stop_rgba(g, 0, cr_, cg, cb, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, cr_, cg, cb, alpha * 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, cr_, cg, cb, 0);
+    cairo_set_source(cr, g);
+    Circle(cr, x, y, r);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The lightning bolt of the game's emblem, in a 100 x 100 box.
+inline void BoltPath(cairo_t* cr) { Polygon(cr, {58, 4, 18, 56, 46, 56, 36, 96, 82, 40, 54, 40, 66, 4}); }
+
+}  // namespace frontend::paint

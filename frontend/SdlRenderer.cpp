@@ -1,0 +1,290 @@
+#include "frontend/SdlRenderer.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "frontend/Art.h"
+#include "platform/Log.h"
+
+namespace frontend {
+
+namespace {
+
+// Paintings kept between frames, in bytes of pixels: the whole art of a phone screen at high density
+// fits with room to spare.
+constexpr std::size_t Budget = 20u << 20;
+// Gradients are drawn as bands this many pixels high: the steps are far below what the eye can see.
+constexpr float BandPixels = 6;
+// Painted sizes grow in steps of this factor, so a painting is shrunk by at most this much.
+constexpr float SizeStep = 1.25f;
+// Cables get round joints once they are thick enough for a gap to show at a bend.
+constexpr float RoundJoinWidth = 3;
+
+Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
+SDL_Color ToSdl(zt::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void Tint(SDL_Texture* t, zt::Color c) {
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+zt::Color Mix(zt::Color a, zt::Color b, float t) { return zt::Mathf::Lerp(a, b, t); }
+
+zt::Color FromHex(unsigned rgb, float alpha) { return zt::Color::Rgb(rgb, alpha); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+
+SdlRenderer::~SdlRenderer() { Forget(); }
+
+void SdlRenderer::Forget() {
+    for (auto& [key, p] : _paintings) SDL_DestroyTexture(p.texture);
+    _paintings.clear();
+    _bytes = 0;
+    _text.Clear();
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+int SdlRenderer::PaintSize(float pixels, int maxPixels) {
+    float size = 8;
+    while (size < pixels && size < static_cast<float>(maxPixels)) size = std::ceil(size * SizeStep);
+    return std::min(static_cast<int>(size), maxPixels);
+}
+
+void SdlRenderer::Begin(zt::Color clear) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h) {
+    auto key = std::make_tuple(name, static_cast<int>(look), w, h);
+    if (auto it = _paintings.find(key); it != _paintings.end()) {
+        it->second.used = _frame;
+        return &it->second;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    if (info) Art::Paint(*info, cr, w, h, look);
+    else Art::PaintMissing(cr, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    // Cairo keeps colours multiplied by their alpha; SDL blends plain colours.
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t px = row[x], a = px >> 24;
+            if (a == 0 || a == 255) continue;
+            auto un = [&](int shift) { return std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
+            row[x] = (a << 24) | un(16) | un(8) | un(0);
+        }
+    }
+    Painting p;
+    p.w = w;
+    p.h = h;
+    p.used = _frame;
+    p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (p.texture) {
+        SDL_UpdateTexture(p.texture, nullptr, data, stride);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    }
+    cairo_surface_destroy(surface);
+    if (!p.texture) return nullptr;
+    _bytes += static_cast<std::size_t>(w) * h * 4;
+    return &(_paintings[key] = p);
+}
+
+void SdlRenderer::Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint) {
+    const float top = std::max(0.f, box.y), bottom = std::min(static_cast<float>(height()), box.y + box.h);
+    const float left = std::max(0.f, box.x), right = std::min(static_cast<float>(width()), box.x + box.w);
+    if (bottom <= top || right <= left) return;
+    const zt::Color a = FromHex(info.top, info.alpha), b = FromHex(info.bottom, info.alpha);
+    const float alpha = info.alpha * tint.a;
+    SDL_SetRenderDrawBlendMode(_renderer, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    for (float y = top; y < bottom; y += BandPixels) {
+        const float h = std::min(BandPixels, bottom - y);
+        zt::Color c = Mix(a, b, (y + h / 2 - box.y) / box.h);
+        SDL_SetRenderDrawColor(_renderer, Byte(c.r * tint.r), Byte(c.g * tint.g), Byte(c.b * tint.b), Byte(alpha));
+        SDL_FRect band{left, y, right - left, h};
+        SDL_RenderFillRectF(_renderer, &band);
+    }
+}
+
+void SdlRenderer::Framed(const SpriteCmd& cmd, const SpriteInfo& info) {
+    const float corner = std::max(1.f, info.corner * cmd.unit);
+    const int k = std::max(2, static_cast<int>(std::ceil(corner)));
+    const int size = 2 * k + 2;
+    Painting* p = Paint(cmd.name, &info, cmd.look, size, size);
+    if (!p) return;
+    Tint(p->texture, cmd.tint);
+    const zt::Rect& d = cmd.dst;
+    const float c = std::min({static_cast<float>(k), d.w / 2, d.h / 2});
+    const int sx[4] = {0, k, k + 2, size};
+    const float dx[4] = {d.x, d.x + c, d.x + d.w - c, d.x + d.w};
+    const float dy[4] = {d.y, d.y + c, d.y + d.h - c, d.y + d.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]};
+            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(_renderer, p->texture, &src, &dst);
+        }
+}
+
+void SdlRenderer::Radial(const SpriteCmd& cmd, Painting& p) {
+    // A fan from the centre, clockwise from the top, reaching the edge of the box at each angle.
+    const zt::Rect& d = cmd.dst;
+    const SDL_Color color = ToSdl(cmd.tint);
+    auto edge = [&](float angle) {
+        float sx = std::sin(angle), sy = -std::cos(angle);
+        float t = std::min(std::fabs(sx) > 1e-6f ? 0.5f / std::fabs(sx) : 1e9f, std::fabs(sy) > 1e-6f ? 0.5f / std::fabs(sy) : 1e9f);
+        float u = 0.5f + sx * t, v = 0.5f + sy * t;
+        return SDL_Vertex{{d.x + u * d.w, d.y + v * d.h}, color, {u, v}};
+    };
+    std::vector<SDL_Vertex> v;
+    const float sweep = cmd.radialFill * 2 * static_cast<float>(M_PI);
+    const int steps = std::max(1, static_cast<int>(std::ceil(cmd.radialFill * 48)));
+    const SDL_Vertex centre{{d.x + d.w / 2, d.y + d.h / 2}, color, {0.5f, 0.5f}};
+    for (int i = 0; i < steps; ++i) {
+        v.push_back(centre);
+        v.push_back(edge(sweep * i / steps));
+        v.push_back(edge(sweep * (i + 1) / steps));
+    }
+    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p.texture, 255);
+    SDL_RenderGeometry(_renderer, p.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::Sprite(const SpriteCmd& cmd) {
+    const SpriteInfo* info = Art::Find(cmd.name);
+    if (!info && _unknownLogged.insert(cmd.name).second) zt::Log::Warning("art: no picture named \"" + cmd.name + "\"");
+    if (info && info->gradient) return Gradient(*info, cmd.dst, cmd.tint);
+    if (info && info->framed && cmd.framed) return Framed(cmd, *info);
+    const int maxPixels = info ? info->maxPixels : 64;
+    Painting* p = Paint(cmd.name, info, cmd.look, PaintSize(cmd.dst.w, maxPixels), PaintSize(cmd.dst.h, maxPixels));
+    if (!p) return;
+    if (cmd.radialFill < 1) return Radial(cmd, *p);
+    Tint(p->texture, cmd.tint);
+    SDL_Rect src{static_cast<int>(cmd.part.x * p->w), static_cast<int>(cmd.part.y * p->h),
+                 std::max(1, static_cast<int>(std::lround(cmd.part.w * p->w))), std::max(1, static_cast<int>(std::lround(cmd.part.h * p->h)))};
+    SDL_FRect dst{cmd.dst.x, cmd.dst.y, cmd.dst.w, cmd.dst.h};
+    SDL_FPoint centre{cmd.centre.x * cmd.dst.w, cmd.centre.y * cmd.dst.h};
+    int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (cmd.angle == 0 && flip == 0)
+        SDL_RenderCopyF(_renderer, p->texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(_renderer, p->texture, &src, &dst, cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
+    SDL_SetRenderDrawBlendMode(_renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_FRect r{box.x, box.y, box.w, box.h};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void SdlRenderer::Line(const LineCmd& cmd) {
+    const auto& pts = cmd.points;
+    std::vector<float> along(pts.size(), 0);
+    for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
+    const float total = std::max(1e-3f, along.back());
+    const float half = cmd.width / 2;
+    std::vector<SDL_Vertex> v;
+    auto colorAt = [&](float s) { return ToSdl(Mix(cmd.startColor, cmd.endColor, s / total)); };
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        zt::Vec2 a = pts[i], b = pts[i + 1], dir = b - a;
+        float len = dir.Length();
+        if (len < 1e-4f) continue;
+        zt::Vec2 n{-dir.y / len * half, dir.x / len * half};
+        SDL_Color ca = colorAt(along[i]), cb = colorAt(along[i + 1]);
+        SDL_Vertex q[4] = {{{a.x + n.x, a.y + n.y}, ca, {0, 0}}, {{b.x + n.x, b.y + n.y}, cb, {0, 0}},
+                           {{b.x - n.x, b.y - n.y}, cb, {0, 0}}, {{a.x - n.x, a.y - n.y}, ca, {0, 0}}};
+        for (int idx : {0, 1, 2, 0, 2, 3}) v.push_back(q[idx]);
+        if (cmd.width >= RoundJoinWidth && i + 2 < pts.size()) {
+            constexpr int Steps = 8;
+            for (int k = 0; k < Steps; ++k) {
+                float t0 = 2 * static_cast<float>(M_PI) * k / Steps, t1 = 2 * static_cast<float>(M_PI) * (k + 1) / Steps;
+                v.push_back({{b.x, b.y}, cb, {0, 0}});
+                v.push_back({{b.x + std::cos(t0) * half, b.y + std::sin(t0) * half}, cb, {0, 0}});
+                v.push_back({{b.x + std::cos(t1) * half, b.y + std::sin(t1) * half}, cb, {0, 0}});
+            }
+        }
+    }
+    if (!v.empty()) SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    if (!cmd.pattern.empty() && cmd.patternLength >= 1) Pattern(cmd);
+}
+
+void SdlRenderer::Pattern(const LineCmd& cmd) {
+    const SpriteInfo* info = Art::Find(cmd.pattern);
+    if (!info || info->gradient) return;
+    Painting* p = Paint(cmd.pattern, info, Look::Normal, PaintSize(cmd.patternLength, info->maxPixels), PaintSize(cmd.width * 2, info->maxPixels));
+    if (!p) return;
+    SDL_SetTextureColorMod(p->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p->texture, 255);
+    const float L = cmd.patternLength, half = cmd.width;
+    const float alpha = std::max(cmd.startColor.a, cmd.endColor.a);
+    const SDL_Color white{255, 255, 255, Byte(alpha)};
+    std::vector<SDL_Vertex> v;
+    float s0 = 0;
+    for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {
+        zt::Vec2 a = cmd.points[i], b = cmd.points[i + 1], dir = b - a;
+        float len = dir.Length();
+        if (len < 1e-4f) continue;
+        zt::Vec2 u{dir.x / len, dir.y / len}, n{-u.y * half, u.x * half};
+        const float s1 = s0 + len, shift = cmd.patternPhase * L;
+        for (float t0 = std::floor((s0 + shift) / L) * L - shift; t0 < s1; t0 += L) {
+            float from = std::max(t0, s0), to = std::min(t0 + L, s1);
+            if (to <= from) continue;
+            // SDL refuses the whole batch for a coordinate a rounding error past the edge.
+            float u0 = std::clamp((from - t0) / L, 0.f, 1.f), u1 = std::clamp((to - t0) / L, 0.f, 1.f);
+            zt::Vec2 pa = a + u * (from - s0), pb = a + u * (to - s0);
+            SDL_Vertex q[4] = {{{pa.x + n.x, pa.y + n.y}, white, {u0, 0}}, {{pb.x + n.x, pb.y + n.y}, white, {u1, 0}},
+                               {{pb.x - n.x, pb.y - n.y}, white, {u1, 1}}, {{pa.x - n.x, pa.y - n.y}, white, {u0, 1}}};
+            for (int idx : {0, 1, 2, 0, 2, 3}) v.push_back(q[idx]);
+        }
+        s0 = s1;
+    }
+    if (!v.empty()) SDL_RenderGeometry(_renderer, p->texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::Label(const TextCmd& cmd) { _text.Draw(cmd); }
+
+void SdlRenderer::End() {
+    Trim();
+    _text.Trim();
+    ++_frame;
+}
+
+void SdlRenderer::Trim() {
+    if (_bytes <= Budget) return;
+    std::vector<std::pair<std::uint64_t, decltype(_paintings)::iterator>> byAge;
+    for (auto it = _paintings.begin(); it != _paintings.end(); ++it) byAge.emplace_back(it->second.used, it);
+    std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [used, it] : byAge) {
+        if (_bytes <= Budget * 3 / 4 || used >= _frame) break;
+        _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+        SDL_DestroyTexture(it->second.texture);
+        _paintings.erase(it);
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,171 @@
+#include "frontend/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace frontend {
+
+namespace {
+// Smaller text than this cannot be read on a phone; best fit stops shrinking there.
+constexpr int SmallestSize = 8;
+// Line pictures kept between frames, in bytes of pixels.
+constexpr std::size_t Budget = 8u << 20;
+// Layouts are tiny; a cap on their number keeps a counting text from piling them up.
+constexpr std::size_t LayoutCap = 2000;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) zt::Log::Error(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    Clear();
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+}
+
+void TextCache::Clear() {
+    for (auto& [key, p] : _lines) SDL_DestroyTexture(p.texture);
+    _lines.clear();
+    _layouts.clear();
+    _bytes = 0;
+}
+
+TTF_Font* TextCache::Font(int size, bool bold) {
+    auto key = std::make_pair(size, bold);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(bold ? BoldFont : RegularFont, size);
+    if (!font) {
+        if (!_fontMissingLogged) zt::Log::Error(std::string("text: cannot open the DejaVu font: ") + TTF_GetError());
+        _fontMissingLogged = true;
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    _fonts[key] = font;
+    return font;
+}
+
+TextCache::Layout TextCache::Wrap(const std::string& text, int size, bool bold, float maxWidth) {
+    Layout out;
+    out.size = size;
+    TTF_Font* font = Font(size, bold);
+    if (!font) return out;
+    out.lineHeight = TTF_FontLineSkip(font);
+    auto width = [&](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string line;
+        std::size_t pos = 0;
+        while (pos <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', pos);
+            std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && width(candidate) > maxWidth) {
+                out.lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            if (space == std::string::npos) break;
+            pos = space + 1;
+        }
+        out.lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (auto& l : out.lines) out.widths.push_back(width(l));
+    return out;
+}
+
+const TextCache::Layout& TextCache::LayoutOf(const TextCmd& cmd) {
+    const int size = std::max(1, static_cast<int>(std::lround(cmd.size)));
+    auto key = std::make_tuple(cmd.text, size, static_cast<int>(cmd.box.w), static_cast<int>(cmd.box.h), cmd.bold, cmd.bestFit);
+    if (auto it = _layouts.find(key); it != _layouts.end()) {
+        it->second.used = _frame;
+        return it->second;
+    }
+    Layout layout = Wrap(cmd.text, size, cmd.bold, cmd.box.w);
+    if (cmd.bestFit) {
+        auto fits = [&](const Layout& l) {
+            if (static_cast<float>(l.lineHeight * static_cast<int>(l.lines.size())) > cmd.box.h + 1) return false;
+            return std::all_of(l.widths.begin(), l.widths.end(), [&](int w) { return static_cast<float>(w) <= cmd.box.w + 1; });
+        };
+        int s = size;
+        while (!fits(layout) && s > SmallestSize) {
+            s = std::max(SmallestSize, std::min(s - 1, static_cast<int>(s * 0.92f)));
+            layout = Wrap(cmd.text, s, cmd.bold, cmd.box.w);
+        }
+    }
+    layout.used = _frame;
+    return _layouts[key] = std::move(layout);
+}
+
+TextCache::LinePicture* TextCache::Picture(const std::string& line, int size, bool bold) {
+    auto key = std::make_tuple(line, size, bold);
+    if (auto it = _lines.find(key); it != _lines.end()) {
+        it->second.used = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(size, bold);
+    if (!font) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    LinePicture p;
+    p.texture = SDL_CreateTextureFromSurface(_renderer, s);
+    p.w = s->w;
+    p.h = s->h;
+    SDL_FreeSurface(s);
+    if (!p.texture) return nullptr;
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    p.used = _frame;
+    _bytes += static_cast<std::size_t>(p.w) * p.h * 4;
+    return &(_lines[key] = p);
+}
+
+void TextCache::Draw(const TextCmd& cmd) {
+    const Layout& layout = LayoutOf(cmd);
+    if (layout.lines.empty() || layout.lineHeight <= 0) return;
+    const float blockH = static_cast<float>(layout.lineHeight * static_cast<int>(layout.lines.size()));
+    const int a = static_cast<int>(cmd.alignment);
+    const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
+    float y = row == 0 ? cmd.box.y : row == 1 ? cmd.box.y + (cmd.box.h - blockH) / 2 : cmd.box.y + cmd.box.h - blockH;
+    auto byte = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); };
+    for (std::size_t i = 0; i < layout.lines.size(); ++i, y += static_cast<float>(layout.lineHeight)) {
+        if (layout.lines[i].empty()) continue;
+        LinePicture* p = Picture(layout.lines[i], layout.size, cmd.bold);
+        if (!p) continue;
+        float x = column == 0 ? cmd.box.x : column == 1 ? cmd.box.x + (cmd.box.w - static_cast<float>(p->w)) / 2 : cmd.box.x + cmd.box.w - static_cast<float>(p->w);
+        SDL_SetTextureColorMod(p->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
+        SDL_SetTextureAlphaMod(p->texture, byte(cmd.color.a));
+        // Whole pixels keep the glyphs as crisp as they were rasterised.
+        SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p->w, p->h};
+        SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
+    }
+}
+
+void TextCache::Trim() {
+    ++_frame;
+    if (_layouts.size() > LayoutCap) std::erase_if(_layouts, [&](const auto& kv) { return kv.second.used + 1 < _frame; });
+    if (_bytes <= Budget) return;
+    std::vector<std::pair<std::uint64_t, decltype(_lines)::iterator>> byAge;
+    for (auto it = _lines.begin(); it != _lines.end(); ++it) byAge.emplace_back(it->second.used, it);
+    std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [used, it] : byAge) {
+        if (_bytes <= Budget * 3 / 4 || used + 1 >= _frame) break;
+        _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+        SDL_DestroyTexture(it->second.texture);
+        _lines.erase(it);
+    }
+}
+
+}  // namespace frontend

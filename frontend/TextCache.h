@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frontend/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace frontend {
+
+// Text drawn with the DejaVu fonts at the exact pixel size it is shown at, so it stays sharp at every
+// scale. Line pictures and layouts are kept between frames; the least recently used go first when the
+// cache outgrows its budget.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    void Draw(const TextCmd& cmd);
+    // Ends a frame: drops what has not been used lately if over budget.
+    void Trim();
+    void Clear();
+    std::size_t bytes() const { return _bytes; }
+
+    // Where the fonts of the fonts-dejavu-core package live.
+    static constexpr const char* RegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* BoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+private:
+    struct Layout {
+        int size = 0;
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        int lineHeight = 0;
+        std::uint64_t used = 0;
+    };
+    struct LinePicture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t used = 0;
+    };
+    TTF_Font* Font(int size, bool bold);
+    const Layout& LayoutOf(const TextCmd& cmd);
+    Layout Wrap(const std::string& text, int size, bool bold, float maxWidth);
+    LinePicture* Picture(const std::string& line, int size, bool bold);
+
+    SDL_Renderer* _renderer;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, int, int, bool, bool>, Layout> _layouts;
+    std::map<std::tuple<std::string, int, bool>, LinePicture> _lines;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 1;
+    bool _fontMissingLogged = false;
+};
+
+}  // namespace frontend
