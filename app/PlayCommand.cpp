@@ -1,13 +1,19 @@
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/Commands.h"
-#include "app/HeadlessSession.h"
+#include "app/SizeOption.h"
+#include "economy/Bank.h"
+#include "economy/Distribution.h"
+#include "economy/ElectricityManagement.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
 #include "platform/Scene.h"
 #include "scene/Scenes.h"
+#include "sim/Harness.h"
+#include "ui/AbbrevationUtility.h"
 
 namespace {
 
@@ -15,27 +21,40 @@ namespace {
 constexpr double HeadlessSeconds = 20;
 // The greeting of a first game comes up after a moment; the start button is pressed after it.
 constexpr double StartPressedAfter = 2;
-constexpr const char* StartButton = "FirstStartButton";
+constexpr const char* StartButton = "StartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
 
 struct PlayOptions {
     int fps = 60;
     std::int64_t frames = 0;
     std::string size = "540x960";
+    std::string dataDir;
 };
 
-void PlayHeadless(int w, int h) {
-    HeadlessSession session({w, h});
-    session.Play(StartPressedAfter);
-    const bool started = session.Press(StartButton);
-    session.Play(HeadlessSeconds - StartPressedAfter);
-    std::cout << "Played " << HeadlessSeconds << " s of the game without a window"
-              << (started ? ", with the first-run start pressed" : "") << ".\n";
+void PlayHeadless(int w, int h, const std::string& dataDir) {
+    Harness::Options options;
+    options.screenWidth = w;
+    options.screenHeight = h;
+    options.dataDir = dataDir;
+    Harness game(options);
+    game.advance(StartPressedAfter);
+    const bool started = game.press(StartButton);
+    game.advance(HeadlessSeconds - StartPressedAfter);
+    int lit = 0, houses = 0;
+    for (Distribution* d : zt::Scene::Main().FindObjectsOfType<Distribution>(true)) {
+        lit += d->OnCounts;
+        houses += d->HouseCounts;
+    }
+    std::cout << "Played " << HeadlessSeconds << " s of a first game without a window"
+              << (started ? " (start button pressed)" : " (no start button to press)") << ":\n";
+    if (Bank* bank = Bank::instance.get()) std::cout << "  money:       " << AbbrevationUtility::AbbreviateNumber(bank->CurrentTotal()) << "\n";
+    if (auto* plant = ElectricityManagement::instance.get()) std::cout << "  plant level: " << plant->CurrentUpgradeLevel << "\n";
+    std::cout << "  houses lit:  " << lit << " of " << houses << "\n";
     frontend::Offscreen screen(w, h);
     screen.Draw();
     const auto file = std::filesystem::absolute(ScreenshotFile);
     if (!screen.SavePng(file)) throw CLI::RuntimeError(1);
-    std::cout << "Screenshot: " << file.string() << "\n";
+    std::cout << "Screenshot:  " << file.string() << "\n";
 }
 
 void Play(const PlayOptions& o) {
@@ -57,7 +76,7 @@ void Play(const PlayOptions& o) {
     } else {
         std::cout << "No display found; playing without a window.\n";
     }
-    PlayHeadless(w, h);
+    PlayHeadless(w, h, o.dataDir);
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {
@@ -66,7 +85,11 @@ const Commands::Registrar registrar([](CLI::App& app) {
     cmd->add_option("--fps", opts->fps, "frames per second: 60, or 30 to save battery")->check(CLI::IsMember({30, 60}))->capture_default_str();
     cmd->add_option("--frames", opts->frames, "quit after this many frames (start-up timing)")->check(CLI::PositiveNumber);
     cmd->add_option("--size", opts->size, "window size in points, WIDTHxHEIGHT")->capture_default_str();
-    cmd->callback([opts] { Play(*opts); });
+    cmd->callback([opts, &app] {
+        // The headless session plays in a temporary data folder unless the player named one.
+        if (auto* dir = app.get_option_no_throw("--data-dir"); dir && dir->count()) opts->dataDir = dir->as<std::string>();
+        Play(*opts);
+    });
 });
 
 }  // namespace

@@ -1,15 +1,23 @@
 #include <iostream>
+#include <memory>
 
 #include "app/Commands.h"
-#include "app/HeadlessSession.h"
+#include "app/SizeOption.h"
 #include "frontend/Offscreen.h"
+#include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 
 namespace {
 
+// Without a script the picture is taken once the first greeting has had time to appear.
+constexpr double DefaultSeconds = 3;
+
 struct ScreenshotOptions {
     std::string out;
-    double seconds = 3;
+    double seconds = -1;
+    std::string script;
     std::string size = "540x960";
+    std::string dataDir;
 };
 
 void Screenshot(const ScreenshotOptions& o) {
@@ -18,21 +26,45 @@ void Screenshot(const ScreenshotOptions& o) {
         std::cerr << "--size wants WIDTHxHEIGHT in pixels, such as 540x960\n";
         throw CLI::RuntimeError(2);
     }
+    std::vector<ScriptRunner::Step> steps;
+    try {
+        if (!o.script.empty()) steps = ScriptRunner::ParseFile(o.script);
+    } catch (const std::exception& e) {
+        std::cerr << o.script << ": " << e.what() << "\n";
+        throw CLI::RuntimeError(2);
+    }
     frontend::Offscreen screen(w, h);
-    HeadlessSession session({w, h});
-    session.Play(o.seconds);
+    Harness::Options options;
+    options.screenWidth = w;
+    options.screenHeight = h;
+    options.dataDir = o.dataDir;
+    Harness game(options);
+    try {
+        ScriptRunner::Run(game, steps, std::cerr);
+    } catch (const ScriptError& e) {
+        std::cerr << o.script << ": " << e.what() << "\n";
+        throw CLI::RuntimeError(2);
+    }
+    const double seconds = o.seconds >= 0 ? o.seconds : (o.script.empty() ? DefaultSeconds : 0);
+    game.advance(seconds);
     screen.Draw();
     if (!screen.SavePng(o.out)) throw CLI::RuntimeError(1);
-    std::cout << "wrote " << o.out << " (" << w << "x" << h << ", after " << o.seconds << " s of play)\n";
+    std::cout << "wrote " << o.out << " (" << w << "x" << h << ")\n";
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {
     auto opts = std::make_shared<ScreenshotOptions>();
-    auto* cmd = app.add_subcommand("screenshot", "Play a while without a display and write what the window would show");
+    auto* cmd = app.add_subcommand("screenshot", "Play without a display and write what the window would show");
     cmd->add_option("--out", opts->out, "PNG file to write")->required();
-    cmd->add_option("--seconds", opts->seconds, "seconds of play before the picture")->check(CLI::NonNegativeNumber);
+    cmd->add_option("--seconds", opts->seconds, "seconds of play before the picture (after the script, if any; default 3 without one)")
+        ->check(CLI::NonNegativeNumber);
+    cmd->add_option("--script", opts->script, "a script of actions to play first (see the README)")->check(CLI::ExistingFile);
     cmd->add_option("--size", opts->size, "picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
-    cmd->callback([opts] { Screenshot(*opts); });
+    cmd->callback([opts, &app] {
+        // A fresh temporary data folder unless the player named one.
+        if (auto* dir = app.get_option_no_throw("--data-dir"); dir && dir->count()) opts->dataDir = dir->as<std::string>();
+        Screenshot(*opts);
+    });
 });
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "frontend/Renderer.h"
-#include "frontend/SceneDrawer.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 
@@ -22,7 +21,7 @@ bool FrameLoop::Turn() {
     } while (elapsed > 1e-9);
     if (_turns++ == 0) zt::Application::NotifyPause(false);  // the game is in the foreground from now on
     if (_host.Visible()) {
-        SceneDrawer::Draw(_host.renderer());
+        _drawer.Draw(_host.renderer());
         _host.Present();
         ++_drawn;
         if (_options.maxFrames > 0 && _drawn >= _options.maxFrames) return false;

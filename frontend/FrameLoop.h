@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-namespace frontend {
+#include "frontend/SceneDrawer.h"
 
-class Renderer;
+namespace frontend {
 
 // What the frame loop needs from a window: its events, whether it can be seen, a surface to draw on,
 // and a clock to pace the frames by.
@@ -48,6 +48,7 @@ public:
 
 private:
     FrameHost& _host;
+    SceneDrawer _drawer;
     Options _options;
     double _last = -1;
     std::int64_t _drawn = 0, _turns = 0;

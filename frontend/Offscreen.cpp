@@ -23,6 +23,7 @@ Offscreen::Offscreen(int width, int height) {
         throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
     }
     _renderer = std::make_unique<SdlRenderer>(_sdl);
+    _drawer = std::make_unique<SceneDrawer>();
 }
 
 Offscreen::~Offscreen() {
@@ -38,7 +39,7 @@ void Offscreen::UseAsScreen() const { zt::Screen::Set(_surface->w, _surface->h);
 
 void Offscreen::Draw() {
     UseAsScreen();
-    SceneDrawer::Draw(*_renderer);
+    _drawer->Draw(*_renderer);
     SDL_RenderPresent(_sdl);
 }
 

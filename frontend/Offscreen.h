@@ -9,6 +9,7 @@ struct SDL_Renderer;
 namespace frontend {
 
 class SdlRenderer;
+class SceneDrawer;
 
 // A window that is never shown: SDL's software renderer drawing into a picture in memory, with the
 // same drawing code as the window. Used for screenshots, benchmarks and tests.
@@ -40,6 +41,7 @@ private:
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _sdl = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<SceneDrawer> _drawer;
 };
 
 }  // namespace frontend

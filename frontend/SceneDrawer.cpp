@@ -10,11 +10,14 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
+#include "scene/Sprites.h"
 
 namespace frontend {
 
@@ -32,6 +35,9 @@ const Color DisabledContent{0.92f, 0.92f, 0.94f, 0.62f};
 // How far a framed pressable picture sinks when pressed, as a fraction of its corner radius; the
 // button's label and icon sink with it.
 constexpr float PressDepth = 0.3f;
+// Particles fall back at this many world units per second squared.
+constexpr float ParticleGravity = 6;
+constexpr const char* ParticleSprite = Sprites::Spark;
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -169,6 +175,7 @@ void DrawImage(Renderer& r, const zt::Image& img, Rect box, float unit, const Bu
 void SceneDrawer::Draw(Renderer& renderer) {
     zt::Camera* cam = zt::Camera::main();
     renderer.Begin(cam ? cam->backgroundColor : NoCameraColor);
+    MoveParticles(zt::Time::time());
     DrawWorld(renderer);
     DrawInterface(renderer);
     renderer.End();
@@ -192,6 +199,82 @@ void SceneDrawer::DrawWorld(Renderer& renderer) {
     for (const WorldItem& item : items) {
         if (item.sprite) DrawSprite(renderer, *cam, *item.sprite);
         else DrawLine(renderer, *cam, *item.line, pixelsPerUnit);
+    }
+    DrawParticles(renderer, *cam);
+}
+
+float SceneDrawer::Random01() {
+    // A generator of its own: the looks of particles must not move the game's random numbers.
+    _seed = _seed * 1664525u + 1013904223u;
+    return static_cast<float>(_seed >> 8) / static_cast<float>(1u << 24);
+}
+
+SceneDrawer::Particle SceneDrawer::NewParticle(Vec2 origin, float age) {
+    // A fountain: up and out in a cone, falling back under gravity.
+    const float angle = (Random01() - 0.5f) * 2.2f, speed = 2.2f + Random01() * 2.4f;
+    Particle p{origin, {std::sin(angle) * speed, std::cos(angle) * speed}, 0};
+    for (float t = 0; t < age; t += 0.05f) {
+        p.at = p.at + p.velocity * 0.05f;
+        p.velocity.y -= ParticleGravity * 0.05f;
+    }
+    p.age = age;
+    return p;
+}
+
+std::size_t SceneDrawer::particleCount() const {
+    std::size_t n = 0;
+    for (auto& e : _effects) n += e.particles.size();
+    return n;
+}
+
+void SceneDrawer::MoveParticles(double now) {
+    const float dt = _lastTime < 0 ? 0.f : static_cast<float>(std::max(0.0, now - _lastTime));
+    const bool firstLook = _lastTime < 0;
+    _lastTime = now;
+    std::erase_if(_effects, [](const Effect& e) { return !e.system; });
+    for (zt::ParticleSystem* ps : zt::Scene::Main().FindObjectsOfType<zt::ParticleSystem>(true)) {
+        auto it = std::find_if(_effects.begin(), _effects.end(), [&](const Effect& e) { return e.system.get() == ps; });
+        if (it == _effects.end()) {
+            _effects.push_back({ps, ps->emittedCount(), {}});
+            it = _effects.end() - 1;
+            // A running effect seen for the first time (a screenshot) shows as it would after a while.
+            if (firstLook && ps->isPlaying() && ps->emissionEnabled && ps->gameObject().activeInHierarchy()) {
+                const int n = std::min(MostParticlesPerEffect, static_cast<int>(ps->rateOverTime * ParticleLife));
+                for (int i = 0; i < n; ++i) it->particles.push_back(NewParticle(ps->transform().position().xy(), Random01() * ParticleLife));
+            }
+        }
+        Effect& e = *it;
+        const float step = dt * std::max(0.f, ps->simulationSpeed);
+        for (Particle& p : e.particles) {
+            p.at = p.at + p.velocity * step;
+            p.velocity.y -= ParticleGravity * step;
+            p.age += step;
+        }
+        std::erase_if(e.particles, [](const Particle& p) { return p.age >= ParticleLife; });
+        const long long fresh = ps->emittedCount() - e.seen;
+        e.seen = ps->emittedCount();
+        const Vec2 origin = ps->transform().position().xy();
+        for (long long i = 0; i < fresh && static_cast<int>(e.particles.size()) < MostParticlesPerEffect; ++i)
+            e.particles.push_back(NewParticle(origin, Random01() * std::min(step, ParticleLife)));
+    }
+}
+
+void SceneDrawer::DrawParticles(Renderer& renderer, const zt::Camera& cam) {
+    const float pixelsPerUnit = static_cast<float>(zt::Screen::height()) / (2 * std::max(1e-3f, cam.orthographicSize));
+    for (const Effect& e : _effects) {
+        zt::ParticleSystem* ps = e.system.get();
+        if (!ps || !ps->gameObject().activeInHierarchy()) continue;
+        for (const Particle& p : e.particles) {
+            const float life = p.age / ParticleLife;
+            const float side = ParticleSize * (1 - 0.6f * life) * pixelsPerUnit;
+            Vec3 s = cam.WorldToScreenPoint({p.at.x, p.at.y, 0});
+            SpriteCmd cmd;
+            cmd.name = ParticleSprite;
+            cmd.dst = {s.x - side / 2, static_cast<float>(zt::Screen::height()) - s.y - side / 2, side, side};
+            cmd.tint = ps->startColor;
+            cmd.tint.a *= 1 - life * life;
+            renderer.Sprite(cmd);
+        }
     }
 }
 

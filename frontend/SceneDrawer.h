@@ -1,19 +1,54 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "frontend/Renderer.h"
+#include "platform/Handle.h"
+#include "platform/ParticleSystem.h"
+
+namespace zt {
+class Camera;
+}
 
 namespace frontend {
 
 // Turns the live scene into drawing commands: the world as the main camera sees it (sprites and
-// cables back to front), then every user-interface canvas scaled to the screen. It only reads the
-// scene, so the same frame can go to the window, to a picture file or to a counter.
+// cables back to front, then particles), then every user-interface canvas scaled to the screen. It only
+// reads the scene, so the same frame can go to the window, to a picture file or to a counter. The
+// particles' looks are its own: the game only says when and how many are given off.
 class SceneDrawer {
 public:
     // `Screen` must already hold the renderer's size.
-    static void Draw(Renderer& renderer);
+    void Draw(Renderer& renderer);
+
+    // How a particle looks and moves, in world units and seconds of effect time.
+    static constexpr float ParticleLife = 0.9f;
+    static constexpr float ParticleSize = 0.32f;
+    static constexpr int MostParticlesPerEffect = 160;
+
+    std::size_t particleCount() const;
 
 private:
-    static void DrawWorld(Renderer& renderer);
-    static void DrawInterface(Renderer& renderer);
+    struct Particle {
+        zt::Vec2 at, velocity;
+        float age;
+    };
+    struct Effect {
+        zt::Handle<zt::ParticleSystem> system;
+        long long seen = 0;
+        std::vector<Particle> particles;
+    };
+
+    void DrawWorld(Renderer& renderer);
+    void DrawInterface(Renderer& renderer);
+    void MoveParticles(double now);
+    void DrawParticles(Renderer& renderer, const zt::Camera& cam);
+    Particle NewParticle(zt::Vec2 origin, float age);
+    float Random01();
+
+    std::vector<Effect> _effects;
+    double _lastTime = -1;
+    std::uint32_t _seed = 0x9e3779b9u;
 };
 
 }  // namespace frontend

@@ -49,7 +49,7 @@ TEST_P(FrontendCanvas, AnchorsHoldTheHudToTheEdgesAndTheShortSideSetsTheScale) {
     corner.AddComponent<zt::Image>().sprite = "button";
 
     RecordingRenderer r(w, h);
-    frontend::SceneDrawer::Draw(r);
+    frontend::SceneDrawer().Draw(r);
 
     const float scale = std::min(w, h) / 1080.f;
     ASSERT_EQ(r.sprites.size(), 2u);
