@@ -1,6 +1,23 @@
 #include "boost/Train.h"
 
+#include <cmath>
+
+#include "economy/Bank.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
+
+namespace {
+void BecomeUpgradeButton(zt::Button* button) {
+    if (auto* ui = UIManager::instance.get()) ui->MakeUpgradeButton(button);
+}
+
+double CostAt(double baseCost, float growth, int level) {
+    return static_cast<float>(baseCost) * std::pow(growth, static_cast<float>(level));
+}
+}  // namespace
 
 void Train::Awake() {
     OnTrainUnlocked.Clear();
@@ -9,4 +26,39 @@ void Train::Awake() {
         return;
     }
     instance = this;
+}
+
+void Train::Upgrade() {
+    Bank* bank = Bank::instance.get();
+    if (!bank) return;
+    if (!_unlocked) {
+        if (bank->CurrentTotal() >= UnlockCost) OnUnlock();
+        return;
+    }
+    if (bank->CurrentTotal() < NextUpgradeCost) return;
+    bank->TakeFromBank(NextUpgradeCost);
+    const int level = ++CurrentUpgradeLevel;
+    NextUpgradeCost = CostAt(BaseCost, CostGrowthRate, level);
+    CurrentIncome = BaseIncome * level * incomeMultiplier;
+    UpdateUpgradePanel();
+}
+
+void Train::OnUnlock() {
+    Bank::instance->TakeFromBank(UnlockCost);
+    CurrentUpgradeLevel = 1;
+    BecomeUpgradeButton(UpgradeBtn);
+    BecomeUpgradeButton(UpgradeBtn_Notif);
+    _unlocked = true;
+    NextUpgradeCost = CostAt(BaseCost, CostGrowthRate, 1);
+    CurrentIncome = BaseIncome * incomeMultiplier;
+    UpdateUpgradePanel();
+    OnTrainUnlocked.Raise();
+}
+
+void Train::UpdateUpgradePanel() {
+    auto* panel = UIUpgrade::instance.get();
+    if (!panel) return;
+    const std::string cost = AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
+    for (auto* t : {panel->TEXT_TrainNextCost, panel->TEXT_TrainNextCost_Notif})
+        if (t) t->text = cost;
 }

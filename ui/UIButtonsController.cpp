@@ -1,0 +1,161 @@
+#include "ui/UIButtonsController.h"
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "core/Labratory.h"
+#include "core/StringKeys.h"
+#include "core/UILabratory.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "hazards/UISecurityNames.h"
+#include "hazards/Voltammeter.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
+
+namespace {
+double Money() { return Bank::instance ? Bank::instance->CurrentTotal() : 0; }
+
+void SetInteractable(zt::Button* button, bool value) {
+    if (button) button->SetInteractable(value);
+}
+}  // namespace
+
+void UIButtonsController::Awake() {
+    if (instance && instance.get() != this) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    SecurityUpgrades.clear();
+    SecurityButtons.clear();
+    for (auto* entry : scene().FindObjectsOfType<UISecurityNames>(true)) {
+        SecurityUpgrades.push_back(entry);
+        if (auto* button = entry->gameObject().GetComponent<zt::Button>()) SecurityButtons.push_back(button);
+    }
+}
+
+void UIButtonsController::Start() { Subscribe(&UIButtonsController::ConstraintIntractability); }
+
+void UIButtonsController::OnDestroy() {
+    for (auto rule : {&UIButtonsController::ConstraintIntractability, &UIButtonsController::FixOfflineModeEarningsButton,
+                      &UIButtonsController::FixTimeTravelButton})
+        Unsubscribe(rule);
+}
+
+void UIButtonsController::Subscribe(void (UIButtonsController::*rule)()) {
+    Bank::OnRecieveIncome.Add(this, rule);
+    Bank::OnLoseIncome.Add(this, rule);
+}
+
+void UIButtonsController::Unsubscribe(void (UIButtonsController::*rule)()) {
+    while (Bank::OnRecieveIncome.Contains(this, rule)) Bank::OnRecieveIncome.Remove(this, rule);
+    while (Bank::OnLoseIncome.Contains(this, rule)) Bank::OnLoseIncome.Remove(this, rule);
+}
+
+void UIButtonsController::ConstraintIntractability() {
+    FixSecurityButtons();
+    auto* panel = UIUpgrade::instance.get();
+    if (panel)
+        for (int n = 1; n <= 4; ++n) FixCarStationsButtons(panel->CarStationOf(n));
+    FixProductionButtons();
+    FixTrainButtons();
+    if (panel) {
+        FixVoltammeter01Buttons(panel->Voltammeters[0]);
+        FixVoltammeter02Buttons(panel->Voltammeters[1]);
+        FixVoltammeter03Buttons(panel->Voltammeters[2]);
+        FixVoltammeter04Buttons(panel->Voltammeters[3]);
+    }
+}
+
+void UIButtonsController::FixSecurityButtons() {
+    const bool enough = Money() >= SecurityButtonsMoney;
+    for (auto* button : SecurityButtons) SetInteractable(button, enough);
+}
+
+void UIButtonsController::FixCarStationsButtons(CarStation* carStation) {
+    if (!carStation) return;
+    const double price = carStation->Unlocked() ? carStation->NextUpgradeCost : carStation->UnlockCost;
+    const bool enough = Money() >= price;
+    SetInteractable(carStation->UpgradeBtn, enough);
+    SetInteractable(carStation->UpgradeBtn_Notif, enough);
+}
+
+// The power plant's buttons need strictly more money than the price. At the top level there is no
+// next upgrade, so they stay off whatever the money.
+void UIButtonsController::FixProductionButtons() {
+    auto* ui = UIManager::instance.get();
+    auto* plant = ElectricityManagement::instance.get();
+    if (!ui || !plant) return;
+    const bool enough = plant->CurrentUpgradeLevel < ElectricityManagement::MaxLevel && Money() > plant->NextUpgradeCost;
+    if (enough && !ui->CanUpgradePowerPlant) return;
+    for (std::size_t i = 0; i < ui->PowerPlantUpgradeButtons.size() && i < 2; ++i)
+        SetInteractable(ui->PowerPlantUpgradeButtons[i], enough);
+}
+
+void UIButtonsController::FixTrainButtons() {
+    auto* train = Train::instance.get();
+    if (!train) return;
+    const double price = train->Unlocked() ? train->NextUpgradeCost : train->UnlockCost;
+    const bool enough = Money() >= price;
+    SetInteractable(train->UpgradeBtn, enough);
+    SetInteractable(train->UpgradeBtn_Notif, enough);
+}
+
+void UIButtonsController::FixVoltammeter01Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 1, false); }
+void UIButtonsController::FixVoltammeter02Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 2, true); }
+void UIButtonsController::FixVoltammeter03Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 3, true); }
+void UIButtonsController::FixVoltammeter04Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 4, true); }
+
+void UIButtonsController::FixVoltammeterButtons(Voltammeter* v, int region, bool strictlyMore) {
+    auto* panel = UIUpgrade::instance.get();
+    if (!v || !panel || !v->Unlocked || v->UpgradeNum == -1) return;
+    const double money = Money();
+    auto reaches = [&](double price) { return strictlyMore ? money > price : money >= price; };
+    if (v->FullPotential) {
+        const bool enough = reaches(v->FullPotentialRepairCost);
+        SetInteractable(panel->CableButton(region), enough);
+        SetInteractable(panel->RepairButtonNotif(region), enough);
+        return;
+    }
+    const auto level = static_cast<std::size_t>(v->UpgradeNum);
+    if (level >= v->UpgradeCosts.size() || level >= v->RepairCosts.size()) return;
+    const bool upgrade = reaches(v->UpgradeCosts[level]);
+    const bool both = reaches(v->UpgradeCosts[level] + v->RepairCosts[level]);
+    SetInteractable(panel->CableButton(region), upgrade);
+    SetInteractable(panel->RepairButtonNotif(region), both);
+    SetInteractable(panel->RepairButton(region), both);
+}
+
+void UIButtonsController::SubscribeOfflineMode() {
+    Subscribe(&UIButtonsController::FixOfflineModeEarningsButton);
+    FixOfflineModeEarningsButton();
+}
+
+void UIButtonsController::SubscribeTimeTravel() {
+    Subscribe(&UIButtonsController::FixTimeTravelButton);
+    FixTimeTravelButton();
+}
+
+// Past the last entry of the table the button is hidden and nothing is left to buy.
+void UIButtonsController::FixOfflineModeEarningsButton() {
+    auto* lab = Labratory::instance.get();
+    auto* panel = UILabratory::instance.get();
+    if (!lab || !panel) return;
+    const auto level = static_cast<std::size_t>(lab->CurrentOfflineModeEarningLevel);
+    if (lab->CurrentOfflineModeEarningLevel < 0 || level >= lab->OfflineEarningsMoneyToBuy.size()) return;
+    SetInteractable(panel->BTN_OfflineModeEarnings, Money() >= lab->OfflineEarningsMoneyToBuy[level]);
+}
+
+// A first game keeps no save to come back to, so its time jump stays off.
+void UIButtonsController::FixTimeTravelButton() {
+    auto* lab = Labratory::instance.get();
+    auto* panel = UILabratory::instance.get();
+    if (!lab || !panel) return;
+    const auto level = static_cast<std::size_t>(lab->CurrentTimeTravelLevel);
+    if (lab->CurrentTimeTravelLevel < 0 || level >= lab->TimeTravelMoneyToBuy.size()) return;
+    SetInteractable(panel->BTN_TimeTravel, panel->CanTimeTravel() && Money() >= lab->TimeTravelMoneyToBuy[level]);
+}

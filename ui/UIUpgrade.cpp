@@ -1,0 +1,234 @@
+#include "ui/UIUpgrade.h"
+
+#include <string>
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "hazards/Voltammeter.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManager.h"
+
+namespace {
+// The caption of a cable button once it only repairs.
+constexpr const char* RepairCaption = "REPAIR";
+// The preference that records the last region bought.
+constexpr const char* StationKey = "station";
+
+void Write(zt::Text* text, double amount) {
+    if (text) text->text = AbbrevationUtility::AbbreviateNumber(amount);
+}
+void Show(zt::Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+void ShowParent(zt::Button* button, bool shown) {
+    if (!button) return;
+    if (auto* parent = button->transform().parent())
+        parent->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void UIUpgrade::Awake() {
+    if (instance && instance.get() != this) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    TEXT_CarStations = {TEXT_CarStation01, TEXT_CarStation02, TEXT_CarStation03, TEXT_CarStation04};
+}
+
+// The first showing of the panel can come after a first game's set-up or a restore has written the
+// prices, so it writes what the owners ask now rather than their starting prices.
+void UIUpgrade::Start() { RefreshCostTexts(); }
+
+void UIUpgrade::RefreshCostTexts() {
+    if (auto* plant = ElectricityManagement::instance.get()) {
+        if (plant->NextUpgradeCost > 0) {
+            plant->UpdateUpgradePanel();
+        } else {
+            Write(TEXT_PowerPlantNextCost, plant->BaseCost);
+            Write(TEXT_PowerPlantNextCost_Notif, plant->BaseCost);
+        }
+    }
+    if (auto* train = Train::instance.get()) {
+        if (train->Unlocked()) {
+            train->UpdateUpgradePanel();
+        } else {
+            Write(TEXT_TrainNextCost, train->UnlockCost);
+            Write(TEXT_TrainNextCost_Notif, train->UnlockCost);
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        ::CarStation* station = CarStationOf(n);
+        if (!station) continue;
+        if (station->Unlocked()) {
+            station->UpdateUpgradePanel();
+        } else {
+            Write(TEXT_CarStations[n - 1], station->UnlockCost);
+            Write(TEXT_CarStations_Notif[n - 1], station->UnlockCost);
+        }
+    }
+    for (auto* v : Voltammeters)
+        if (v) v->UpdateUpgradePanel();
+    Write(TEXT_Region02_UNLOCK, Region02UnlockPrice);
+    Write(TEXT_Region03_UNLOCK, Region03UnlockPrice);
+    Write(TEXT_Region04_UNLOCK, Region04UnlockPrice);
+}
+
+void UIUpgrade::FirstGameNumbers() {
+    if (auto* train = Train::instance.get()) Write(TEXT_TrainNextCost, train->UnlockCost);
+    for (int n = 1; n <= 4; ++n)
+        if (::CarStation* station = CarStationOf(n)) Write(TEXT_CarStations[n - 1], station->UnlockCost);
+}
+
+zt::Button* UIUpgrade::CableButton(int region) const {
+    switch (region) {
+        case 1: return Region01Cables;
+        case 2: return Region02Cables;
+        case 3: return Region03Cables;
+        case 4: return Region04Cables;
+        default: return nullptr;
+    }
+}
+
+zt::Button* UIUpgrade::RepairButton(int region) const {
+    switch (region) {
+        case 1: return Region01CablesPLUSrepair;
+        case 2: return Region02CablesPLUSrepair;
+        case 3: return Region03CablesPLUSrepair;
+        case 4: return Region04CablesPLUSrepair;
+        default: return nullptr;
+    }
+}
+
+zt::Button* UIUpgrade::RepairButtonNotif(int region) const {
+    switch (region) {
+        case 1: return Region01CablesPLUSrepair_Notif;
+        case 2: return Region02CablesPLUSrepair_Notif;
+        case 3: return Region03CablesPLUSrepair_Notif;
+        case 4: return Region04CablesPLUSrepair_Notif;
+        default: return nullptr;
+    }
+}
+
+::CarStation* UIUpgrade::CarStationOf(int region) const {
+    switch (region) {
+        case 1: return CarStation01;
+        case 2: return CarStation02;
+        case 3: return CarStation03;
+        case 4: return CarStation04;
+        default: return nullptr;
+    }
+}
+
+void UIUpgrade::PowerPlantUpgrade() {
+    if (auto* plant = ElectricityManagement::instance.get()) plant->Upgrade();
+}
+
+void UIUpgrade::TrainUpgrade() {
+    if (auto* train = Train::instance.get()) train->Upgrade();
+}
+
+void UIUpgrade::CarStation_01_Upgrade() {
+    if (CarStation01) CarStation01->Upgrade();
+}
+void UIUpgrade::CarStation_02_Upgrade() {
+    if (CarStation02) CarStation02->Upgrade();
+}
+void UIUpgrade::CarStation_03_Upgrade() {
+    if (CarStation03) CarStation03->Upgrade();
+}
+void UIUpgrade::CarStation_04_Upgrade() {
+    if (CarStation04) CarStation04->Upgrade();
+}
+
+void UIUpgrade::Cables01() {
+    if (Voltammeters[0]) Voltammeters[0]->Upgrade(false);
+}
+void UIUpgrade::Cables02() {
+    if (Voltammeters[1]) Voltammeters[1]->Upgrade(false);
+}
+void UIUpgrade::Cables03() {
+    if (Voltammeters[2]) Voltammeters[2]->Upgrade(false);
+}
+void UIUpgrade::Cables04() {
+    if (Voltammeters[3]) Voltammeters[3]->Upgrade(false);
+}
+
+void UIUpgrade::Repair_Cables01() { RepairCables(1); }
+void UIUpgrade::Repair_Cables02() { RepairCables(2); }
+void UIUpgrade::Repair_Cables03() { RepairCables(3); }
+void UIUpgrade::Repair_Cables04() { RepairCables(4); }
+
+// Region 1's upgrade-and-repair button offers the purchase from exactly its price on, so region 1
+// accepts that price here too; the other regions' buttons and purchases both need strictly more.
+void UIUpgrade::RepairCables(int region) {
+    Voltammeter* v = Voltammeters[region - 1];
+    if (!v || !v->Unlocked) return;
+    if (v->FullPotential) {
+        v->Upgrade(true);
+        return;
+    }
+    if (v->UpgradeNum < 0 || v->UpgradeNum >= static_cast<int>(v->UpgradeCosts.size())) return;
+    const double price = v->UpgradeCosts[v->UpgradeNum] + v->RepairCosts[v->UpgradeNum];
+    const bool enough = region == 1 ? Bank::instance && Bank::instance->CurrentTotal() >= price : v->HasEnoughMoney();
+    if (!enough) return;
+    v->Upgrade(true);
+    if (v->substation) v->substation->RepairCables();
+    Show(RepairButton(region), false);
+    Show(CableButton(region), true);
+}
+
+void UIUpgrade::Region_02_Unlock() { UnlockRegion(2); }
+void UIUpgrade::Region_03_Unlock() { UnlockRegion(3); }
+void UIUpgrade::Region_04_Unlock() { UnlockRegion(4); }
+
+// A region is bought once: a second purchase of an owned region is refused.
+void UIUpgrade::UnlockRegion(int region) {
+    const double price = region == 2 ? Region02UnlockPrice : region == 3 ? Region03UnlockPrice : Region04UnlockPrice;
+    zt::Button* lock = region == 2 ? Region02UnlockBTN : region == 3 ? Region03UnlockBTN : Region04UnlockBTN;
+    ::CarStation* station = CarStationOf(region);
+    Substation* substation = station ? station->gameObject().GetComponentInParent<Substation>(true) : nullptr;
+    Bank* bank = Bank::instance.get();
+    if (!bank || !substation || substation->Unlocked()) return;
+    if (bank->CurrentTotal() < price) return;
+    bank->TakeFromBank(price);
+    substation->SetUnlocked(true);
+    if (auto* ui = UIManager::instance.get()) ui->ConstraintProduction(true);
+    zt::Preferences::SetInt(StationKey, region);
+    if (lock) {
+        lock->transition = zt::Button::Transition::None;
+        lock->SetInteractable(false);
+    }
+    if (zt::Button* sw = SwitchControlls[region - 2]) sw->SetInteractable(true);
+    Show(CableButton(region), true);
+    if (lock)
+        if (auto* animator = lock->gameObject().GetComponentInParent<zt::Animator>(true)) animator->SetTrigger("Unlock");
+}
+
+void UIUpgrade::ChangeCableBtnToRepair(int voltammeterID) {
+    zt::Button* cable = CableButton(voltammeterID);
+    if (!cable) return;
+    if (auto* label = cable->label()) label->text = RepairCaption;
+    if (auto* t = TEXT_VoltammetersNotificationButtonText[voltammeterID - 1]) t->text = RepairCaption;
+    ShowParent(cable, false);
+}
+
+void UIUpgrade::InteractableRepairBtn(int voltammeterID, bool interactable) { ShowParent(CableButton(voltammeterID), interactable); }
+
+void UIUpgrade::AppearRepairButtons(zt::Button* RepairBtn, zt::Button* CableBtn, bool fullPotential) {
+    if (fullPotential) {
+        if (CableBtn) CableBtn->SetInteractable(true);
+        return;
+    }
+    Show(RepairBtn, true);
+    Show(CableBtn, false);
+}
