@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIManager.h"
 
 void Substation::Awake() {
     distribution = gameObject().GetComponentInChildren<Distribution>(true);
@@ -71,4 +72,12 @@ void Substation::Update() {
             events->CallFireNotification(ID);
         OnFireTimer = 0;
     }
+}
+
+void Substation::RepairCables() {
+    OnFire = false;
+    OnFireTimer = 0;
+    for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
+        if (other->OnFire) return;
+    if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();
 }

@@ -58,6 +58,8 @@ public:
     void SetTotalRobbedAmount(double value) { _TotalRegionRobbedAmount = value; }
 
     void LightUpNewHouse();
+    // The region's cables work again; the power plant may grow once no region burns.
+    void RepairCables();
     void AddSecurityUpgradesUI();
     // The region's unsecured poles become targets of thieves.
     virtual void SubscribeToRobbery();

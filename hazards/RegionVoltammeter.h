@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/Component.h"
 
+class Voltammeter;
+
 // The cable meter of a region: the load that its lit houses put on its cables.
 class RegionVoltammeter : public zt::Component {
 public:
+    ::Voltammeter* Voltammeter = nullptr;  // the region's dial: capacity, levels and prices
+
     // The house load of the region, in watts.
     float HousesPowerInRegion() const { return _houses_PowerInRegion; }
     bool Unlocked() const { return _unlocked; }

@@ -18,6 +18,9 @@ public:
     };
     // Every tutorial asked for since the scene started, in order.
     std::vector<Request> RequestedTutorials;
+    // Set when the laboratory tutorial ends: the next closing of the laboratory panel starts the
+    // voltammeter tutorial.
+    bool OnVoltammeterTutorial = false;
 
     void StartTutorial(TutorialName tutorialName, bool hasDelay);
     zt::Routine TryToStartNext(TutorialName tutorialName, bool hasDelay);
