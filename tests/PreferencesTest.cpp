@@ -146,6 +146,8 @@ TEST_F(PreferencesTest, LeftoverTemporaryFileOfACrashedWriteChangesNothing) {
 // file always holds a whole earlier state: the counter and its mirror agree.
 TEST_F(PreferencesTest, KilledInTheMiddleOfWritingLeavesAWholeFile) {
     std::srand(12345);
+    Preferences::SetInt("counter", 0);  // a child killed before its first write leaves this
+    Preferences::SetString("mirror", "0");
     for (int round = 0; round < 40; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -168,7 +170,7 @@ TEST_F(PreferencesTest, KilledInTheMiddleOfWritingLeavesAWholeFile) {
         EXPECT_TRUE(mirror == std::to_string(counter) || mirror == std::to_string(counter - 1))
             << "counter " << counter << " mirror " << mirror;
     }
-    EXPECT_GT(Preferences::GetInt("counter"), 0);
+    EXPECT_GT(Preferences::GetInt("counter"), 0);  // the children did write
 }
 
 TEST(DataFolderTest, OverrideThenEnvironmentThenXdgThenHome) {
