@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Zentoria: run the electricity network of four regions."};
     app.require_subcommand(0, 1);
+    app.fallthrough();  // the global options may also follow a subcommand
     app.add_option_function<std::string>(
         "--data-dir", [](const std::string& dir) { zt::DataFolder::Override(dir); },
         "Folder of the save, the preferences and the logs (default: $ZENTORIA_DATA_DIR, else "

@@ -28,10 +28,13 @@ protected:
 
     // Runs `zentoria --data-dir <folder> save <args>` with the given standard input.
     Outcome Save(const std::string& args, const std::string& input = "") {
+        return Zentoria("--data-dir '" + folder.path().string() + "' save " + args, input);
+    }
+    Outcome Zentoria(const std::string& args, const std::string& input) {
         const auto in = work / "stdin", out = work / "stdout", err = work / "stderr";
         TextFile::Replace(in, input);
-        std::string command = std::string(ZENTORIA_EXE) + " --data-dir '" + folder.path().string() + "' save " + args +
-                              " <'" + in.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+        std::string command = std::string(ZENTORIA_EXE) + " " + args + " <'" + in.string() + "' >'" + out.string() +
+                              "' 2>'" + err.string() + "'";
         int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, *TextFile::ReadAll(out), *TextFile::ReadAll(err)};
     }
@@ -55,6 +58,11 @@ TEST_F(SaveCommandsTest, DecodeEditEncodeLoadsTheEditedValues) {
     expected.UpgradeLevelTrain = 8;
     EXPECT_EQ(*SaveSystem::TryLoadPlayer().data, expected);
     EXPECT_EQ(*SaveSystem::TryLoadPlayer(folder / "zt.save.bak").data, LateGameRecord());
+
+    // The data folder may also be named after the subcommand.
+    auto after = Zentoria("save decode --data-dir '" + folder.path().string() + "'", "");
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(Data::FromJson(nlohmann::json::parse(after.out)), expected);
 
     auto other = work / "other.save";
     ASSERT_EQ(Save("encode --file '" + other.string() + "'", json.dump()).status, 0);
