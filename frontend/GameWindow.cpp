@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "ui/UIManager.h"
 
 namespace frontend {
 
@@ -31,6 +32,11 @@ GameWindow::GameWindow(Options options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The game draws little, and SDL's software renderer draws it well within a frame: it opens at
+    // once and stays small, where a graphics driver would add a tenth of a second and tens of
+    // megabytes. SDL_RENDER_DRIVER (for example "opengl", which also brings vsync) chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(std::string("no display: ") + SDL_GetError());
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && options.height > usable.h * LargestShareOfScreen) {
@@ -46,8 +52,7 @@ GameWindow::GameWindow(Options options) {
         throw NoDisplay("cannot open the window: " + why);
     }
     SDL_SetWindowMinimumSize(_window, 240, 240);
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    _sdl = SDL_CreateRenderer(_window, -1, flags);
+    _sdl = SDL_CreateRenderer(_window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdl) {
         std::string why = SDL_GetError();
@@ -91,10 +96,6 @@ void GameWindow::SyncSizes() {
     zt::Screen::Set(pw, ph, BaseDpi * density);
 }
 
-void GameWindow::CloseOpenPanel() {
-    // The HUD's panel manager is not part of the scene yet; Esc reaches the game as a key meanwhile.
-}
-
 bool GameWindow::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -130,7 +131,9 @@ bool GameWindow::Poll() {
                 SyncSizes();
                 break;
             }
-            case InputMapper::Action::ClosePanels: CloseOpenPanel(); break;
+            case InputMapper::Action::ClosePanels:
+                if (UIManager* hud = UIManager::instance.get()) hud->CloseAllPanels();
+                break;
             case InputMapper::Action::None: break;
         }
     }

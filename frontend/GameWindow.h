@@ -43,7 +43,6 @@ public:
 
 private:
     void SyncSizes();
-    void CloseOpenPanel();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
