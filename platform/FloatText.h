@@ -11,7 +11,8 @@ inline double ShortestDouble(float value) {
     auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
     if (ec != std::errc()) return value;
     *end = '\0';
-    return std::strtod(text, nullptr);
+    const double shortest = std::strtod(text, nullptr);
+    return static_cast<float>(shortest) == value ? shortest : value;  // never trade exactness for looks
 }
 
 }  // namespace zt

@@ -23,7 +23,7 @@ namespace zt {
 // "prefs.json.corrupt-<time>", and the store starts empty.
 //
 // In the file, integers are JSON integers, floats JSON numbers with a fraction or exponent ("5.0"), and
-// texts JSON strings.
+// texts JSON strings. JSON has no infinity or NaN: such a float is written as 0.
 class Preferences {
 public:
     static void SetInt(const std::string& key, int value);
