@@ -4,6 +4,7 @@
 
 namespace zt {
 class Button;
+class Image;
 }
 
 // The electric-car charging station of a region, bought and upgraded in the upgrade panel.
@@ -12,6 +13,7 @@ public:
     int ID = 0;  // 0 to 3, the region index
     zt::Button* UpgradeBtn = nullptr;
     zt::Button* UpgradeBtn_Notif = nullptr;
+    zt::Image* ChargeImage = nullptr;  // the charge of the present cycle, 0 to 1
     double BaseIncome = 0;
     double BaseCost = 0;
     float CostGrowthRate = 1;

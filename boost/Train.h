@@ -6,6 +6,7 @@
 
 namespace zt {
 class Button;
+class Image;
 }
 
 // The electric train that links the bought regions; it is bought and upgraded in the upgrade panel.
@@ -16,6 +17,7 @@ public:
 
     zt::Button* UpgradeBtn = nullptr;
     zt::Button* UpgradeBtn_Notif = nullptr;
+    zt::Image* ChargeImage = nullptr;  // the charge of the present stop, 0 to 1
     int CurrentUpgradeLevel = 0;  // 0 until bought
     double CurrentIncome = 0;
     double NextUpgradeCost = 0;

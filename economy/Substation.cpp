@@ -5,6 +5,7 @@
 #include "boost/TrainStation.h"
 #include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
+#include "economy/SubstationsControl.h"
 #include "hazards/RegionVoltammeter.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Animator.h"
@@ -74,9 +75,23 @@ void Substation::Update() {
     }
 }
 
+void Substation::RegionCablesOnFire() {
+    if (auto* ui = UIManager::instance.get()) ui->DisableUpgradeButtons();
+    OnFire = true;
+    BeforeFireIncome = eachHouseIncome * static_cast<float>(distribution ? distribution->OnCounts : 0);
+    currentIncome = 0;
+    if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
+}
+
+void Substation::MakeSecure() { IsSecured = true; }
+
 void Substation::RepairCables() {
+    currentIncome = BeforeFireIncome - _TotalRegionRobbedAmount;
     OnFire = false;
+    BeforeFireIncome = 0;
     OnFireTimer = 0;
+    if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
         if (other->OnFire) return;
     if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();

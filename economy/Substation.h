@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
+#include "hazards/AbstractRobbable.h"
 
 namespace zt {
 class Animator;
@@ -18,7 +18,7 @@ class UISubstationBillboard;
 
 // The record of one region: whether it is bought and supplied, what it earns per second, whether all
 // its houses are lit, and the links to its houses, buildings, poles, cable meter and billboard.
-class Substation : public zt::Component {
+class Substation : public AbstractRobbable {
 public:
     int ID = 0;  // the region number, 1 to 4
     Distribution* distribution = nullptr;
@@ -38,7 +38,6 @@ public:
     float OnFireTimer = 0;
     bool HasFullFunctionality = false;
     float eachHouseIncome = 0;  // the nominal income of one house
-    bool IsSecured = false;
     int SecurityNotificationID = 0;
     bool BeingRobbed = false;
     int CurrentThievesCount = 0;
@@ -60,6 +59,9 @@ public:
     void LightUpNewHouse();
     // The region's cables work again; the power plant may grow once no region burns.
     void RepairCables();
+    // The region's cables burn: it earns nothing and the power plant may not grow until the repair.
+    void RegionCablesOnFire();
+    void MakeSecure() override;
     void AddSecurityUpgradesUI();
     // The region's unsecured poles become targets of thieves.
     virtual void SubscribeToRobbery();

@@ -1,6 +1,7 @@
 #include "hazards/Voltammeter.h"
 
 #include "economy/Bank.h"
+#include "economy/Substation.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIUpgrade.h"
@@ -58,4 +59,10 @@ void Voltammeter::UpdateUpgradePanel() {
         write(panel->TEXT_VoltammetersRepairAndUpgradeCost[i], both);
         write(panel->TEXT_VoltammetersNotificationCost[i], both);
     }
+}
+
+void Voltammeter::SetCablesOnFire() {
+    if (substation) substation->RegionCablesOnFire();
+    if (FullPotential)
+        if (auto* panel = UIUpgrade::instance.get()) panel->InteractableRepairBtn(ID, true);
 }

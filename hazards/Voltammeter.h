@@ -30,4 +30,6 @@ public:
     // Strictly more money than the upgrade and the repair of the present level together.
     bool HasEnoughMoney() const;
     void UpdateUpgradePanel();
+    // The region's cables catch fire; at the last level the repair button becomes usable.
+    void SetCablesOnFire();
 };
