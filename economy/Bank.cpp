@@ -1,6 +1,9 @@
 #include "economy/Bank.h"
 
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManager.h"
 
 void Bank::Awake() {
     OnRecieveIncome.Clear();
@@ -12,7 +15,11 @@ void Bank::Awake() {
     instance = this;
 }
 
-void Bank::SetCurrentTotal(double value) { _currentTotal = value; }
+void Bank::SetCurrentTotal(double value) {
+    _currentTotal = value;
+    if (auto* ui = UIManager::instance.get(); ui && ui->UICurrentTotal)
+        ui->UICurrentTotal->text = AbbrevationUtility::AbbreviateNumber(value);
+}
 
 void Bank::RecieveIncome(double payment) {
     SetCurrentTotal(CurrentTotal() + payment);

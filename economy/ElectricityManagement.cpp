@@ -1,8 +1,14 @@
 #include "economy/ElectricityManagement.h"
 
+#include <string>
+
 #include "economy/Bank.h"
 #include "economy/ExcelNumbers.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManagementBillboard.h"
+#include "ui/UIUpgrade.h"
 
 namespace {
 // The level bands: from each first level on, the multiplier, the growth rate and the production added.
@@ -18,6 +24,13 @@ constexpr Band Bands[] = {
     {31, 3, 1.45f, 1200},
     {61, 4, 1.4f, 1650},
 };
+
+// What the next-cost texts show once the plant is at its top level.
+constexpr const char* MaxLevelCostText = "MAX";
+
+void RefreshBillboard() {
+    if (auto* billboard = UIManagementBillboard::instance.get()) billboard->UpgradeProductionText();
+}
 
 const Band& BandOf(int level) {
     const Band* band = &Bands[0];
@@ -36,12 +49,16 @@ void ElectricityManagement::Awake() {
     instance = this;
 }
 
-void ElectricityManagement::SetCurrentProduction(double value) { _currentProduction = value; }
+void ElectricityManagement::SetCurrentProduction(double value) {
+    _currentProduction = value;
+    RefreshBillboard();
+}
 
 void ElectricityManagement::InitData() {
     NextUpgradeCost = BaseCost;
     SetCurrentProduction(BaseProduction * CurrentUpgradeLevel * ProductionMultiplier);
     PlusProduction = CurrentProduction();
+    RefreshBillboard();
     UpgradeEvent.Raise();
 }
 
@@ -62,7 +79,15 @@ void ElectricityManagement::Upgrade() {
     UpgradeEvent.Raise();
 }
 
-void ElectricityManagement::UpdateUpgradePanel() {}
+void ElectricityManagement::UpdateUpgradePanel() {
+    RefreshBillboard();
+    auto* panel = UIUpgrade::instance.get();
+    if (!panel) return;
+    const std::string cost =
+        CurrentUpgradeLevel >= MaxLevel ? MaxLevelCostText : AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
+    if (panel->TEXT_PowerPlantNextCost) panel->TEXT_PowerPlantNextCost->text = cost;
+    if (panel->TEXT_PowerPlantNextCost_Notif) panel->TEXT_PowerPlantNextCost_Notif->text = cost;
+}
 
 double ElectricityManagement::GetProductionAmount() const {
     return BaseProduction * CurrentUpgradeLevel * ProductionMultiplier;

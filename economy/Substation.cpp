@@ -15,10 +15,14 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
+#include "ui/UISubstationBillboard.h"
 
 void Substation::Awake() {
+    uiSubstationBillboard = gameObject().GetComponent<UISubstationBillboard>();
     distribution = gameObject().GetComponentInChildren<Distribution>(true);
     CarStation = gameObject().GetComponentInChildren<::CarStation>(true);
     trainStation = gameObject().GetComponentInChildren<TrainStation>(true);
@@ -66,6 +70,10 @@ void Substation::LightUpNewHouse() {
 }
 
 void Substation::Update() {
+    if (uiSubstationBillboard && uiSubstationBillboard->UICurrentConsumption) {
+        const double extra = regionVoltammeter ? regionVoltammeter->GetExtraCurrent() : 0;
+        uiSubstationBillboard->UICurrentConsumption->text = AbbrevationUtility::AbbreviateNumber(CurrentIncome() + extra);
+    }
     if (!OnFire) return;
     OnFireTimer += zt::Time::deltaTime();
     if (OnFireTimer >= FireReminderSeconds) {

@@ -5,6 +5,7 @@
 #include "economy/Substation.h"
 #include "hazards/Cables.h"
 #include "platform/Scene.h"
+#include "ui/UIManager.h"
 #include "ui/UISpriteChanger.h"
 
 void SubstationsControl::Awake() {
@@ -19,8 +20,6 @@ void SubstationsControl::Start() {
     ElectricityManagement::UpgradeEvent.Add(this, &SubstationsControl::HandleProduction);
     InvokeRepeating("SellElectricity", 0, IncomeTickSeconds, [this] { SellElectricity(); });
 }
-
-void SubstationsControl::OnDestroy() { ElectricityManagement::UpgradeEvent.Remove(this, &SubstationsControl::HandleProduction); }
 
 void SubstationsControl::SellElectricity() { Bank::instance->RecieveIncome(TotalIncome); }
 
@@ -46,12 +45,12 @@ void SubstationsControl::HandleProduction() {
         Substation* next = CurrentSubstationIndex + 1 < count ? Substations[CurrentSubstationIndex + 1] : nullptr;
         if (!current.HasFullFunctionality) {
             current.LightUpNewHouse();
-            if (current.HasFullFunctionality) {
-                // An owned region is never offered again: after a restore the regions are bought
-                // before the plant's upgrades fill region 1.
-                if (!next || !next->Unlocked())
-                    if (auto* changer = UISpriteChanger::instance.get())
-                        changer->ActivateNextRegionLock(current.ID, current.NextSubUnlockBTN);
+            // A region already owned is neither offered again nor does it hold the plant back: after a
+            // restore the regions are bought before the plant's upgrades fill region 1.
+            if (current.HasFullFunctionality && (!next || !next->Unlocked())) {
+                if (auto* ui = UIManager::instance.get()) ui->ConstraintProduction(false);
+                if (auto* changer = UISpriteChanger::instance.get())
+                    changer->ActivateNextRegionLock(current.ID, current.NextSubUnlockBTN);
             }
         } else if (next && next->Unlocked()) {
             UnlockNewRegion();

@@ -24,7 +24,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     static constexpr float IncomeTickSeconds = 1;
 };

@@ -58,6 +58,10 @@ bool Animator::TryTransitions() {
     return false;
 }
 
+void Animator::OnEnable() {
+    if (!defaultState.empty()) Play(defaultState);
+}
+
 void Animator::Update() {
     _stateTime += Time::deltaTime() * speed;
     float length = StateLength(_state);

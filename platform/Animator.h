@@ -15,6 +15,8 @@ namespace zt {
 class Animator : public Component {
 public:
     float speed = 1;  // how fast state time runs
+    // Played each time the animator becomes active, as an animation restarts when its object is shown.
+    std::string defaultState;
     // Called when a state is entered and when a timed state ends, with the state's name.
     std::function<void(const std::string& state)> onStateEnter;
     std::function<void(const std::string& state)> onStateExit;
@@ -42,6 +44,7 @@ public:
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
     bool GetBool(const std::string& name) const;
 
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -1,3 +1,4 @@
+#include "core/LvlLoader.h"
 #include "scene/Scenes.h"
 
-void BuildBootScene(zt::Scene& scene) { scene.CreateObject("Boot"); }
+void BuildBootScene(zt::Scene& scene) { scene.CreateObject("Boot").AddComponent<LvlLoader>(); }

@@ -1,4 +1,21 @@
+#include "core/GameManager.h"
+#include "economy/Distribution.h"
+#include "economy/House.h"
+#include "economy/HouseAllignment.h"
 #include "scene/Scenes.h"
+#include "tutorials/FirstGame.h"
 
-// The order in which the kinds of components are created and first activated (lower first).
-void SetExecutionOrders() {}
+// The order in which the kinds of components are created and first activated (lower first); every
+// kind not listed runs at 0, in scene order.
+void SetExecutionOrders() {
+    using zt::ExecutionOrder;
+    // Each house takes its own sprite, and each block its look, before the region switches them off.
+    ExecutionOrder::Set<House>(-20);
+    ExecutionOrder::Set<HouseAllignment>(-10);
+    ExecutionOrder::Set<Distribution>(-5);
+    // The game manager starts a first game or the restore only after every other manager has started
+    // and subscribed to the bank and the power plant, since the restore replays purchases through them.
+    ExecutionOrder::Set<GameManager>(100);
+    // The intro subscribes to the full reset after the game manager has emptied that list.
+    ExecutionOrder::Set<FirstGame>(110);
+}

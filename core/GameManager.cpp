@@ -1,0 +1,45 @@
+#include "core/GameManager.h"
+
+#include "core/OfflineManager.h"
+#include "core/StringKeys.h"
+#include "platform/Preferences.h"
+#include "platform/Scene.h"
+#include "ui/UIManager.h"
+
+using zt::Preferences;
+
+void GameManager::Awake() {
+    FullReset.Clear();
+    if (instance && instance.get() != this) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    if (!Preferences::HasKey(StringKeys::FIRST_GAME)) Preferences::SetInt(StringKeys::FIRST_GAME, 1);
+}
+
+void GameManager::Start() {
+    if (Preferences::GetInt(StringKeys::FIRST_GAME) == 1) {
+        PerformFullReset();
+        return;
+    }
+    SetLoadingFinished(false);
+    if (auto* ui = UIManager::instance.get()) ui->InitLoadScreen();
+    Load();
+}
+
+void GameManager::PerformFullReset() {
+    Preferences::SetInt(StringKeys::FIRST_GAME, 1);
+    FullReset.Raise();
+}
+
+void GameManager::Load() {
+    if (Preferences::GetInt(StringKeys::FIRST_GAME) == 1) return;
+    if (!Preferences::HasKey(StringKeys::TIME_TRAVELER)) Preferences::SetInt(StringKeys::TIME_TRAVELER, 0);
+    bool timeTraveler = false;
+    if (Preferences::GetInt(StringKeys::TIME_TRAVELER) != 0) {
+        Preferences::SetInt(StringKeys::TIME_TRAVELER, 0);
+        timeTraveler = true;
+    }
+    OfflineManager::instance->LoadAndCalculateOfflineTime(timeTraveler);
+}
