@@ -54,18 +54,23 @@ std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
 
 bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
     zt::Log::Info("__SAVING");
-    zt::Preferences::Batch batch;  // the two values reach the disk together, by the Save() below
-    zt::Preferences::SetString(StringKeys::LAST_SHUTDOWN_TIME,
-                               std::to_string(zt::DateTime::ToBinaryLocal(zt::Clock::UtcTicks())));
-    zt::Preferences::SetFloat(StringKeys::OFFLINE_LIMIT, offlineLimitSeconds);
-    bool saved = true;
+    bool saved;
+    {
+        zt::Preferences::Batch batch;  // the two values reach the disk together, in one durable write
+        zt::Preferences::SetString(StringKeys::LAST_SHUTDOWN_TIME,
+                                   std::to_string(zt::DateTime::ToBinaryLocal(zt::Clock::UtcTicks())));
+        zt::Preferences::SetFloat(StringKeys::OFFLINE_LIMIT, offlineLimitSeconds);
+        saved = zt::Preferences::Save();
+    }
+    // The time goes first: a crash between the two then credits too little offline time, never twice
+    // the time between the last two saves.
     try {
         SavePlayer(data);
     } catch (const std::exception& e) {
         zt::Log::Error(std::string("The game could not be saved: ") + e.what());
         saved = false;
     }
-    return zt::Preferences::Save() && saved;
+    return saved;
 }
 
 std::string SaveSystem::ConvertStringToBase64(std::ostream& writer, const std::string& x) {

@@ -28,8 +28,8 @@ public:
     static std::filesystem::path BackupFile();
 
     // Logs "__SAVING", stores the packed local time under "LastShutdownTime" and the limit under
-    // "OfflineLimit", writes the record and makes the preferences durable. A failed write is logged
-    // (the game plays on) and gives false.
+    // "OfflineLimit" and makes them durable, then writes the record. A failed write is logged (the
+    // game plays on) and gives false.
     static bool SaveOnShutDown(const Data& data, float offlineLimitSeconds);
     // Writes the save file from the record, keeping the save it replaces (when that one reads) as the
     // file's name + ".bak"; throws zt::FileError when it cannot be written, in which case the previous
