@@ -76,9 +76,9 @@ constexpr int HousesPerBlock = 10;
 constexpr float HouseStepX = 1.25f;  // one house width apart along a row
 constexpr float HouseStepY = 0.5f;   // rows climb to the right, so the block reads as a slope of roofs
 constexpr Vec2 HouseSize{1.15f, 1.15f};
-constexpr float BlockHeight = 3.3f;  // a block spans five half-steps of rows plus a house, and a gap
+constexpr float BlockHeight = 3.15f;  // a block spans five half-steps of rows plus a house, and a gap
 // The first block's top-left house, relative to the region view; blocks stack downwards.
-constexpr Vec3 FirstBlockOffset{-2.9f, 2.6f, 0};
+constexpr Vec3 FirstBlockOffset{-2.9f, 3.2f, 0};
 constexpr Vec3 FirstRegionBlockOffset{-2.9f, -3.0f, 0};  // region 1 keeps the upper half for the plant
 // The window light sits on the lower half of the house front.
 constexpr Vec3 WindowOffset{0.18f, -0.12f, 0};
