@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 
 #include "core/OfflineManager.h"
+#include "core/PlayerData.h"
+#include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
@@ -42,4 +44,12 @@ void GameManager::Load() {
         timeTraveler = true;
     }
     OfflineManager::instance->LoadAndCalculateOfflineTime(timeTraveler);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus || Preferences::GetInt(StringKeys::FIRST_GAME) == 1) return;
+    auto* record = PlayerData::instance.get();
+    auto* offline = OfflineManager::instance.get();
+    if (!record || !offline) return;
+    SaveSystem::SaveOnShutDown(record->GetData(), offline->OfflineLimitSeconds);
 }

@@ -18,6 +18,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Losing focus saves the game, except during the first game, which is never saved.
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     bool _loadingFinished = false;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "core/UILoading.h"
 #include "economy/Bank.h"
@@ -12,6 +14,7 @@
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "notifications/NotificationEvents.h"
+#include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/Transform.h"
 #include "sim/Harness.h"
@@ -149,4 +152,16 @@ TEST(FirstGame, ATimeJumpIsReadOnceAndCleared) {
     h.load("GameScene");
     h.frames(1);
     EXPECT_EQ(Preferences::GetInt(StringKeys::TIME_TRAVELER), 0);
+}
+
+TEST(FirstGame, LosingFocusSavesOnlyOutsideTheFirstGame) {
+    Harness h;
+    h.frames(1);
+    zt::Application::NotifyFocus(false);
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
+    zt::Application::NotifyFocus(true);
+    Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    zt::Application::NotifyFocus(false);
+    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
+    EXPECT_TRUE(Preferences::HasKey(StringKeys::LAST_SHUTDOWN_TIME));
 }
