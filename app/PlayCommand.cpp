@@ -19,9 +19,11 @@ namespace {
 
 // A short look at the game where no window can be opened: long enough to see the first houses light.
 constexpr double HeadlessSeconds = 20;
-// The greeting of a first game comes up after a moment; the start button is pressed after it.
-constexpr double StartPressedAfter = 2;
-constexpr const char* StartButton = "StartButton";
+// A first game greets the player after a moment; the greeting is answered, then the start pressed.
+constexpr double GreetingAnsweredAfter = 2;
+constexpr double StartPressedAfter = 4;
+constexpr const char* GreetingButton = "GreetingButton";
+constexpr const char* StartButton = "FirstStartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
 
 struct PlayOptions {
@@ -37,7 +39,9 @@ void PlayHeadless(int w, int h, const std::string& dataDir) {
     options.screenHeight = h;
     options.dataDir = dataDir;
     Harness game(options);
-    game.advance(StartPressedAfter);
+    game.advance(GreetingAnsweredAfter);
+    game.press(GreetingButton);
+    game.advance(StartPressedAfter - GreetingAnsweredAfter);
     const bool started = game.press(StartButton);
     game.advance(HeadlessSeconds - StartPressedAfter);
     int lit = 0, houses = 0;

@@ -23,6 +23,10 @@ constexpr float BandPixels = 6;
 constexpr float SizeStep = 1.25f;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
+// A pattern along a line narrower than this would only speckle it.
+constexpr float PatternWidth = 2;
+// The pattern takes the line's colour, this much nearer to white, so it reads as a sheen of the cable.
+constexpr float PatternLightness = 0.55f;
 
 Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
 SDL_Color ToSdl(zt::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -207,42 +211,52 @@ void SdlRenderer::Line(const LineCmd& cmd) {
     std::vector<float> along(pts.size(), 0);
     for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
     const float total = std::max(1e-3f, along.back());
-    const float half = cmd.width / 2;
+    // A solid core and a one-pixel fringe on each side that fades out: smooth edges without multisampling.
+    const float core = std::max(0.f, cmd.width / 2 - 0.5f), outer = cmd.width / 2 + 0.5f;
+    const float thin = std::min(1.f, cmd.width);  // lines under a pixel wide are drawn fainter instead
     std::vector<SDL_Vertex> v;
-    auto colorAt = [&](float s) { return ToSdl(Mix(cmd.startColor, cmd.endColor, s / total)); };
+    auto colorAt = [&](float s, float alpha) {
+        zt::Color c = Mix(cmd.startColor, cmd.endColor, s / total);
+        c.a *= alpha * thin;
+        return ToSdl(c);
+    };
+    auto quad = [&](zt::Vec2 a0, zt::Vec2 a1, zt::Vec2 b1, zt::Vec2 b0, SDL_Color ca0, SDL_Color ca1, SDL_Color cb1, SDL_Color cb0) {
+        SDL_Vertex q[4] = {{{a0.x, a0.y}, ca0, {0, 0}}, {{a1.x, a1.y}, ca1, {0, 0}}, {{b1.x, b1.y}, cb1, {0, 0}}, {{b0.x, b0.y}, cb0, {0, 0}}};
+        for (int idx : {0, 1, 2, 0, 2, 3}) v.push_back(q[idx]);
+    };
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         zt::Vec2 a = pts[i], b = pts[i + 1], dir = b - a;
         float len = dir.Length();
         if (len < 1e-4f) continue;
-        zt::Vec2 n{-dir.y / len * half, dir.x / len * half};
-        SDL_Color ca = colorAt(along[i]), cb = colorAt(along[i + 1]);
-        SDL_Vertex q[4] = {{{a.x + n.x, a.y + n.y}, ca, {0, 0}}, {{b.x + n.x, b.y + n.y}, cb, {0, 0}},
-                           {{b.x - n.x, b.y - n.y}, cb, {0, 0}}, {{a.x - n.x, a.y - n.y}, ca, {0, 0}}};
-        for (int idx : {0, 1, 2, 0, 2, 3}) v.push_back(q[idx]);
+        zt::Vec2 n{-dir.y / len, dir.x / len};
+        SDL_Color fa = colorAt(along[i], 1), fb = colorAt(along[i + 1], 1);
+        SDL_Color ea = colorAt(along[i], 0), eb = colorAt(along[i + 1], 0);
+        if (core > 0) quad(a + n * core, b + n * core, b - n * core, a - n * core, fa, fb, fb, fa);
+        quad(a + n * outer, b + n * outer, b + n * core, a + n * core, ea, eb, fb, fa);
+        quad(a - n * core, b - n * core, b - n * outer, a - n * outer, fa, fb, eb, ea);
         if (cmd.width >= RoundJoinWidth && i + 2 < pts.size()) {
             constexpr int Steps = 8;
             for (int k = 0; k < Steps; ++k) {
                 float t0 = 2 * static_cast<float>(M_PI) * k / Steps, t1 = 2 * static_cast<float>(M_PI) * (k + 1) / Steps;
-                v.push_back({{b.x, b.y}, cb, {0, 0}});
-                v.push_back({{b.x + std::cos(t0) * half, b.y + std::sin(t0) * half}, cb, {0, 0}});
-                v.push_back({{b.x + std::cos(t1) * half, b.y + std::sin(t1) * half}, cb, {0, 0}});
+                v.push_back({{b.x, b.y}, fb, {0, 0}});
+                v.push_back({{b.x + std::cos(t0) * core, b.y + std::sin(t0) * core}, fb, {0, 0}});
+                v.push_back({{b.x + std::cos(t1) * core, b.y + std::sin(t1) * core}, fb, {0, 0}});
             }
         }
     }
     if (!v.empty()) SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-    if (!cmd.pattern.empty() && cmd.patternLength >= 1) Pattern(cmd);
+    if (!cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth) Pattern(cmd);
 }
 
 void SdlRenderer::Pattern(const LineCmd& cmd) {
     const SpriteInfo* info = Art::Find(cmd.pattern);
     if (!info || info->gradient) return;
-    Painting* p = Paint(cmd.pattern, info, Look::Normal, PaintSize(cmd.patternLength, info->maxPixels), PaintSize(cmd.width * 2, info->maxPixels));
+    Painting* p = Paint(cmd.pattern, info, Look::Normal, PaintSize(cmd.patternLength, info->maxPixels), PaintSize(cmd.width * 1.2f, info->maxPixels));
     if (!p) return;
     SDL_SetTextureColorMod(p->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(p->texture, 255);
-    const float L = cmd.patternLength, half = cmd.width;
-    const float alpha = std::max(cmd.startColor.a, cmd.endColor.a);
-    const SDL_Color white{255, 255, 255, Byte(alpha)};
+    const float L = cmd.patternLength, half = cmd.width * 0.6f;
+    const SDL_Color white = ToSdl(Mix(Mix(cmd.startColor, cmd.endColor, 0.5f), {1, 1, 1, std::max(cmd.startColor.a, cmd.endColor.a)}, PatternLightness));
     std::vector<SDL_Vertex> v;
     float s0 = 0;
     for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {
