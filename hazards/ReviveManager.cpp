@@ -1,7 +1,12 @@
 #include "hazards/ReviveManager.h"
 
 #include "hazards/DisableReviveButton.h"
+#include "economy/Bank.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManager.h"
 
 void ReviveManager::Awake() {
     if (instance && instance.get() != this) {
@@ -10,4 +15,16 @@ void ReviveManager::Awake() {
     }
     instance = this;
     Disablers = scene().FindObjectsOfType<DisableReviveButton>(true);
+}
+
+void ReviveManager::OpenRevivePanel(double MoneyNeeded) {
+    MoneyNeededToRevive = MoneyNeeded;
+    if (NeededMoneyText) NeededMoneyText->text = "Get " + AbbrevationUtility::AbbreviateNumber(MoneyNeeded) + "!";
+    if (auto* ui = UIManager::instance.get()) ui->OpenUpRevivePanel(MoneyNeeded);
+}
+
+void ReviveManager::CloseRevivePanel() {
+    if (auto* ui = UIManager::instance.get(); ui && ui->RevivePanel) ui->RevivePanel->SetActive(false);
+    if (auto* bank = Bank::instance.get()) bank->RecieveIncome(MoneyNeededToRevive);
+    MoneyNeededToRevive = 0;
 }

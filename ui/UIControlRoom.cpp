@@ -2,6 +2,7 @@
 
 #include "platform/Scene.h"
 #include "platform/VirtualCamera.h"
+#include "ui/UIProgressBars.h"
 
 void UIControlRoom::Awake() {
     if (instance && instance.get() != this) {
@@ -14,6 +15,7 @@ void UIControlRoom::Awake() {
 void UIControlRoom::SetCurrentActiveRegion(int value) {
     _currentActiveRegion = value;
     ActivateNewRegion(value);
+    if (uIProgressBars) uIProgressBars->ChangeBarToRegion(value);
 }
 
 void UIControlRoom::ActivateNewRegion(int currentRegion) {

@@ -7,6 +7,7 @@
 namespace zt {
 class VirtualCamera;
 }
+class UIProgressBars;
 
 // The control room: which of the four regions is on view and fed by the power boost.
 class UIControlRoom : public zt::Component {
@@ -14,6 +15,7 @@ public:
     static inline zt::Handle<UIControlRoom> instance;
 
     std::array<zt::VirtualCamera*, 4> regionsVirtualCameras{};
+    UIProgressBars* uIProgressBars = nullptr;
 
     int CurrentActiveRegion() const { return _currentActiveRegion; }
     // The region index 0 to 3; the view moves to it.
