@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Labratory.h"
 #include "economy/Distribution.h"
 #include "economy/House.h"
 #include "economy/HouseAllignment.h"
@@ -13,6 +14,8 @@ void SetExecutionOrders() {
     ExecutionOrder::Set<House>(-20);
     ExecutionOrder::Set<HouseAllignment>(-10);
     ExecutionOrder::Set<Distribution>(-5);
+    // The laboratory panel takes the laboratory's levels at its creation.
+    ExecutionOrder::Set<Labratory>(-1);
     // The game manager starts a first game or the restore only after every other manager has started
     // and subscribed to the bank and the power plant, since the restore replays purchases through them.
     ExecutionOrder::Set<GameManager>(100);

@@ -626,11 +626,10 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
 void BuildScreens(Scene& scene, GameObject& hud, UIManager& ui) {
     auto& loading = Screen(scene, "LoadingScreen", hud, Strip);
     Place(Box(scene, "Logo", loading, Sprites::Logo, White), {0.5f, 0.5f}, {0, 220}, {640, 320});
-    auto& fill = Bar(scene, "LoadingFillImage", loading, {0.5f, 0.5f}, {0, -160}, {760, 44}, Gold);
+    Bar(scene, "LoadingFillImage", loading, {0.5f, 0.5f}, {0, -160}, {760, 44}, Gold);
     auto& loadingText = Label(scene, "LoadingText", loading, "Loading your network...", BodyFont, White);
     Place(loadingText.gameObject(), {0.5f, 0.5f}, {0, -240}, {800, 60});
     ui.LoadingScreen = &loading;
-    (void)fill;
 
     auto& away = Screen(scene, "AwayScreen", hud, ShadeColor);
     auto& awayCard = Card(scene, away, {900, 760});

@@ -123,7 +123,8 @@ TEST(FirstGame, AReloadStartsANewFirstGameWithOnlyTheNewScenesSubscribers) {
     h.frames(1);
     EXPECT_EQ(GameManager::FullReset.Count(), 1u);
     EXPECT_EQ(Bank::instance->CurrentTotal(), FirstGame::StartingMoney);
-    EXPECT_EQ(ElectricityManagement::UpgradeEvent.Count(), 1u);  // the regions controller of the new scene
+    // The new scene's regions controller, HUD progress-bar step and the laboratory's two inventions.
+    EXPECT_EQ(ElectricityManagement::UpgradeEvent.Count(), 4u);
     EXPECT_EQ(SubstationsControl::instance->CurrentSubstationIndex, -1);
     EXPECT_EQ(SubstationsControl::instance->Substations[0]->distribution->OnCounts, 0);
     ASSERT_TRUE(h.press("FirstStartButton"));
