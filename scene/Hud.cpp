@@ -756,7 +756,6 @@ void BuildHud(Scene& scene, GameObject& canvas) {
     labState.TimeTravelMoneyToBuy = TimeTravelMoneyToBuy;
     labState.BaseProductionForOfflineModeEarning = BaseProductionForOfflineModeEarning;
     labState.BaseProductionForTimeTravel = BaseProductionForTimeTravel;
-    auto& record = hud.AddComponent<PlayerData>();
 
     BuildBillboards(scene, billboardLayer, billboard);
     BuildTopStrip(scene, hud, ui);
@@ -772,9 +771,5 @@ void BuildHud(Scene& scene, GameObject& canvas) {
     BuildLaboratory(scene, hud, refs);
     BuildScreens(scene, hud, ui);
 
-    for (int n = 1; n <= 4; ++n) {
-        record.CarStations[n - 1] = refs.upgrade->CarStationOf(n);
-        record.Voltammeters[n - 1] = meters[n - 1];
-        record.Substations[n - 1] = InWorld<Substation>(scene, "Substation " + Two(n));
-    }
+    if (auto* record = scene.FindObjectOfType<PlayerData>(true)) record->Voltammeters = meters;
 }
