@@ -7,6 +7,7 @@
 #include "boost/TrainStation.h"
 #include "core/GameManager.h"
 #include "core/OfflineManager.h"
+#include "core/PlayerData.h"
 #include "core/UILoading.h"
 #include "economy/Bank.h"
 #include "economy/Distribution.h"
@@ -313,6 +314,7 @@ void BuildWorld(Scene& scene) {
     trainObject.AddComponent<Train>();
 
     auto& control = managers.AddComponent<SubstationsControl>();
+    auto& record = managers.AddComponent<PlayerData>();
     Vec3 feed = PowerPlantPosition + Vec3{PowerPlantSize.x * 0.4f, PowerPlantSize.y * 0.1f, 0};
     for (int r = 0; r < 4; ++r) {
         const std::string number = "0" + std::to_string(r + 1);
@@ -326,10 +328,13 @@ void BuildWorld(Scene& scene) {
         station.ID = r + 1;
         station.eachHouseIncome = EachHouseIncome[r];
         control.Substations.push_back(&station);
+        record.Substations[r] = &station;
         Sprite(scene, "Billboard", &sub, {0, SubstationSize.y * 0.9f, 0}, Sprites::Billboard, {2.2f, 0.9f}, SortBuilding + 3);
 
         auto& carStation = scene.CreateObject("CarStation " + number, &sub);
-        carStation.AddComponent<CarStation>().ID = r;
+        auto& carStationComponent = carStation.AddComponent<CarStation>();
+        carStationComponent.ID = r;
+        record.CarStations[r] = &carStationComponent;
         auto& trainStation = scene.CreateObject("TrainStation " + number, &sub);
         trainStation.AddComponent<TrainStation>();
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/PlayerData.h"
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "core/UILoading.h"
@@ -159,7 +158,6 @@ TEST(FirstGame, ATimeJumpIsReadOnceAndCleared) {
 TEST(FirstGame, LosingFocusSavesOnlyOutsideTheFirstGame) {
     Harness h;
     h.frames(1);
-    if (!PlayerData::instance) GTEST_SKIP() << "the save record's owner is not in the scene yet";
     zt::Application::NotifyFocus(false);
     EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
     zt::Application::NotifyFocus(true);
