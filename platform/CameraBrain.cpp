@@ -9,7 +9,7 @@ namespace zt {
 
 VirtualCamera* CameraBrain::Choose() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : scene().FindObjectsOfType<VirtualCamera>())
+    for (VirtualCamera* v : VirtualCamera::live())
         if (!best || v->Priority > best->Priority ||
             (v->Priority == best->Priority && v->activationStamp() > best->activationStamp()))
             best = v;

@@ -12,15 +12,20 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return _alive;
+    if (_cachedAt == _hierarchyVersion) return _cachedActive;
+    bool active = _alive;
+    for (const Transform* t = &_transform; t && active; t = t->parent())
+        if (!t->gameObject()._activeSelf) active = false;
+    _cachedAt = _hierarchyVersion;
+    _cachedActive = active;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || !_alive) return;
     bool was = activeInHierarchy();
     _activeSelf = active;
+    HierarchyChanged();
     HierarchyActivityMayHaveChanged(was);
 }
 

@@ -107,6 +107,15 @@ private:
     bool _activeSelf = true;
     bool _alive = true;
     bool _persistent = false;
+    // activeInHierarchy is asked for by every component every frame: keep the answer until any object's
+    // activity, parent or life changes.
+    mutable std::uint64_t _cachedAt = 0;
+    mutable bool _cachedActive = false;
+    static inline std::uint64_t _hierarchyVersion = 1;
+
+public:
+    // Called whenever an activity, a parent or a life changes anywhere.
+    static void HierarchyChanged() { ++_hierarchyVersion; }
 };
 
 }  // namespace zt

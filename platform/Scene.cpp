@@ -85,7 +85,10 @@ void Scene::RunAwakes(std::vector<Component*> batch) {
 
 void Scene::MergeNewComponents() {
     if (_newComponents.empty()) return;
-    for (Component* c : _newComponents) _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
+    for (Component* c : _newComponents) {
+        _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
+        _unstarted.push_back(c);
+    }
     _newComponents.clear();
 }
 
@@ -94,15 +97,17 @@ void Scene::RunStarts() {
     for (int pass = 0; pass < 64; ++pass) {
         MergeNewComponents();
         std::vector<Component*> due;
-        for (Component* c : _sorted)
-            if (!c->_started && c->_awoken && c->isActiveAndEnabled()) due.push_back(c);
-        if (due.empty()) return;
+        for (Component* c : _unstarted)
+            if (c->_alive && !c->_started && c->_awoken && c->isActiveAndEnabled()) due.push_back(c);
+        if (due.empty()) break;
+        std::stable_sort(due.begin(), due.end(), Earlier);
         for (Component* c : due) {
             if (c->_started || !c->isActiveAndEnabled()) continue;
             c->_started = true;
             c->Start();
         }
     }
+    std::erase_if(_unstarted, [](Component* c) { return c->_started || !c->_alive; });
 }
 
 void Scene::Tick() {
@@ -143,6 +148,7 @@ void Scene::DestroyNow(GameObject& object) {
         if (c->_awoken) c->OnDestroy();
     }
     object._alive = false;
+    GameObject::HierarchyChanged();
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
@@ -159,6 +165,7 @@ void Scene::Sweep() {
     std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->stopped; });
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
     std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
+    std::erase_if(_unstarted, [](Component* c) { return !c->_alive; });
     std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });
     for (auto& o : _objects)
         if (!o->_alive) o->transform().DetachForDestroy();

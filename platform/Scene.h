@@ -141,6 +141,7 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Component*> _sorted;      // every component by (order, sequence)
     std::vector<Component*> _newComponents;
+    std::vector<Component*> _unstarted;  // not started yet: hidden, disabled, or new
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
     bool _needsSweep = false;

@@ -19,6 +19,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     bool wasActive = _owner.activeInHierarchy();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    GameObject::HierarchyChanged();
     if (keepWorld) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
@@ -83,6 +84,7 @@ void Transform::DetachForDestroy() {
     _parent = nullptr;
     for (Transform* c : _children) c->_parent = nullptr;
     _children.clear();
+    GameObject::HierarchyChanged();
 }
 
 Vec3 Transform::Mat::Apply(Vec3 p) const {

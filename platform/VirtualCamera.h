@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace zt {
@@ -11,9 +13,13 @@ public:
     float orthographicSize = 5.f;
 
     void OnEnable() override;
+    void OnDisable() override;
     std::uint64_t activationStamp() const { return _stamp; }
+    // Every shown, enabled virtual camera.
+    static const std::vector<VirtualCamera*>& live() { return _live; }
 
 private:
+    static inline std::vector<VirtualCamera*> _live;
     std::uint64_t _stamp = 0;
     static inline std::uint64_t _clock = 0;
 };
