@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/OfflineManager.h"
+#include "core/PlayerData.h"
 #include "core/SimpleAES.h"
 #include "core/StringKeys.h"
 #include "platform/DataFolder.h"
@@ -71,6 +73,16 @@ bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
         saved = false;
     }
     return saved;
+}
+
+bool SaveSystem::SaveOnShutDown() {
+    auto* player = PlayerData::instance.get();
+    auto* offline = OfflineManager::instance.get();
+    if (!player || !offline) {
+        zt::Log::Error("The game could not be saved: the game scene is not running");
+        return false;
+    }
+    return SaveOnShutDown(player->GetData(), offline->OfflineLimitSeconds);
 }
 
 std::string SaveSystem::ConvertStringToBase64(std::ostream& writer, const std::string& x) {

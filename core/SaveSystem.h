@@ -31,6 +31,9 @@ public:
     // "OfflineLimit" and makes them durable, then writes the record. A failed write is logged (the
     // game plays on) and gives false.
     static bool SaveOnShutDown(const Data& data, float offlineLimitSeconds);
+    // The same with the record of the live game and the offline manager's limit; false (and logged)
+    // when the game scene holds no restore component.
+    static bool SaveOnShutDown();
     // Writes the save file from the record, keeping the save it replaces (when that one reads) as the
     // file's name + ".bak"; throws zt::FileError when it cannot be written, in which case the previous
     // save is untouched.
