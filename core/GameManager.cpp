@@ -1,7 +1,6 @@
 #include "core/GameManager.h"
 
 #include "core/OfflineManager.h"
-#include "core/PlayerData.h"
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "platform/Preferences.h"
@@ -48,8 +47,5 @@ void GameManager::Load() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus || Preferences::GetInt(StringKeys::FIRST_GAME) == 1) return;
-    auto* record = PlayerData::instance.get();
-    auto* offline = OfflineManager::instance.get();
-    if (!record || !offline) return;
-    SaveSystem::SaveOnShutDown(record->GetData(), offline->OfflineLimitSeconds);
+    SaveSystem::SaveOnShutDown();
 }

@@ -1,7 +1,19 @@
 #include "core/OfflineManager.h"
 
-#include "core/UILoading.h"
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/PlayerData.h"
+#include "core/SaveSystem.h"
+#include "core/StringKeys.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
+#include "ui/UIManager.h"
+
+using zt::Preferences;
 
 void OfflineManager::Awake() {
     if (instance && instance.get() != this) {
@@ -11,5 +23,64 @@ void OfflineManager::Awake() {
     instance = this;
 }
 
-// The replay of the save record comes with the restore; until then a later game opens as it stands.
-void OfflineManager::LoadAndCalculateOfflineTime(bool) { UILoading::instance->Load(true); }
+void OfflineManager::LoadAndCalculateOfflineTime(bool timeTraveler) {
+    auto loaded = SaveSystem::LoadPlayerOrRecover();
+    if (!loaded.message.empty()) ShowLoadingMessage(loaded.message);
+    if (!loaded.data) {
+        StartNewGame();
+        return;
+    }
+    Data data = std::move(*loaded.data);
+    PlayerData& player = *PlayerData::instance;
+    data.Clamp(player.RobbableBuildings.size(), player.Limits());
+
+    if (timeTraveler) {
+        player.SetData(data, TimeJumpSeconds);
+        zt::Log::Info("TRAVELING 10 MINS");
+        return;
+    }
+    const auto elapsed = static_cast<float>(SaveSystem::LoadOnStartUp());
+    const float storedLimit =
+        Preferences::HasKey(StringKeys::OFFLINE_LIMIT) ? Preferences::GetFloat(StringKeys::OFFLINE_LIMIT) : -1.f;
+    player.SetData(data, OfflineSeconds(elapsed, storedLimit));
+}
+
+float OfflineManager::OfflineSeconds(float elapsed, float storedLimit) const {
+    float limit = OfflineLimitSeconds;
+    if (storedLimit >= 0 && std::isfinite(storedLimit))
+        limit = storedLimit;
+    else if (storedLimit != -1.f)
+        zt::Log::Warning("The stored offline limit is not a number of seconds; the game's own limit is used");
+    const float s = limit < elapsed ? limit : elapsed;
+    if (s < 0) {
+        // The last save lies in the future: the clock was set back. Nothing is earned for that time.
+        zt::Log::Warning("The last save lies " + std::to_string(-s) + " s in the future; no offline time is credited");
+        return 0;
+    }
+    return s;
+}
+
+void OfflineManager::ShowLoadingMessage(const std::string& message) {
+    zt::Log::Warning(message);
+    if (!LoadingMessageText) return;
+    LoadingMessageText->text = message;
+    LoadingMessageText->gameObject().SetActive(true);
+}
+
+// No save could be read: the player starts a first game, with the sentence about the lost save left on
+// the loading screen for a moment.
+void OfflineManager::StartNewGame() {
+    Preferences::SetInt(StringKeys::FIRST_GAME, 1);
+    if (auto* game = GameManager::instance.get()) {
+        game->PerformFullReset();
+        game->SetLoadingFinished(true);
+    }
+    StartCoroutine(HideLoadingScreenLater());
+}
+
+zt::Routine OfflineManager::HideLoadingScreenLater() {
+    co_await zt::WaitForSecondsRealtime{NewGameMessageSeconds};
+    if (auto* hud = UIManager::instance.get())
+        if (hud->LoadingScreen) hud->LoadingScreen->SetActive(false);
+    if (LoadingMessageText) LoadingMessageText->gameObject().SetActive(false);
+}

@@ -1,17 +1,38 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
+
+namespace zt {
+class Text;
+}
 
 // Works out how long the game was closed and has the saved game rebuilt, crediting what the network
-// earned meanwhile.
+// earned meanwhile, up to the offline limit; a bought time jump counts ten minutes.
 class OfflineManager : public zt::Component {
 public:
     static inline zt::Handle<OfflineManager> instance;
 
-    float OfflineLimitSeconds = 0;  // the cap on offline seconds
+    static constexpr float TimeJumpSeconds = 600;
+    // How long the sentence about a save that could not be read stays up before a new game shows.
+    static constexpr float NewGameMessageSeconds = 4;
+
+    float OfflineLimitSeconds = 0;  // grows by 180 with each offline-earnings purchase
     float OfflineTimeDivider = 1;
+    // The sentence on the loading screen that tells the player what happened to an unreadable save.
+    zt::Text* LoadingMessageText = nullptr;
 
     void LoadAndCalculateOfflineTime(bool timeTraveler);
+    // The offline seconds to credit for `elapsed` seconds since the last save and the stored limit
+    // (`storedLimit` < 0: none stored): the smaller of the two, never negative.
+    float OfflineSeconds(float elapsed, float storedLimit) const;
 
     void Awake() override;
+
+private:
+    void ShowLoadingMessage(const std::string& message);
+    void StartNewGame();
+    zt::Routine HideLoadingScreenLater();
 };

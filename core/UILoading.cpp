@@ -20,7 +20,7 @@ void UILoading::Load(bool canUpgrade) {
     StartCoroutine(FillLoadingBar());
     if (auto* ui = UIManager::instance.get()) {
         ui->ConstraintProduction(canUpgrade);
-        ui->CanUpgradePowerPlant = canUpgrade;
+        ui->CanUpgradePowerPlant = canUpgrade && !AnyRegionOnFire();
     }
 }
 
@@ -35,9 +35,12 @@ zt::Routine UILoading::FillLoadingBar() {
     auto* ui = UIManager::instance.get();
     if (!ui) co_return;
     ui->InitializeAfterLoad();
-    bool anyOnFire = false;
+    if (!AnyRegionOnFire()) ui->EnableUpgradeButtons();
+}
+
+bool UILoading::AnyRegionOnFire() {
     if (auto* control = SubstationsControl::instance.get())
-        for (Substation* s : control->Substations)
-            if (s && s->OnFire) anyOnFire = true;
-    if (!anyOnFire) ui->EnableUpgradeButtons();
+        for (const Substation* s : control->Substations)
+            if (s && s->OnFire) return true;
+    return false;
 }

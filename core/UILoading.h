@@ -19,7 +19,10 @@ public:
 
     static constexpr float FillRatePerSecond = 0.25f;
 
+    // Starts the bar and restores whether the power plant area is shown; the power plant stays locked
+    // while a region burns, whatever the saved game says.
     void Load(bool canUpgrade);
+    static bool AnyRegionOnFire();
     float LoadLerpValue() const { return _loadLerpValue; }
 
     void Awake() override;

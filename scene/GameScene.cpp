@@ -33,6 +33,8 @@ void BuildGameScene(zt::Scene& scene) {
     canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
 
     BuildWorld(scene);
+    BuildChargeBars(scene);
     BuildHud(scene, canvas);
     BuildFirstRun(scene, canvas);
+    BuildPersistence(scene);
 }

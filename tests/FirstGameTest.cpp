@@ -134,11 +134,14 @@ TEST(FirstGame, AReloadStartsANewFirstGameWithOnlyTheNewScenesSubscribers) {
 TEST(FirstGame, ALaterGameHidesTheFirstRunAndRunsTheFourSecondLoadingBar) {
     Harness h(NoScene());
     Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    Data saved;
+    saved.UpgradeLevelPowerPlant = 1;
+    ASSERT_TRUE(SaveSystem::SaveOnShutDown(saved, 0));
     h.load("GameScene");
     h.frames(1);
     EXPECT_FALSE(h.shown("FirstStartButton"));
     EXPECT_FALSE(h.shown("Greeting"));
-    EXPECT_EQ(Bank::instance->CurrentTotal(), 0);  // no reset
+    EXPECT_LT(Bank::instance->CurrentTotal(), FirstGame::StartingMoney);  // no reset
     EXPECT_TRUE(Preferences::HasKey(StringKeys::TIME_TRAVELER));
     h.advance(3.8);
     EXPECT_LT(UILoading::instance->LoadLerpValue(), 1.f);

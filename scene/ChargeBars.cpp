@@ -1,0 +1,29 @@
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "scene/Scenes.h"
+#include "scene/Sprites.h"
+
+namespace {
+// A thin bar just under the building, about as wide as the building (world units).
+constexpr zt::Vec2 ChargeBarOffset{0, -0.8f};
+constexpr zt::Vec2 ChargeBarSize{1.2f, 0.15f};
+
+// The charge bar of a building: an image filled from the left, beneath the building.
+zt::Image& ChargeBar(zt::Scene& scene, zt::GameObject& building) {
+    auto& bar = scene.CreateObject("ChargeImage", &building);
+    bar.AddComponent<zt::RectTransform>().Anchor({0.5f, 0.5f}, ChargeBarOffset, ChargeBarSize);
+    auto& image = bar.AddComponent<zt::Image>();
+    image.sprite = Sprites::Sheet;
+    image.type = zt::Image::Type::Filled;
+    image.SetFillAmount(0);
+    return image;
+}
+}  // namespace
+
+void BuildChargeBars(zt::Scene& scene) {
+    for (auto* station : scene.FindObjectsOfType<CarStation>(true)) station->ChargeImage = &ChargeBar(scene, station->gameObject());
+    if (auto* train = scene.FindObjectOfType<Train>(true)) train->ChargeImage = &ChargeBar(scene, train->gameObject());
+}
