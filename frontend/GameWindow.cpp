@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "frontend/SdlRenderer.h"
@@ -60,7 +61,11 @@ GameWindow::GameWindow(Options options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoDisplay("cannot draw in the window: " + why);
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdl);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    std::function<SDL_Surface*()> target;
+    if (software) target = [this] { return SDL_GetWindowSurface(_window); };
+    _renderer = std::make_unique<SdlRenderer>(_sdl, target);
     SyncSizes();
 }
 

@@ -22,7 +22,7 @@ Offscreen::Offscreen(int width, int height) {
         SDL_FreeSurface(_surface);
         throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdl);
+    _renderer = std::make_unique<SdlRenderer>(_sdl, [this] { return _surface; });
     _drawer = std::make_unique<SceneDrawer>();
 }
 

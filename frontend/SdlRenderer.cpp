@@ -21,6 +21,10 @@ constexpr std::size_t Budget = 20u << 20;
 constexpr float BandPixels = 6;
 // Painted sizes grow in steps of this factor, so a painting is shrunk by at most this much.
 constexpr float SizeStep = 1.25f;
+// Pictures up to this many pixels a side are painted at their exact size once their size is steady.
+constexpr int ExactPixels = 2048;
+// The sizes asked for are remembered for a frame; past this many the stale ones are dropped.
+constexpr std::size_t AskedCap = 4096;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
 // A pattern along a line narrower than this would only speckle it.
@@ -42,7 +46,8 @@ zt::Color FromHex(unsigned rgb, float alpha) { return zt::Color::Rgb(rgb, alpha)
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> target)
+    : _renderer(renderer), _target(std::move(target)), _text(renderer) {}
 
 SdlRenderer::~SdlRenderer() { Forget(); }
 
@@ -77,8 +82,8 @@ void SdlRenderer::Begin(zt::Color clear) {
     SDL_RenderClear(_renderer);
 }
 
-SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h) {
-    auto key = std::make_tuple(name, static_cast<int>(look), w, h);
+SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint) {
+    auto key = std::make_tuple(name, static_cast<int>(look), w, h, tint);
     if (auto it = _paintings.find(key); it != _paintings.end()) {
         it->second.used = _frame;
         return &it->second;
@@ -90,16 +95,21 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
     else Art::PaintMissing(cr, w, h);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    // Cairo keeps colours multiplied by their alpha; SDL blends plain colours.
+    // Cairo keeps colours multiplied by their alpha; SDL blends plain colours. A tint is multiplied in
+    // on the way.
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             std::uint32_t px = row[x], a = px >> 24;
-            if (a == 0 || a == 255) continue;
-            auto un = [&](int shift) { return std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a) << shift; };
-            row[x] = (a << 24) | un(16) | un(8) | un(0);
+            if (a == 0 || (a == 255 && tint == NoTint)) continue;
+            auto un = [&](int shift, std::uint32_t t) {
+                std::uint32_t c = std::min<std::uint32_t>(255, (((px >> shift) & 0xff) * 255 + a / 2) / a);
+                return (c * t + 127) / 255 << shift;
+            };
+            row[x] = ((a * ta + 127) / 255 << 24) | un(16, tr) | un(8, tg) | un(0, tb);
         }
     }
     Painting p;
@@ -184,6 +194,23 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     if (info && info->gradient) return Gradient(*info, cmd.dst, cmd.tint);
     if (info && info->framed && cmd.framed) return Framed(cmd, *info);
     const int maxPixels = info ? info->maxPixels : 64;
+    // A picture that keeps its size from one frame to the next is painted at exactly that size and
+    // copied pixel for pixel, which the software renderer does several times faster than a scaled copy.
+    const int ew = static_cast<int>(std::lround(cmd.dst.w)), eh = static_cast<int>(std::lround(cmd.dst.h));
+    const bool whole = cmd.part == zt::Rect{0, 0, 1, 1} && cmd.radialFill >= 1;
+    // The tint is painted in too: SDL's fast copy works only on untinted pictures.
+    const SDL_Color t = ToSdl(cmd.tint);
+    const std::uint32_t tint = static_cast<std::uint32_t>(t.r) << 24 | static_cast<std::uint32_t>(t.g) << 16 | static_cast<std::uint32_t>(t.b) << 8 | t.a;
+    if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels && Steady(cmd.name, cmd.look, ew, eh, tint)) {
+        if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
+            Tint(p->texture, {1, 1, 1, 1});
+            SDL_Rect dst{static_cast<int>(std::lround(cmd.dst.x)), static_cast<int>(std::lround(cmd.dst.y)), ew, eh};
+            int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
+            if (flip == 0) SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
+            else SDL_RenderCopyEx(_renderer, p->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
     Painting* p = Paint(cmd.name, info, cmd.look, PaintSize(cmd.dst.w, maxPixels), PaintSize(cmd.dst.h, maxPixels));
     if (!p) return;
     if (cmd.radialFill < 1) return Radial(cmd, *p);
@@ -206,7 +233,73 @@ void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
     SDL_RenderFillRectF(_renderer, &r);
 }
 
+// The sheen of the "cable" pattern at a point of its repeat (0 to 1): a soft pulse in the middle.
+float CableSheen(float u) {
+    const float d = std::fabs(u - 0.5f) / 0.4f;
+    return d >= 1 ? 0.f : (1 - d * d) * (1 - d * d);
+}
+
+bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
+    SDL_Surface* surface = _target ? _target() : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    SDL_RenderFlush(_renderer);  // what was drawn before the line must be in the pixels first
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat& f = *surface->format;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const float hw = cmd.width / 2, thin = std::min(1.f, cmd.width);
+    const bool sheen = !cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth;
+    float s0 = 0, total = 0;
+    for (std::size_t i = 1; i < cmd.points.size(); ++i) total += (cmd.points[i] - cmd.points[i - 1]).Length();
+    total = std::max(total, 1e-3f);
+    for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {
+        const zt::Vec2 a = cmd.points[i], b = cmd.points[i + 1], d = b - a;
+        const float len = d.Length();
+        if (len < 1e-4f) continue;
+        const zt::Color ca = Mix(cmd.startColor, cmd.endColor, s0 / total), cb = Mix(cmd.startColor, cmd.endColor, (s0 + len) / total);
+        const float reach = hw + 1;
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+        const int y1 = std::min(surface->h - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+        const float left = std::min(a.x, b.x) - reach, right = std::max(a.x, b.x) + reach;
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            // The columns this row can touch: around where the segment crosses it, or all of them for a
+            // nearly level segment.
+            float xa = left, xb = right;
+            if (std::fabs(d.y) > 1e-3f) {
+                const float t = (py - a.y) / d.y, cx = a.x + d.x * t, spread = reach * len / std::fabs(d.y);
+                xa = std::max(left, cx - spread);
+                xb = std::min(right, cx + spread);
+            }
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = std::max(0, static_cast<int>(std::floor(xa))); x <= std::min(surface->w - 1, static_cast<int>(std::ceil(xb))); ++x) {
+                const zt::Vec2 p{static_cast<float>(x) + 0.5f, py};
+                const float t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (len * len), 0.f, 1.f);
+                const float dist = (p - (a + d * t)).Length();
+                const float cover = std::clamp(hw + 0.5f - dist, 0.f, 1.f);
+                if (cover <= 0) continue;
+                zt::Color c = Mix(ca, cb, t);
+                if (sheen) {
+                    const float u = (s0 + t * len) / cmd.patternLength + cmd.patternPhase;
+                    const float k = CableSheen(u - std::floor(u)) * std::clamp(hw - dist, 0.f, 1.f);
+                    c = Mix(c, Mix(c, {1, 1, 1, c.a}, PatternLightness + 0.3f), k);
+                }
+                const float alpha = c.a * cover * thin;
+                const std::uint32_t old = row[x];
+                auto channel = [&](std::uint32_t shift, float v) {
+                    const float o = static_cast<float>((old >> shift) & 0xff);
+                    return static_cast<std::uint32_t>(o + (v * 255 - o) * alpha + 0.5f) << shift;
+                };
+                row[x] = (old & f.Amask) | channel(f.Rshift, c.r) | channel(f.Gshift, c.g) | channel(f.Bshift, c.b);
+            }
+        }
+        s0 += len;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
 void SdlRenderer::Line(const LineCmd& cmd) {
+    if (LineIntoPixels(cmd)) return;
     const auto& pts = cmd.points;
     std::vector<float> along(pts.size(), 0);
     for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + (pts[i] - pts[i - 1]).Length();
@@ -280,10 +373,19 @@ void SdlRenderer::Pattern(const LineCmd& cmd) {
     if (!v.empty()) SDL_RenderGeometry(_renderer, p->texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint) {
+    auto key = std::make_tuple(name, static_cast<int>(look), w, h, tint);
+    auto [it, added] = _asked.try_emplace(key, _frame);
+    const bool steady = !added && it->second + 1 >= _frame;
+    it->second = _frame;
+    return steady;
+}
+
 void SdlRenderer::Label(const TextCmd& cmd) { _text.Draw(cmd); }
 
 void SdlRenderer::End() {
     Trim();
+    if (_asked.size() > AskedCap) std::erase_if(_asked, [&](const auto& kv) { return kv.second + 1 < _frame; });
     _text.Trim();
     ++_frame;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace frontend {
 
@@ -22,7 +24,9 @@ struct SpriteInfo;
 // the cache outgrows its budget, and a change of pixel density simply asks for new sizes.
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `target` gives the picture a software renderer draws into, if it is one: lines are then drawn
+    // straight into its pixels, which SDL's software triangles do far more slowly.
+    explicit SdlRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> target = {});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -48,16 +52,24 @@ private:
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
-    Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h);
+    // A painting of the picture, with `tint` (RGBA bytes) multiplied into its pixels.
+    static constexpr std::uint32_t NoTint = 0xffffffffu;
+    Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint = NoTint);
     void Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint);
     void Framed(const SpriteCmd& cmd, const SpriteInfo& info);
     void Radial(const SpriteCmd& cmd, Painting& p);
     void Pattern(const LineCmd& cmd);
+    bool LineIntoPixels(const LineCmd& cmd);
     void Trim();
+    // Whether the picture was asked for at this size in the previous frame too.
+    bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint);
 
     SDL_Renderer* _renderer;
+    std::function<SDL_Surface*()> _target;
     TextCache _text;
-    std::map<std::tuple<std::string, int, int, int>, Painting> _paintings;
+    using Key = std::tuple<std::string, int, int, int, std::uint32_t>;  // name, look, size, tint
+    std::map<Key, Painting> _paintings;
+    std::map<Key, std::uint64_t> _asked;
     std::set<std::string> _unknownLogged;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 1;
