@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "core/GameManager.h"
+#include "core/Labratory.h"
+#include "core/OfflineManager.h"
+#include "core/PlayerData.h"
+#include "core/SaveSystem.h"
+#include "core/StringKeys.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
+#include "hazards/Voltammeter.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Preferences.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "sim/EventWatch.h"
+#include "sim/Harness.h"
+#include "tests/SampleRecords.h"
+#include "ui/AbbrevationUtility.h"
+#include "ui/UIManager.h"
+
+using zt::Preferences;
+
+namespace {
+
+constexpr float Limit = 7200;
+constexpr double ReplayCreditFloor = 1e300;
+
+// A game of region 1 only: a few power plant levels, its voltammeter unlocked, nothing else bought.
+Data RegionOneGame() {
+    Data d;
+    d.TotalSavedMoney = 1000;
+    d.UpgradeLevelPowerPlant = 5;
+    d.UpgradeLevelVoltammeter01 = 0;
+    d.UpgradeLevelVoltammeter02 = d.UpgradeLevelVoltammeter03 = d.UpgradeLevelVoltammeter04 = -1;
+    d.CanUpgrade = true;
+    return d;
+}
+
+// A harness whose scene is loaded by the test, once the data folder holds what the test needs.
+Harness::Options Unloaded() {
+    Harness::Options options;
+    options.scene = "";
+    return options;
+}
+
+struct Away {
+    double seconds = 0;
+    float limit = Limit;
+    bool timeJump = false;
+};
+
+// A later game started from a save written `away.seconds` before the start.
+class RestoredGame {
+public:
+    explicit RestoredGame(const Data& saved, Away away = {}) {
+        Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+        if (away.timeJump) Preferences::SetInt(StringKeys::TIME_TRAVELER, 1);
+        EXPECT_TRUE(SaveSystem::SaveOnShutDown(saved, away.limit));
+        game.passWallTime(away.seconds);
+        Start();
+    }
+    // A later game started with what `prepare` leaves in the data folder.
+    explicit RestoredGame(const std::function<void()>& prepare) {
+        Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+        prepare();
+        Start();
+    }
+    ~RestoredGame() { Bank::OnRecieveIncome.Remove(this); }
+    RestoredGame(const RestoredGame&) = delete;
+    RestoredGame& operator=(const RestoredGame&) = delete;
+
+    // The money that the restore left in the bank, before any income tick.
+    double restoredMoney() const {
+        for (std::size_t i = deposits.size(); i-- > 0;)
+            if (deposits[i] >= ReplayCreditFloor) return i + 1 < deposits.size() ? deposits[i + 1] : NAN;
+        return NAN;
+    }
+    double totalIncome() const { return SubstationsControl::instance->TotalIncome; }
+    PlayerData& player() const { return *PlayerData::instance; }
+    UIManager& hud() const { return *UIManager::instance; }
+
+    Harness game{Unloaded()};
+    std::vector<double> deposits;  // the bank's money after each deposit
+    int fullResets = 0;
+
+private:
+    void Start() {
+        game.load("GameScene");
+        Bank::OnRecieveIncome.Add(this, [this] { deposits.push_back(Bank::instance->CurrentTotal()); });
+        GameManager::FullReset.Add(this, [this] { ++fullResets; });
+        game.frames(1);
+    }
+};
+
+// --- Offline time ---
+
+struct OfflineCase {
+    const char* name;
+    Away away;
+    double creditedSeconds;
+};
+
+void PrintTo(const OfflineCase& c, std::ostream* os) { *os << c.name; }
+
+class OfflineTime : public ::testing::TestWithParam<OfflineCase> {};
+
+TEST_P(OfflineTime, CreditsTheNetworkIncomeForEveryStartedSecond) {
+    const auto& c = GetParam();
+    RestoredGame r(RegionOneGame(), c.away);
+    const double earnings = r.totalIncome() * c.creditedSeconds;
+    ASSERT_GT(r.totalIncome(), 0);
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + earnings);
+    EXPECT_EQ(r.hud().AwayTimeText->text, AbbrevationUtility::AbbreviateNumber(earnings));
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TIME_TRAVELER), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, OfflineTime,
+    ::testing::Values(OfflineCase{"NoTimeAway", {0}, 0}, OfflineCase{"WithinTheLimit", {95}, 95},
+                      OfflineCase{"CappedByTheLimit", {10000, 7200}, 7200},
+                      OfflineCase{"FractionalLimitCountsTheStartedSecond", {500, 90.5f}, 91},
+                      OfflineCase{"TimeJumpIsTenMinutesWhateverThePassedTimeAndLimit", {5000, 300, true}, 600},
+                      OfflineCase{"ClockSetBackCreditsNothing", {-300}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Restore, ClockSetBackKeepsTheSavedFills) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelCarStation01 = 1;
+    saved.FillAmountCarStation01 = 0.25f;
+    saved.UpgradeLevelTrain = 1;
+    saved.FillAmountTrain = 0.75f;
+    RestoredGame r(saved, {-3600});
+    EXPECT_FLOAT_EQ(r.player().CarStations[0]->ChargeImage->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(Train::instance->ChargeImage->fillAmount(), 0.75f);
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000);
+}
+
+// --- The replay ---
+
+TEST(Restore, LevelOneBuysNoRegionAndNoUpgrade) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelPowerPlant = 1;
+    saved.InteractiveR2Switch = saved.InteractiveR3Switch = saved.InteractiveR4Switch = true;
+    RestoredGame r(saved);
+    EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, 1);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(r.player().Substations[i]->Unlocked()) << "region " << i + 1;
+    EXPECT_TRUE(r.player().Substations[0]->Unlocked());
+}
+
+TEST(Restore, VoltammeterLevelsReplayAsSaved) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelVoltammeter01 = 2;
+    RestoredGame r(saved);
+    EXPECT_EQ(r.player().Voltammeters[0]->UpgradeNum, 2);
+    EXPECT_EQ(r.player().Voltammeters[1]->UpgradeNum, -1);
+    EXPECT_FALSE(r.player().Voltammeters[1]->Unlocked);
+
+    Data unlockedOnly = RegionOneGame();
+    RestoredGame u(unlockedOnly);
+    EXPECT_EQ(u.player().Voltammeters[0]->UpgradeNum, 0);
+    EXPECT_TRUE(u.player().Voltammeters[0]->Unlocked);
+}
+
+TEST(Restore, CarStationWorkedExample) {
+    struct Case {
+        float savedFill;
+        int payouts;
+        float fill;
+    };
+    for (const Case& c : {Case{0.5f, 2, 1.0f}, Case{0.6f, 3, 0.1f}}) {
+        Data saved = RegionOneGame();
+        saved.UpgradeLevelCarStation01 = 1;
+        saved.FillAmountCarStation01 = c.savedFill;
+        RestoredGame r(saved, {75});
+        const double income = r.player().CarStations[0]->CurrentIncome;
+        ASSERT_GT(income, 0);
+        EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 75 * r.totalIncome() + c.payouts * income) << c.savedFill;
+        EXPECT_NEAR(r.player().CarStations[0]->ChargeImage->fillAmount(), c.fill, 1e-5f) << c.savedFill;
+    }
+}
+
+TEST(Restore, BurningRegionKeepsItsCarStationFillTheTrainEarnsAnyway) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelCarStation01 = 2;
+    saved.FillAmountCarStation01 = 0.4f;
+    saved.UpgradeLevelTrain = 1;
+    saved.FillAmountTrain = 0.5f;
+    saved.OnFireRegion01 = true;
+    RestoredGame r(saved, {200});
+    const double trainIncome = Train::instance->CurrentIncome;
+    ASSERT_GT(trainIncome, 0);
+    EXPECT_TRUE(r.player().Substations[0]->OnFire);
+    EXPECT_EQ(r.totalIncome(), 0);
+    EXPECT_FLOAT_EQ(r.player().CarStations[0]->ChargeImage->fillAmount(), 0.4f);
+    // 200 s: one whole cycle of 120 s, and the 80 s left with the saved 60 s pass a full bar once more.
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 2 * trainIncome);
+    EXPECT_NEAR(Train::instance->ChargeImage->fillAmount(), 20.f / 120.f, 1e-5f);
+}
+
+TEST(Restore, PowerPlantStaysLockedWhileARegionBurns) {
+    Data saved = RegionOneGame();
+    saved.OnFireRegion01 = true;
+    saved.CanUpgrade = true;
+    RestoredGame r(saved);
+    EXPECT_FALSE(r.hud().CanUpgradePowerPlant);
+    r.game.advance(5);
+    ASSERT_TRUE(GameManager::instance->LoadingFinished());
+    EXPECT_FALSE(r.hud().CanUpgradePowerPlant);
+    for (auto* button : r.hud().PowerPlantUpgradeButtons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->interactable()) << button->gameObject().name;
+    }
+
+    RestoredGame calm(RegionOneGame());
+    calm.game.advance(5);
+    EXPECT_TRUE(calm.hud().CanUpgradePowerPlant);
+}
+
+TEST(Restore, LaboratoryLevelsCostNothing) {
+    Data saved = RegionOneGame();
+    saved.OfflineModeEarningsUpgradeNumber = 2;
+    saved.TimeTravelUpgradeNumber = 1;
+    RestoredGame r(saved, {10});
+    EXPECT_EQ(Labratory::instance->CurrentOfflineModeEarningLevel, 2);
+    EXPECT_EQ(Labratory::instance->CurrentTimeTravelLevel, 1);
+    EXPECT_FLOAT_EQ(OfflineManager::instance->OfflineLimitSeconds, r.game.get<OfflineManager>()->OfflineLimitSeconds);
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 10 * r.totalIncome());
+}
+
+TEST(Restore, LateGameReplaysEverySavedPurchase) {
+    const Data saved = LateGameRecord();
+    RestoredGame r(saved);
+    Data expected = saved;
+    expected.Clamp(r.player().RobbableBuildings.size(), r.player().Limits());
+
+    Data live = r.player().GetData();
+    EXPECT_EQ(live.UpgradeLevelPowerPlant, 100);
+    EXPECT_EQ(live.SecurityUpgrades, expected.SecurityUpgrades);
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), saved.TotalSavedMoney);
+    // With no time away only the money moves (the income tick has paid since) and the charges by a frame.
+    live.TotalSavedMoney = expected.TotalSavedMoney;
+    for (auto [now, then] : {std::pair{&live.FillAmountCarStation01, expected.FillAmountCarStation01},
+                             {&live.FillAmountCarStation02, expected.FillAmountCarStation02},
+                             {&live.FillAmountCarStation03, expected.FillAmountCarStation03},
+                             {&live.FillAmountCarStation04, expected.FillAmountCarStation04},
+                             {&live.FillAmountTrain, expected.FillAmountTrain}}) {
+        EXPECT_NEAR(*now, then, 0.01f);
+        *now = then;
+    }
+    EXPECT_EQ(live, expected);
+}
+
+// --- Start of a later game ---
+
+TEST(LaterGame, LoadingBarTakesFourSecondsOfGameTimeThenShowsTheEarnings) {
+    RestoredGame r(RegionOneGame(), {60});
+    EXPECT_TRUE(r.hud().LoadingScreen->activeInHierarchy());
+    EXPECT_FALSE(GameManager::instance->LoadingFinished());
+    r.game.advance(3.9);
+    EXPECT_FALSE(r.hud().AwayScreen->activeInHierarchy());
+    r.game.advance(0.2);
+    EXPECT_TRUE(r.hud().AwayScreen->activeInHierarchy());
+    EXPECT_FALSE(r.hud().LoadingScreen->activeInHierarchy());
+    EXPECT_TRUE(GameManager::instance->LoadingFinished());
+    EXPECT_EQ(r.hud().AwayTimeText->text, AbbrevationUtility::AbbreviateNumber(60 * r.totalIncome()));
+}
+
+// --- Saves that cannot be read ---
+
+TEST(BadSave, BackupIsRestoredAndThePlayerIsTold) {
+    RestoredGame r([] {
+        Data older = RegionOneGame();
+        older.TotalSavedMoney = 777;
+        ASSERT_TRUE(SaveSystem::SaveOnShutDown(older, Limit));
+        ASSERT_TRUE(SaveSystem::SaveOnShutDown(RegionOneGame(), Limit));
+        zt::TextFile::Replace(SaveSystem::SaveFile(), "not a save\n");
+    });
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 777);
+    EXPECT_EQ(r.game.text("LoadingMessageText"), SaveSystem::BackupRestoredMessage);
+    r.game.advance(4.1);
+    EXPECT_TRUE(GameManager::instance->LoadingFinished());
+}
+
+TEST(BadSave, NoReadableSaveStartsANewFirstGame) {
+    for (bool garbage : {true, false}) {
+        RestoredGame r([garbage] {
+            if (garbage) zt::TextFile::Replace(SaveSystem::SaveFile(), "\x01\x02 torn");
+        });
+        EXPECT_EQ(r.fullResets, 1);
+        EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 1);
+        EXPECT_EQ(r.game.text("LoadingMessageText"),
+                  garbage ? SaveSystem::SaveLostMessage : SaveSystem::NoSaveMessage);
+        r.game.advance(OfflineManager::NewGameMessageSeconds + 0.1);
+        EXPECT_FALSE(r.hud().LoadingScreen->activeInHierarchy());
+    }
+}
+
+TEST(BadSave, ValuesOutOfRangeAreClampedAndTheGamePlaysOn) {
+    Data saved = RegionOneGame();
+    saved.TotalSavedMoney = std::numeric_limits<double>::quiet_NaN();
+    saved.UpgradeLevelPowerPlant = 5000;
+    saved.UpgradeLevelCarStation01 = -4;
+    saved.UpgradeLevelTrain = 2'000'000'000;
+    saved.UpgradeLevelVoltammeter01 = 1'000'000;
+    saved.FillAmountCarStation01 = 7;
+    saved.CurrentActiveRegion = 9;
+    saved.SecurityUpgrades.assign(500, true);
+    saved.OfflineModeEarningsUpgradeNumber = -1;
+    saved.TimeTravelUpgradeNumber = 1'000'000;
+    RestoredGame r(saved);
+    r.game.advance(5);
+    Data live = r.player().GetData();
+    EXPECT_EQ(live.UpgradeLevelPowerPlant, 100);
+    EXPECT_EQ(live.CurrentActiveRegion, 3);
+    EXPECT_EQ(live.SecurityUpgrades.size(), r.player().RobbableBuildings.size());
+    EXPECT_TRUE(std::isfinite(live.TotalSavedMoney));
+    EXPECT_LE(live.UpgradeLevelVoltammeter01, r.player().Voltammeters[0]->maxUpgradeNum);
+    EXPECT_FALSE(r.game.logs(zt::LogType::Warning).empty());
+}
+
+// --- When the game saves ---
+
+TEST(Saving, FocusLossSavesOnlyAfterTheFirstGame) {
+    {
+        Harness first;
+        zt::Application::NotifyFocus(false);
+        EXPECT_FALSE(zt::TextFile::Exists(SaveSystem::SaveFile()));
+        zt::Application::NotifyFocus(true);
+    }
+
+    RestoredGame r(RegionOneGame());
+    Bank::instance->RecieveIncome(5);
+    zt::Application::NotifyFocus(false);
+    auto saved = SaveSystem::TryLoadPlayer();
+    ASSERT_TRUE(saved) << saved.reason;
+    EXPECT_DOUBLE_EQ(saved.data->TotalSavedMoney, Bank::instance->CurrentTotal());
+    zt::Application::NotifyFocus(true);
+}
+
+TEST(Saving, EveryMinuteOfRealTimeAndAtQuit) {
+    RestoredGame r(RegionOneGame());
+    const auto first = Preferences::GetString(StringKeys::LAST_SHUTDOWN_TIME);
+    r.game.passWallTime(59);
+    r.game.advance(58);
+    EXPECT_EQ(Preferences::GetString(StringKeys::LAST_SHUTDOWN_TIME), first);
+    r.game.passWallTime(2);
+    r.game.advance(2);
+    const auto second = Preferences::GetString(StringKeys::LAST_SHUTDOWN_TIME);
+    EXPECT_NE(second, first);
+    EXPECT_DOUBLE_EQ(SaveSystem::TryLoadPlayer().data->TotalSavedMoney, Bank::instance->CurrentTotal());
+
+    Bank::instance->RecieveIncome(12345);
+    const double atQuit = Bank::instance->CurrentTotal();
+    r.game.passWallTime(1);
+    r.game.restart();
+    EXPECT_NE(Preferences::GetString(StringKeys::LAST_SHUTDOWN_TIME), second);
+    EXPECT_DOUBLE_EQ(SaveSystem::TryLoadPlayer().data->TotalSavedMoney, atQuit);
+}
+
+// --- Repairing a save by hand ---
+
+#ifdef ZENTORIA_EXE
+std::string RunCommand(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << command;
+    }
+    return out;
+}
+#endif
+
+TEST(SaveRepair, DecodedEditedAndEncodedSaveLoadsWithTheEditedValues) {
+    RestoredGame r(RegionOneGame());
+    // The game writes its save; the focus stays away, so the quit below does not save again.
+    zt::Application::NotifyFocus(false);
+    const auto folder = r.game.dataDir().string();
+
+#ifdef ZENTORIA_EXE
+    const std::string exe = std::string(ZENTORIA_EXE) + " --data-dir '" + folder + "' save ";
+    auto json = nlohmann::ordered_json::parse(RunCommand(exe + "decode"));
+#else
+    auto json = SaveSystem::TryLoadPlayer().data->ToJson();
+#endif
+    json["TotalSavedMoney"] = 123456.5;
+    json["UpgradeLevelPowerPlant"] = 12;
+    json["UpgradeLevelVoltammeter01"] = 1;
+#ifdef ZENTORIA_EXE
+    const auto record = r.game.dataDir() / "edited.json";
+    zt::TextFile::Replace(record, json.dump(2));
+    RunCommand(exe + "encode < '" + record.string() + "'");
+#else
+    SaveSystem::SavePlayer(Data::FromJson(json));
+#endif
+
+    r.game.restart();  // the harness loads no scene of its own
+    r.game.load("GameScene");
+    r.game.frames(1);
+    EXPECT_DOUBLE_EQ(SaveSystem::TryLoadPlayer().data->TotalSavedMoney, 123456.5);
+    EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, 12);
+    EXPECT_EQ(PlayerData::instance->Voltammeters[0]->UpgradeNum, 1);
+    EXPECT_GE(Bank::instance->CurrentTotal(), 123456.5);
+}
+
+}  // namespace
