@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/UILoading.h"
+#include "economy/Substation.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -86,7 +87,14 @@ void BuildFirstRun(zt::Scene& scene, GameObject& canvas) {
     start.onClick.AddListener([&firstGame] { firstGame.FirstStartBTN(); });
     firstGame.FirstStartButton = &start.gameObject();
 
-    // The loading bar belongs to the loading screen of the HUD, built before this.
+    // The HUD, built before this, holds the loading bar and the lock buttons that buy regions 2 to 4;
+    // each region offers the next one's lock when it is full.
+    for (int n = 1; n <= 3; ++n) {
+        auto* region = scene.FindIncludingHidden("Substation 0" + std::to_string(n));
+        auto* lock = scene.FindIncludingHidden("Region0" + std::to_string(n + 1) + "UnlockBTN");
+        if (region && lock)
+            if (auto* substation = region->GetComponent<Substation>()) substation->NextSubUnlockBTN = lock->GetComponent<zt::Button>();
+    }
     if (auto* bar = scene.FindIncludingHidden("LoadingFillImage"))
         if (auto* loading = scene.FindObjectOfType<UILoading>(true)) loading->LoadingFillImage = bar->GetComponent<zt::Image>();
 }

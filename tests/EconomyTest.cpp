@@ -16,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 #include "sim/EventWatch.h"
 #include "sim/Harness.h"
+#include "ui/UIUpgrade.h"
 
 namespace {
 
@@ -237,4 +238,26 @@ TEST_F(Economy, HousesLightInOrderAndKeepTheirEffectsWhenLitAgain) {
     EXPECT_EQ(first->instantiatedVFX, vfx);
     EXPECT_EQ(first->instantiatedMoney, money);
     EXPECT_TRUE(vfx->activeSelf());
+}
+
+// The upgrade panel's own handlers, pressed as a player with plenty of money would: the plant whenever
+// it may grow, a region whenever its lock is offered.
+TEST_F(Economy, PlentyOfMoneyTakesThePlantToTheTopWithTheRegionsBoughtOnTheWay) {
+    UIUpgrade& panel = *UIUpgrade::instance;
+    zt::Button* locks[] = {panel.Region02UnlockBTN, panel.Region03UnlockBTN, panel.Region04UnlockBTN};
+    void (UIUpgrade::*unlocks[])() = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock, &UIUpgrade::Region_04_Unlock};
+    bank().SetCurrentTotal(1e9);
+    for (int press = 0; press < 100; ++press) {
+        for (int i = 0; i < 3; ++i)
+            if (locks[i]->interactable() && !region(i + 1).Unlocked()) (panel.*unlocks[i])();
+        panel.PowerPlantUpgrade();
+    }
+    EXPECT_EQ(plant().CurrentUpgradeLevel, 100);
+    double incomes = 0;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(region(r).Unlocked()) << r;
+        EXPECT_EQ(LitHouses(r), region(r).distribution->HouseCounts) << r;
+        incomes += region(r).CurrentIncome();
+    }
+    EXPECT_EQ(incomes, plant().CurrentProduction());
 }

@@ -15,11 +15,13 @@
 #include "economy/SubstationsControl.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Preferences.h"
 #include "platform/Transform.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/TutorialFlow.h"
+#include "ui/UIManager.h"
 
 using zt::Preferences;
 
@@ -168,4 +170,20 @@ TEST(FirstGame, LosingFocusSavesOnlyOutsideTheFirstGame) {
     zt::Application::NotifyFocus(false);
     EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
     EXPECT_TRUE(Preferences::HasKey(StringKeys::LAST_SHUTDOWN_TIME));
+}
+
+TEST(FirstGame, ALaterGameKeepsThePlantsButtonsOffWhenTheBarEndsOverABurningRegion) {
+    for (bool burning : {false, true}) {
+        Harness h(NoScene());
+        Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+        h.load("GameScene");
+        h.frames(1);
+        UIManager& ui = *UIManager::instance;
+        ui.DisableUpgradeButtons();
+        if (burning) SubstationsControl::instance->Substations[2]->OnFire = true;
+        h.advance(4.2);
+        EXPECT_TRUE(GameManager::instance->LoadingFinished()) << burning;
+        ASSERT_FALSE(ui.PowerPlantUpgradeButtons.empty());
+        for (zt::Button* b : ui.PowerPlantUpgradeButtons) EXPECT_EQ(b->interactable(), !burning) << burning;
+    }
 }
