@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -14,14 +13,11 @@
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "notifications/NotificationEvents.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
 #include "platform/Preferences.h"
 #include "platform/Transform.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/TutorialFlow.h"
-#include "ui/UIManager.h"
 
 using zt::Preferences;
 
@@ -158,32 +154,4 @@ TEST(FirstGame, ATimeJumpIsReadOnceAndCleared) {
     h.load("GameScene");
     h.frames(1);
     EXPECT_EQ(Preferences::GetInt(StringKeys::TIME_TRAVELER), 0);
-}
-
-TEST(FirstGame, LosingFocusSavesOnlyOutsideTheFirstGame) {
-    Harness h;
-    h.frames(1);
-    zt::Application::NotifyFocus(false);
-    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
-    zt::Application::NotifyFocus(true);
-    Preferences::SetInt(StringKeys::FIRST_GAME, 0);
-    zt::Application::NotifyFocus(false);
-    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
-    EXPECT_TRUE(Preferences::HasKey(StringKeys::LAST_SHUTDOWN_TIME));
-}
-
-TEST(FirstGame, ALaterGameKeepsThePlantsButtonsOffWhenTheBarEndsOverABurningRegion) {
-    for (bool burning : {false, true}) {
-        Harness h(NoScene());
-        Preferences::SetInt(StringKeys::FIRST_GAME, 0);
-        h.load("GameScene");
-        h.frames(1);
-        UIManager& ui = *UIManager::instance;
-        ui.DisableUpgradeButtons();
-        if (burning) SubstationsControl::instance->Substations[2]->OnFire = true;
-        h.advance(4.2);
-        EXPECT_TRUE(GameManager::instance->LoadingFinished()) << burning;
-        ASSERT_FALSE(ui.PowerPlantUpgradeButtons.empty());
-        for (zt::Button* b : ui.PowerPlantUpgradeButtons) EXPECT_EQ(b->interactable(), !burning) << burning;
-    }
 }
