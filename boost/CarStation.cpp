@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "economy/Bank.h"
+#include "economy/Substation.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Time.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
@@ -13,6 +17,10 @@ void BecomeUpgradeButton(zt::Button* button) {
     if (auto* ui = UIManager::instance.get()) ui->MakeUpgradeButton(button);
 }
 }  // namespace
+
+void CarStation::Awake() {
+    if (!substation) substation = gameObject().GetComponentInParent<Substation>(true);
+}
 
 void CarStation::Upgrade() {
     Bank* bank = Bank::instance.get();
@@ -38,6 +46,38 @@ void CarStation::OnUnlock() {
     CurrentIncome = BaseIncome;
     NextUpgradeCost = BaseCost;
     UpdateUpgradePanel();
+    AutoFill();
+}
+
+void CarStation::SetChargeFillTime(float seconds) {
+    _chargeFillTime = seconds;
+    _fillerPerSec = 1.f / seconds;
+}
+
+void CarStation::AutoFill() {
+    SetChargeFillTime(BaseElectricityForCharge / BaseExtraPerSecForCharge);
+    StopCoroutine(_charge);
+    _charge = StartCoroutine(Charge());
+}
+
+// A bar found full counts as a completed charge: a restore can leave it exactly full, and it would
+// otherwise never charge again.
+zt::Routine CarStation::Charge() {
+    while (ChargeImage && !(substation && substation->OnFire)) {
+        if (ChargeImage->fillAmount() < 1) {
+            ChargeImage->SetFillAmount(ChargeImage->fillAmount() + _fillerPerSec * zt::Time::deltaTime());
+            co_await zt::NextFrame{};
+            if (ChargeImage->fillAmount() < 1) continue;
+        }
+        PayUp();
+        co_return;
+    }
+}
+
+void CarStation::PayUp() {
+    if (ChargeImage) ChargeImage->SetFillAmount(0);
+    if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
+    AutoFill();
 }
 
 void CarStation::UpdateUpgradePanel() {

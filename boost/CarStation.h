@@ -1,11 +1,13 @@
 #pragma once
 #include "economy/IUpgradable.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 namespace zt {
 class Button;
 class Image;
 }
+class Substation;
 
 // The electric-car charging station of a region, bought and upgraded in the upgrade panel.
 class CarStation : public zt::Component, public IUpgradable {
@@ -22,6 +24,11 @@ public:
     int CurrentUpgradeLevel = 0;  // 0 until bought
     double NextUpgradeCost = 0;
     double CurrentIncome = 0;
+    // One charge takes BaseElectricityForCharge / BaseExtraPerSecForCharge seconds without boost; the
+    // offline credit counts 30.
+    float BaseElectricityForCharge = 30;
+    float BaseExtraPerSecForCharge = 1;
+    Substation* substation = nullptr;  // its region; a fire stops the charge
 
     bool Unlocked() const { return _unlocked; }
 
@@ -29,7 +36,20 @@ public:
     void Upgrade() override;
     void UpdateUpgradePanel() override;
     void OnUnlock();
+    // The charge at the unboosted speed, from the bar's present fill; it replaces a running charge.
+    void AutoFill();
+    // A completed charge: the bar empties, the income is paid and the next charge starts.
+    void PayUp();
+    float ChargeFillTime() const { return _chargeFillTime; }
+    void SetChargeFillTime(float seconds);
+
+    void Awake() override;
 
 private:
+    zt::Routine Charge();
+
     bool _unlocked = false;
+    float _chargeFillTime = 0;
+    float _fillerPerSec = 0;
+    zt::RoutineId _charge = 0;
 };

@@ -100,6 +100,7 @@ void Substation::RepairCables() {
     BeforeFireIncome = 0;
     OnFireTimer = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    if (CarStation && CarStation->Unlocked()) CarStation->AutoFill();
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
         if (other->OnFire) return;
     if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();

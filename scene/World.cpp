@@ -22,6 +22,7 @@
 #include "effects/VFXManager.h"
 #include "hazards/Cables.h"
 #include "hazards/RegionVoltammeter.h"
+#include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Animator.h"
@@ -256,6 +257,7 @@ void BuildWorld(Scene& scene) {
     managers.AddComponent<UILoading>().LoadingCurve = zt::AnimationCurve::EaseInOut(0, 0, 1, 1);
     managers.AddComponent<TutorialFlow>();
     managers.AddComponent<NotificationEvents>();
+    managers.AddComponent<Robbery>();
     managers.AddComponent<UISpriteChanger>();
     auto& controlRoom = managers.AddComponent<UIControlRoom>();
     auto& houseCurves = managers.AddComponent<HousesVFX>();

@@ -18,6 +18,7 @@
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/Robbery.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -193,6 +194,25 @@ TEST(Restore, CarStationWorkedExample) {
     }
 }
 
+TEST(Restore, ACarStationRestoredFullPaysAndChargesAgain) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelCarStation01 = 1;
+    saved.FillAmountCarStation01 = 0.5f;
+    RestoredGame r(saved, {75});  // the worked example: the bar ends exactly full
+    CarStation& station = *r.player().CarStations[0];
+    EXPECT_EQ(station.ChargeImage->fillAmount(), 1.0f);
+    const std::size_t before = r.deposits.size();
+    r.game.frames(2);
+    ASSERT_GT(r.deposits.size(), before);
+    EXPECT_LT(station.ChargeImage->fillAmount(), 0.01f);
+    // The next charge takes the station's whole cycle.
+    const double cycle = station.BaseElectricityForCharge / station.BaseExtraPerSecForCharge;
+    r.game.advance(cycle - 0.5);
+    EXPECT_GT(station.ChargeImage->fillAmount(), 0.95f);
+    r.game.advance(1);
+    EXPECT_LT(station.ChargeImage->fillAmount(), 0.05f);
+}
+
 TEST(Restore, BurningRegionKeepsItsCarStationFillTheTrainEarnsAnyway) {
     Data saved = RegionOneGame();
     saved.UpgradeLevelCarStation01 = 2;
@@ -239,6 +259,17 @@ TEST(Restore, LaboratoryLevelsCostNothing) {
     EXPECT_EQ(Labratory::instance->CurrentTimeTravelLevel, 1);
     EXPECT_FLOAT_EQ(OfflineManager::instance->OfflineLimitSeconds, r.game.get<OfflineManager>()->OfflineLimitSeconds);
     EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 10 * r.totalIncome());
+}
+
+TEST(Restore, ThievesAreArmedAgainOnceTheirTutorialHasStarted) {
+    for (bool started : {false, true}) {
+        RestoredGame r([started] {
+            ASSERT_TRUE(SaveSystem::SaveOnShutDown(RegionOneGame(), Limit));
+            if (started) Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
+        });
+        ASSERT_TRUE(Robbery::instance);
+        EXPECT_EQ(Robbery::instance->Armed(), started);
+    }
 }
 
 TEST(Restore, LateGameReplaysEverySavedPurchase) {
