@@ -12,6 +12,7 @@
 #include "core/Labratory.h"
 #include "core/OfflineManager.h"
 #include "core/PlayerData.h"
+#include "core/UILabratory.h"
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
@@ -308,6 +309,26 @@ TEST(LaterGame, LoadingBarTakesFourSecondsOfGameTimeThenShowsTheEarnings) {
     EXPECT_FALSE(r.hud().LoadingScreen->activeInHierarchy());
     EXPECT_TRUE(GameManager::instance->LoadingFinished());
     EXPECT_EQ(r.hud().AwayTimeText->text, AbbrevationUtility::AbbreviateNumber(60 * r.totalIncome()));
+}
+
+TEST(LaterGame, ABoughtTimeJumpSavesReloadsAndCreditsTenMinutes) {
+    Data saved = RegionOneGame();
+    saved.TotalSavedMoney = 1e9;
+    RestoredGame r(saved, {0, 60});
+    ASSERT_FALSE(Labratory::instance->TimeTravelMoneyToBuy.empty());
+    UILabratory::instance->TimeTravelBtn();
+    auto written = SaveSystem::TryLoadPlayer();
+    ASSERT_TRUE(written) << written.reason;
+    EXPECT_EQ(written.data->TimeTravelUpgradeNumber, 1);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TIME_TRAVELER), 1);
+
+    r.game.passWallTime(5000);  // more than the limit of 60 s, and more than ten minutes
+    r.game.frames(2);           // the reload, then the new scene's start
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TIME_TRAVELER), 0);
+    EXPECT_EQ(Labratory::instance->CurrentTimeTravelLevel, 1);
+    const double income = SubstationsControl::instance->TotalIncome;
+    EXPECT_EQ(UIManager::instance->AwayTimeText->text, AbbrevationUtility::AbbreviateNumber(600 * income));
+    EXPECT_GE(Bank::instance->CurrentTotal(), written.data->TotalSavedMoney + 600 * income);
 }
 
 // --- Saves that cannot be read ---
