@@ -66,7 +66,7 @@ const std::map<std::string, SpriteInfo>& Table() {
 
         t[Sprites::Panel] = Framed(Panel, 40, false);
         t[Sprites::Sheet] = Framed(Sheet, 56, false);
-        t[Sprites::Button] = Framed(ButtonBlue, 30, true);
+        t[Sprites::Button] = Framed(ButtonPlain, 30, true);
         t[Sprites::ButtonGreen] = Framed(ButtonGreen, 30, true);
         t[Sprites::ButtonOrange] = Framed(ButtonOrange, 30, true);
         t[Sprites::Tab] = Framed(Tab, 26, true);

@@ -36,7 +36,7 @@ void Cable(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);
-void ButtonBlue(cairo_t*, double, double, Look);
+void ButtonPlain(cairo_t*, double, double, Look);
 void ButtonGreen(cairo_t*, double, double, Look);
 void ButtonOrange(cairo_t*, double, double, Look);
 void Tab(cairo_t*, double, double, Look);

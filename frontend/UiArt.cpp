@@ -29,7 +29,7 @@ void RaisedButton(cairo_t* cr, double w, double h, Look look, unsigned body) {
     }
     const unsigned face = look == Look::Disabled ? DisabledBody : body;
     RoundRect(cr, 0, lip, w, h - lip, r);
-    Fill(cr, look == Look::Disabled ? DisabledLip : Tone(body, -0.3));
+    Fill(cr, look == Look::Disabled ? DisabledLip : Tone(body, -0.32));
     RoundRect(cr, 0, 0, w, h - lip, r);
     Fill(cr, face);
     if (look == Look::Normal) {
@@ -47,7 +47,8 @@ void IconDisc(cairo_t* cr, unsigned rgb) {
 
 }  // namespace
 
-void ButtonBlue(cairo_t* cr, double w, double h, Look look) { RaisedButton(cr, w, h, look, 0x2f80ed); }
+// The plain button is white, so that the colour the scene tints it with is the colour it shows.
+void ButtonPlain(cairo_t* cr, double w, double h, Look look) { RaisedButton(cr, w, h, look, 0xffffff); }
 void ButtonGreen(cairo_t* cr, double w, double h, Look look) { RaisedButton(cr, w, h, look, 0x27ae60); }
 void ButtonOrange(cairo_t* cr, double w, double h, Look look) { RaisedButton(cr, w, h, look, 0xf2994a); }
 
