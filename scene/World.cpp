@@ -61,16 +61,36 @@ constexpr std::array<int, 4> HousesPerRegion = {10, 20, 30, 40};
 // Offline earnings are capped at two hours until the laboratory raises the cap.
 constexpr float OfflineLimitSeconds = 7200;
 
+// ---- Landscape: the horizon sits a little above the middle of each view, under the plant ----
+constexpr Vec3 SkyOffset{0, 3, 10};
+constexpr Vec2 SkySize{13, 14};  // wider than a view so blends between views never show its edge
+constexpr Vec3 BackHillOffset{-2.5f, -0.2f, 9};
+constexpr Vec2 BackHillSize{9, 4};
+constexpr Vec3 FrontHillOffset{3.0f, 0.4f, 9};
+constexpr Vec2 FrontHillSize{7, 3.2f};
+const Color BackHillColor = Color::Rgb(0x7fbf6a);
+const Color FrontHillColor = Color::Rgb(0x8fcf78);
+constexpr Vec3 GroundOffset{0, -5.5f, 9};  // its top edge is the horizon
+constexpr Vec2 GroundSize{13, 12};
+constexpr Vec3 RoadOffset{0, -9.0f, 8};  // along the bottom edge, under the trees
+constexpr Vec2 RoadSize{13, 0.9f};
+constexpr int TreesPerView = 4;
+constexpr float TreeSpacing = 3.3f;
+constexpr float TreeLineY = -8.2f;
+constexpr Vec2 TreeSize{1.1f, 1.5f};
+constexpr Vec3 CloudOffset{-4.2f, 4.7f, 5};  // in the strip of sky between the HUD and the hills
+constexpr Vec2 CloudSize{2.6f, 1.2f};
+
 // ---- Layout (world units; the camera shows 19.2 units upright and about 10.8 across) ----
 // Region views side by side, one screen and a margin apart; region 1 shares its view with the plant.
 constexpr std::array<Vec3, 4> RegionViews = {Vec3{0, 0, -10}, Vec3{13, 0, -10}, Vec3{26, 0, -10}, Vec3{39, 0, -10}};
 constexpr float RegionViewSize = 9.6f;  // the opening view's orthographic size
-// The plant stands in the upper half of the opening view, under the HUD's top strip.
-constexpr Vec3 PowerPlantPosition{-2.6f, 3.6f, 0};
+// The HUD's strips cover the top 4 units of every view, so the plant and its towers stand below them.
+constexpr Vec3 PowerPlantPosition{-2.6f, 1.6f, 0};
 constexpr Vec2 PowerPlantSize{4.2f, 4.2f};
 // Substations sit above their houses, left of the view's centre line.
-constexpr Vec3 SubstationOffset{3.2f, 4.8f, 0};  // from a region view (region 1: beside the plant)
-constexpr Vec3 FirstSubstationOffset{2.6f, 0.6f, 0};
+constexpr Vec3 SubstationOffset{3.9f, 3.4f, 0};  // from a region view (region 1: beside the plant)
+constexpr Vec3 FirstSubstationOffset{2.6f, -1.0f, 0};
 constexpr Vec2 SubstationSize{1.8f, 1.8f};
 // Houses come in blocks of ten: eight laid out by HouseAllignment in rows of two, three and three,
 // and two more as a fourth row that continues the staircase. A region is one to four blocks.
@@ -80,8 +100,8 @@ constexpr float HouseStepY = 0.5f;   // rows climb to the right, so the block re
 constexpr Vec2 HouseSize{1.15f, 1.15f};
 constexpr float BlockHeight = 3.15f;  // a block spans five half-steps of rows plus a house, and a gap
 // The first block's top-left house, relative to the region view; blocks stack downwards.
-constexpr Vec3 FirstBlockOffset{-2.9f, 3.2f, 0};
-constexpr Vec3 FirstRegionBlockOffset{-2.9f, -3.0f, 0};  // region 1 keeps the upper half for the plant
+constexpr Vec3 FirstBlockOffset{-2.9f, 3.0f, 0};
+constexpr Vec3 FirstRegionBlockOffset{-2.9f, -4.2f, 0};  // region 1 keeps the upper half for the plant
 // The window light sits on the lower half of the house front.
 constexpr Vec3 WindowOffset{0.18f, -0.12f, 0};
 constexpr Vec2 WindowSize{0.42f, 0.36f};
@@ -92,13 +112,13 @@ constexpr std::array<unsigned, 6> BlockTints = {0xffffff, 0xfff1dc, 0xe4f3ff, 0x
 // Window flicker: a slow candle-like wobble per type, between half and full brightness.
 constexpr float FlickerSpeed = 0.6f;
 // Wind towers stand in a row right of the plant; the big ones a little behind the small ones.
-constexpr Vec3 SmallTowersOrigin{0.9f, 5.2f, 0};
-constexpr Vec3 BigTowersOrigin{0.7f, 6.0f, 0};
+constexpr Vec3 SmallTowersOrigin{0.9f, 3.0f, 0};
+constexpr Vec3 BigTowersOrigin{0.8f, 3.3f, 0};
 constexpr float TowerSpacing = 1.3f;
 constexpr Vec2 SmallTowerSize{0.9f, 2.4f};
-constexpr Vec2 BigTowerSize{1.2f, 3.6f};
+constexpr Vec2 BigTowerSize{1.0f, 3.0f};
 constexpr Vec2 SmallRotorSize{1.3f, 1.3f};
-constexpr Vec2 BigRotorSize{2.0f, 2.0f};
+constexpr Vec2 BigRotorSize{1.7f, 1.7f};
 constexpr float RotorDegreesPerSecond = 90;  // a calm quarter turn per second without boost
 constexpr int TowersPerSize = 4;              // one small and one big tower per region
 // Cables: thin dark lines, a little thicker for the trunk lines to the substations.
@@ -209,21 +229,20 @@ void BuildBlock(Scene& scene, GameObject& distribution, int blockIndex, Vec3 at,
     layout.RandomColor = Color::Rgb(BlockTints[blockIndex % BlockTints.size()]);
 }
 
-// The hill, ground and trees of one view.
+// The hill, ground and trees of one view; `seed` shifts them a little so no two views look alike.
 void BuildLandscape(Scene& scene, GameObject& parent, Vec3 view, int seed) {
-    Sprite(scene, "Sky", &parent, view + Vec3{0, 3, 10}, Sprites::Sky, {13, 14}, SortSky);
-    Sprite(scene, "Hill", &parent, view + Vec3{-2.5f + seed * 0.7f, -0.2f, 9}, Sprites::Hill, {9, 4}, SortHill,
-           Color::Rgb(0x7fbf6a));
-    Sprite(scene, "Hill", &parent, view + Vec3{3.0f - seed * 0.5f, 0.4f, 9}, Sprites::Hill, {7, 3.2f}, SortHill,
-           Color::Rgb(0x8fcf78));
-    Sprite(scene, "Ground", &parent, view + Vec3{0, -5.5f, 9}, Sprites::Ground, {13, 12}, SortGround);
-    Sprite(scene, "Road", &parent, view + Vec3{0, -9.0f, 8}, Sprites::Road, {13, 0.9f}, SortGround + 1);
-    for (int i = 0; i < 4; ++i) {
-        float x = -5.0f + 3.3f * i + 0.4f * ((seed + i) % 3);
-        Sprite(scene, "Tree", &parent, view + Vec3{x, -8.2f + 0.3f * ((seed * 3 + i) % 2), 0}, Sprites::Tree, {1.1f, 1.5f},
-               SortTree);
+    Sprite(scene, "Sky", &parent, view + SkyOffset, Sprites::Sky, SkySize, SortSky);
+    Sprite(scene, "Hill", &parent, view + BackHillOffset + Vec3{seed * 0.7f, 0, 0}, Sprites::Hill, BackHillSize, SortHill,
+           BackHillColor);
+    Sprite(scene, "Hill", &parent, view + FrontHillOffset - Vec3{seed * 0.5f, 0, 0}, Sprites::Hill, FrontHillSize,
+           SortHill, FrontHillColor);
+    Sprite(scene, "Ground", &parent, view + GroundOffset, Sprites::Ground, GroundSize, SortGround);
+    Sprite(scene, "Road", &parent, view + RoadOffset, Sprites::Road, RoadSize, SortGround + 1);
+    for (int i = 0; i < TreesPerView; ++i) {
+        Vec3 at{-5.0f + TreeSpacing * i + 0.4f * ((seed + i) % 3), TreeLineY + 0.3f * ((seed * 3 + i) % 2), 0};
+        Sprite(scene, "Tree", &parent, view + at, Sprites::Tree, TreeSize, SortTree);
     }
-    Sprite(scene, "Cloud", &parent, view + Vec3{-3.2f + seed, 8.2f, 5}, Sprites::Cloud, {2.6f, 1.2f}, SortHill + 1);
+    Sprite(scene, "Cloud", &parent, view + CloudOffset + Vec3{seed * 1.3f, 0, 0}, Sprites::Cloud, CloudSize, SortHill + 1);
 }
 
 zt::Animator& TowerAnimator(GameObject& rotor) {
