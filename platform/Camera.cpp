@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -7,10 +9,13 @@
 namespace zt {
 
 Camera* Camera::main() {
-    for (Camera* c : Scene::Main().FindObjectsOfType<Camera>())
+    for (Camera* c : _live)
         if (c->gameObject().tag == "MainCamera") return c;
     return nullptr;
 }
+
+void Camera::OnEnable() { _live.push_back(this); }
+void Camera::OnDisable() { std::erase(_live, this); }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 int Camera::pixelWidth() const { return Screen::width(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -13,6 +15,9 @@ public:
     // The first shown, enabled camera tagged "MainCamera".
     static Camera* main();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     float aspect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -20,6 +25,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     // The world rectangle the camera shows.
     Rect ViewRect() const;
+
+private:
+    static inline std::vector<Camera*> _live;  // shown and enabled, in the order they came on
 };
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #include "sim/Autoplayer.h"
 
+#include "economy/Bank.h"
 #include "platform/Button.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
@@ -37,7 +38,12 @@ std::vector<std::string> Autoplayer::Step(Harness& game) {
             if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) pressed.push_back(start->name);
     }
     if (_strategy == Strategy::Idle) return pressed;
+    // Keep tapping a button while each tap buys something (the money goes down).
     for (const char* name : Purchases)
-        while (TryPress(game, name)) pressed.emplace_back(name);
+        for (int taps = 0; taps < 100; ++taps) {
+            double before = Bank::instance ? Bank::instance->CurrentTotal() : 0;
+            if (!TryPress(game, name) || !Bank::instance || Bank::instance->CurrentTotal() >= before) break;
+            pressed.emplace_back(name);
+        }
     return pressed;
 }

@@ -1,5 +1,12 @@
 #include "tutorials/TutorialFlow.h"
 
+#include "core/StringKeys.h"
+#include "hazards/Robbery.h"
+#include "notifications/NotificationEvents.h"
+#include "platform/Preferences.h"
+#include "tutorials/FirstGame.h"
+#include "ui/UIManager.h"
+
 #include <string>
 
 #include "platform/Log.h"
@@ -20,5 +27,14 @@ void TutorialFlow::StartTutorial(TutorialName tutorialName, bool hasDelay) {
 zt::Routine TutorialFlow::TryToStartNext(TutorialName tutorialName, bool hasDelay) {
     RequestedTutorials.push_back({tutorialName, hasDelay});
     zt::Log::Info(std::string("Tutorial requested: ") + TutorialNameText(tutorialName));
+    if (tutorialName == TutorialName::SecondIntro) FinishFirstGameTutorials();
     co_return;
+}
+
+void TutorialFlow::FinishFirstGameTutorials() {
+    if (UIManager* hud = UIManager::instance.get()) hud->ActivateHUD();
+    if (FirstGame* intro = FirstGame::instance.get())
+        if (intro->NotificationSystem) intro->NotificationSystem->SetEnabled(true);
+    zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    if (Robbery* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(true);
 }

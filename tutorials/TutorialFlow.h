@@ -6,8 +6,10 @@
 #include "platform/Routine.h"
 #include "tutorials/TutorialName.h"
 
-// Runs the tutorials in their order. For now it takes note of every tutorial the game asks for; the
-// panel that shows them comes later.
+// Runs the tutorials in their order. Until the tutorial panel exists, it takes note of every tutorial
+// the game asks for and lets the first game go on without them: the greeting stands in for the opening
+// messages, and once the player has started the power plant the first game's tutorials count as passed
+// (the HUD opens up, notifications and thieves come on, and "FirstGame" becomes 0 so the game saves).
 class TutorialFlow : public zt::Component {
 public:
     static inline zt::Handle<TutorialFlow> instance;
@@ -26,4 +28,8 @@ public:
     zt::Routine TryToStartNext(TutorialName tutorialName, bool hasDelay);
 
     void Awake() override;
+
+private:
+    // What the end of the first game's last tutorial does, taken at once while there is no panel.
+    void FinishFirstGameTutorials();
 };
