@@ -105,13 +105,16 @@ constexpr float RowGap = 16;
 constexpr Vec2 BuyButtonSize{330, 140};
 constexpr Vec2 CardSize{960, 1320};
 constexpr float LockOpenSeconds = 0.6f;
+// The tutorials that open the HUD's two buttons step by step in a first game are not in the game yet;
+// until they are, both buttons work from the start so that the panels can be reached.
+constexpr bool HudButtonsStartInteractable = true;
 // Where each tab's background sits inside the sheet; the production page is a little taller.
 constexpr Vec3 ProductionPosition{0, -30, 0};
 constexpr Vec3 DefaultPosition{0, -40, 0};
 constexpr Vec2 ProductionBackgroundSize{1080, SheetHeight - 60};
 constexpr Vec2 DefaultBackgroundSize{1080, SheetHeight - 80};
 // Billboards float this far above their building.
-constexpr Vec3 PlantBillboardOffset{0, 2.6f, 0};
+constexpr Vec3 PlantBillboardOffset{0, -2.5f, 0};  // on the grass in front of the plant, clear of the HUD
 constexpr Vec3 SubstationBillboardOffset{0, 0.1f, 0};
 
 const Color Ink = Color::Rgb(0x1d2433);
@@ -127,6 +130,17 @@ const Color Red = Color::Rgb(0xe5533d);
 const Color ShadeColor{0.05f, 0.07f, 0.12f, 0.72f};
 const Color RowColor = Color::Rgb(0xffffff);
 const Color BarBack = Color::Rgb(0x39476b);
+
+// A button's picture and the tint over it; the pictures carry their own colour.
+struct Look {
+    const char* sprite;
+    Color tint;
+};
+const Look BlueLook{Sprites::Button, White};
+const Look GreenLook{Sprites::ButtonGreen, White};
+const Look OrangeLook{Sprites::ButtonOrange, White};
+const Look RedLook{Sprites::ButtonOrange, Color::Rgb(0xff7a6b)};
+const Look GreyLook{Sprites::Button, Color::Rgb(0x9aa3b5)};
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -195,8 +209,8 @@ struct Purchase {
     zt::Text* cost;
 };
 Purchase BuyButton(Scene& scene, const std::string& name, const std::string& costName, GameObject& parent,
-                   const std::string& caption, Color color, std::function<void()> onClick) {
-    auto& b = MakeButton(scene, name, parent, Sprites::Button, color, "", std::move(onClick), false);
+                   const std::string& caption, Look look, std::function<void()> onClick) {
+    auto& b = MakeButton(scene, name, parent, look.sprite, look.tint, "", std::move(onClick), false);
     auto& captionText = Label(scene, "Caption", b.gameObject(), caption, SmallFont, White, zt::TextAnchor::MiddleCenter, true);
     Place(captionText.gameObject(), {0.5f, 1}, {0, -38}, {BuyButtonSize.x - 20, 52});
     auto& cost = Label(scene, costName, b.gameObject(), "", BodyFont, White, zt::TextAnchor::MiddleCenter, true);
@@ -269,16 +283,15 @@ void BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
     Fill(income.gameObject());
     incomeObject.AddComponent<UIIncomePerSecond>().IncomeText = &income;
 
-    // Both HUD buttons wait for the tutorials (or a restored game) before they can be pressed; the
-    // upgrade button is shown once the power plant runs.
+    // The upgrade button is shown once the power plant runs.
     auto& upgrade = MakeButton(scene, "UpgradeBtn", strip, Sprites::ButtonOrange, White, "",
-                               [&ui] { ui.OpenCloseUpgradePanel(); }, false);
+                               [&ui] { ui.OpenCloseUpgradePanel(); }, HudButtonsStartInteractable);
     Place(upgrade.gameObject(), {1, 1}, {-HudButtonSize * 1.5f - 40, -TopStripHeight / 2}, {HudButtonSize, HudButtonSize});
     Fill(Box(scene, "Icon", upgrade.gameObject(), Sprites::IconUpgrade, White), 28, 28, 28, 28);
     upgrade.gameObject().SetActive(false);
     ui.UpgradeBtn = &upgrade.gameObject();
     auto& lab = MakeButton(scene, "LabratoryBtn", strip, Sprites::ButtonGreen, White, "",
-                           [&ui] { ui.OpenCloseLabratoryPanel(); }, false);
+                           [&ui] { ui.OpenCloseLabratoryPanel(); }, HudButtonsStartInteractable);
     Place(lab.gameObject(), {1, 1}, {-HudButtonSize / 2 - 24, -TopStripHeight / 2}, {HudButtonSize, HudButtonSize});
     Fill(Box(scene, "Icon", lab.gameObject(), Sprites::IconLab, White), 28, 28, 28, 28);
     ui.LabratoryBtn = &lab.gameObject();
@@ -338,7 +351,7 @@ void BuildProductionPage(Scene& scene, GameObject& page, Refs& r) {
     Fill(holder);
     r.ui->PowerPlantUIPlaceHolder = &holder;
     auto& plantRow = Row(scene, "PowerPlantRow", holder, 0, Sprites::IconBolt, "Power plant", "More production, more income");
-    auto plant = BuyButton(scene, "PowerPlantUpgradeBtn", "TEXT_PowerPlantNextCost", plantRow, "UPGRADE", Orange,
+    auto plant = BuyButton(scene, "PowerPlantUpgradeBtn", "TEXT_PowerPlantNextCost", plantRow, "UPGRADE", OrangeLook,
                            [u = r.upgrade] { u->PowerPlantUpgrade(); });
     RightSlot(plant.button->gameObject());
     r.upgrade->PowerPlantUpgradeBtn = plant.button;
@@ -346,7 +359,7 @@ void BuildProductionPage(Scene& scene, GameObject& page, Refs& r) {
     r.ui->PowerPlantUpgradeButtons.insert(r.ui->PowerPlantUpgradeButtons.begin(), plant.button);
 
     auto& trainRow = Row(scene, "TrainRow", page, 1, Sprites::IconClock, "Electric train", "Links the regions you own");
-    auto train = BuyButton(scene, "TrainUpgradeBtn", "TEXT_TrainNextCost", trainRow, "BUY", Green,
+    auto train = BuyButton(scene, "TrainUpgradeBtn", "TEXT_TrainNextCost", trainRow, "BUY", GreenLook,
                            [u = r.upgrade] { u->TrainUpgrade(); });
     RightSlot(train.button->gameObject());
     r.upgrade->TEXT_TrainNextCost = train.cost;
@@ -378,19 +391,19 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
         // while the region burns.
         auto& holder = RightSlot(Node(scene, "Region" + nn + "CablesHolder", row));
         auto cable = BuyButton(scene, "Region" + nn + "Cables", "TEXT_Voltammeter" + nn + "UpgradeCost", holder, "CABLES",
-                               Blue, [u, f = cables[n - 1]] { (u->*f)(); });
+                               BlueLook, [u, f = cables[n - 1]] { (u->*f)(); });
         Fill(cable.button->gameObject());
         *cableFields[n - 1] = cable.button;
         u->TEXT_VoltammetersUpgradeCost[n - 1] = cable.cost;
         auto repair = BuyButton(scene, "Region" + nn + "CablesPLUSrepair", "TEXT_Voltammeter" + nn + "RepairAndUpgradeCost",
-                                row, "UPGRADE + REPAIR", Red, [u, f = repairs[n - 1]] { (u->*f)(); });
+                                row, "UPGRADE + REPAIR", RedLook, [u, f = repairs[n - 1]] { (u->*f)(); });
         RightSlot(repair.button->gameObject());
         repair.button->gameObject().SetActive(false);
         *repairFields[n - 1] = repair.button;
         u->TEXT_VoltammetersRepairAndUpgradeCost[n - 1] = repair.cost;
         if (n == 1) continue;
         cable.button->gameObject().SetActive(false);
-        auto lock = BuyButton(scene, "Region" + nn + "UnlockBTN", "TEXT_Region" + nn + "_UNLOCK", row, "BUY REGION", Green,
+        auto lock = BuyButton(scene, "Region" + nn + "UnlockBTN", "TEXT_Region" + nn + "_UNLOCK", row, "BUY REGION", GreenLook,
                               [u, f = unlocks[n - 2]] { (u->*f)(); });
         RightSlot(lock.button->gameObject());
         Place(Box(scene, "Lock", lock.button->gameObject(), Sprites::IconLock, White), {0, 1}, {6, -6}, {56, 56});
@@ -419,7 +432,7 @@ void BuildConsumptionPage(Scene& scene, GameObject& page, Refs& r) {
         const std::string nn = Two(n);
         auto& row = Row(scene, "CarStation" + nn + "Row", page, n - 1, Sprites::IconBolt, "Car charging, region " + std::to_string(n),
                         "Charges cars for a fee");
-        auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn", "TEXT_CarStation" + nn, row, "BUY", Green,
+        auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn", "TEXT_CarStation" + nn, row, "BUY", GreenLook,
                              [u, f = handlers[n - 1]] { (u->*f)(); });
         RightSlot(buy.button->gameObject());
         *texts[n - 1] = buy.cost;
@@ -463,7 +476,7 @@ void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
         if (i == 1) tabs.DistributionTabButton = &b;
         if (i == 2) tabs.ConsumptionTabButton = &b;
     }
-    auto& close = MakeButton(scene, "CloseUpgradePanel", tabsObject, Sprites::Button, Muted, "",
+    auto& close = MakeButton(scene, "CloseUpgradePanel", tabsObject, GreyLook.sprite, GreyLook.tint, "",
                              [ui = r.ui] { ui->OpenCloseUpgradePanel(); });
     Place(close.gameObject(), {1, 0.5f}, {-80, 0}, {MinTouch + 24, MinTouch + 24});
     Fill(Box(scene, "Icon", close.gameObject(), Sprites::IconClose, White), 28, 28, 28, 28);
@@ -494,7 +507,7 @@ GameObject& PopUp(Scene& scene, GameObject& parent, const std::string& name, con
     popUp.SetActive(false);
     auto& t = Label(scene, "Title", popUp, title, TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);
     Place(t.gameObject(), {0.5f, 1}, {0, -80}, {700, 90});
-    auto& exitButton = MakeButton(scene, name + "Exit", popUp, Sprites::Button, Muted, "", nullptr);
+    auto& exitButton = MakeButton(scene, name + "Exit", popUp, GreyLook.sprite, GreyLook.tint, "", nullptr);
     auto& exit = exitButton.gameObject().AddComponent<UIExit>();
     exitButton.onClick.AddListener([&exit] { exit.OnExit(); });
     Place(exitButton.gameObject(), {1, 1}, {-70, -70}, {MinTouch + 12, MinTouch + 12});
@@ -513,13 +526,13 @@ void BuildNotificationPopUps(Scene& scene, GameObject& hud, Refs& r, UIManagemen
     Place(level.gameObject(), {0.5f, 0.5f}, {0, 40}, {300, 80});
     billboard.UIUpgradeNum_Notif = &level;
     auto plantBuy = BuyButton(scene, "PowerPlantUpgradeBtn_Notif", "TEXT_PowerPlantNextCost_Notif", plant, "UPGRADE",
-                              Orange, [u] { u->PowerPlantUpgrade(); });
+                              OrangeLook, [u] { u->PowerPlantUpgrade(); });
     center(plantBuy);
     u->TEXT_PowerPlantNextCost_Notif = plantBuy.cost;
     r.ui->PowerPlantUpgradeButtons.push_back(plantBuy.button);
 
     auto& train = PopUp(scene, holder, "TrainNotification", "Electric train");
-    auto trainBuy = BuyButton(scene, "TrainUpgradeBtn_Notif", "TEXT_TrainNextCost_Notif", train, "BUY", Green,
+    auto trainBuy = BuyButton(scene, "TrainUpgradeBtn_Notif", "TEXT_TrainNextCost_Notif", train, "BUY", GreenLook,
                               [u] { u->TrainUpgrade(); });
     center(trainBuy);
     u->TEXT_TrainNextCost_Notif = trainBuy.cost;
@@ -535,7 +548,7 @@ void BuildNotificationPopUps(Scene& scene, GameObject& hud, Refs& r, UIManagemen
         const std::string nn = Two(n);
         auto& station = PopUp(scene, holder, "CarStation" + nn + "Notification", "Car charging, region " + std::to_string(n));
         auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn_Notif", "TEXT_CarStation" + nn + "_Notif", station, "BUY",
-                             Green, [u, f = stations[n - 1]] { (u->*f)(); });
+                             GreenLook, [u, f = stations[n - 1]] { (u->*f)(); });
         center(buy);
         u->TEXT_CarStations_Notif[n - 1] = buy.cost;
         if (auto* s = u->CarStationOf(n)) s->UpgradeBtn_Notif = buy.button;
@@ -544,7 +557,7 @@ void BuildNotificationPopUps(Scene& scene, GameObject& hud, Refs& r, UIManagemen
         auto& cost = Label(scene, "TEXT_Voltammeter" + nn + "NotificationCost", fire, "", TitleFont, Red, zt::TextAnchor::MiddleCenter, true);
         Place(cost.gameObject(), {0.5f, 0.5f}, {0, 40}, {600, 80});
         u->TEXT_VoltammetersNotificationCost[n - 1] = &cost;
-        auto& repair = MakeButton(scene, "Region" + nn + "CablesPLUSrepair_Notif", fire, Sprites::Button, Red, "",
+        auto& repair = MakeButton(scene, "Region" + nn + "CablesPLUSrepair_Notif", fire, RedLook.sprite, RedLook.tint, "",
                                   [u, f = repairs[n - 1]] { (u->*f)(); }, false);
         Place(repair.gameObject(), {0.5f, 0}, {0, 130}, BuyButtonSize);
         auto& caption = Label(scene, "TEXT_Voltammeter" + nn + "NotificationButtonText", repair.gameObject(), "UPGRADE + REPAIR",
@@ -561,7 +574,7 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
     auto& card = Card(scene, panel, CardSize);
     auto& title = Label(scene, "Title", card, "Laboratory", TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);
     Place(title.gameObject(), {0.5f, 1}, {0, -80}, {700, 90});
-    auto& close = MakeButton(scene, "CloseLabratoryPanel", card, Sprites::Button, Muted, "",
+    auto& close = MakeButton(scene, "CloseLabratoryPanel", card, GreyLook.sprite, GreyLook.tint, "",
                              [ui = r.ui] { ui->CloseLabratoryPanel(); });
     Place(close.gameObject(), {1, 1}, {-80, -80}, {MinTouch + 24, MinTouch + 24});
     Fill(Box(scene, "Icon", close.gameObject(), Sprites::IconClose, White), 28, 28, 28, 28);
@@ -578,15 +591,16 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
         const char* fill;
         double threshold;
         Color color;
+        Look look;
         void (UILabratory::*buy)();
     };
     const std::array<Invention, 2> inventions = {{
         {"OfflineModeEarnings", "Offline earnings", "+3 minutes of earnings while away", "BTN_OfflineModeEarnings",
          "TEXT_OfflineModeCost", "TEXT_OfflineModeProductionNeeded", "FillImage_OfflineMode",
-         BaseProductionForOfflineModeEarning, Blue, &UILabratory::OfflineEarningsBtn},
+         BaseProductionForOfflineModeEarning, Blue, BlueLook, &UILabratory::OfflineEarningsBtn},
         {"TimeTravel", "Time jump", "Jump ten minutes ahead, at once", "BTN_TimeTravel", "TEXT_TimeTravelCost",
          "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", BaseProductionForTimeTravel, Orange,
-         &UILabratory::TimeTravelBtn},
+         OrangeLook, &UILabratory::TimeTravelBtn},
     }};
     for (int i = 0; i < 2; ++i) {
         const Invention& inv = inventions[i];
@@ -600,7 +614,7 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
         auto& needed = Label(scene, inv.needed, box, "Opens at " + AbbrevationUtility::AbbreviateNumber(inv.threshold) + " production",
                              SmallFont, Muted);
         Place(needed.gameObject(), {0.5f, 1}, {0, -250}, {800, 50});
-        auto buy = BuyButton(scene, inv.button, inv.cost, box, "BUY", inv.color, [l = &lab, f = inv.buy] { (l->*f)(); });
+        auto buy = BuyButton(scene, inv.button, inv.cost, box, "BUY", inv.look, [l = &lab, f = inv.buy] { (l->*f)(); });
         Place(buy.button->gameObject(), {1, 0}, {-BuyButtonSize.x / 2 - 30, BuyButtonSize.y / 2 + 30}, BuyButtonSize);
         if (i == 0) {
             auto& limit = Label(scene, "TEXT_OfflineTimeLimit", box, "", TitleFont, Ink, zt::TextAnchor::MiddleLeft, true);
@@ -663,6 +677,7 @@ void BuildBillboards(Scene& scene, GameObject& layer, UIManagementBillboard& bil
     if (GameObject* plant = scene.FindIncludingHidden("Power Plant")) {
         auto& board = Box(scene, "ManagementBillboard", layer, Sprites::Billboard, Strip);
         Rect(board).sizeDelta = {300, 130};
+        board.GetComponent<zt::Image>()->raycastTarget = false;  // a touch on it reaches the world
         auto& follow = board.AddComponent<UIWorldFollower>();
         follow.Target = &plant->transform();
         follow.WorldOffset = PlantBillboardOffset;
