@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/UIButtonsController.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -47,6 +48,8 @@ void CarStation::OnUnlock() {
     NextUpgradeCost = BaseCost;
     UpdateUpgradePanel();
     AutoFill();
+    // The bank announced the price before the purchase was complete; the buttons follow the new price now.
+    if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
 }
 
 void CarStation::SetChargeFillTime(float seconds) {

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/UIButtonsController.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -53,6 +54,8 @@ void Train::OnUnlock() {
     CurrentIncome = BaseIncome * incomeMultiplier;
     UpdateUpgradePanel();
     OnTrainUnlocked.Raise();
+    // The bank announced the price before the purchase was complete; the buttons follow the new price now.
+    if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
 }
 
 void Train::UpdateUpgradePanel() {

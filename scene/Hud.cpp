@@ -33,6 +33,7 @@
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
 #include "ui/UIProgressBars.h"
+#include "ui/UISpriteChanger.h"
 #include "ui/UISubstationBillboard.h"
 #include "ui/UITabs.h"
 #include "ui/UIUpgrade.h"
@@ -406,7 +407,14 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
         auto lock = BuyButton(scene, "Region" + nn + "UnlockBTN", "TEXT_Region" + nn + "_UNLOCK", row, "BUY REGION", GreenLook,
                               [u, f = unlocks[n - 2]] { (u->*f)(); });
         RightSlot(lock.button->gameObject());
-        Place(Box(scene, "Lock", lock.button->gameObject(), Sprites::IconLock, White), {0, 1}, {6, -6}, {56, 56});
+        auto& lockIcon = Place(Box(scene, "Lock", lock.button->gameObject(), Sprites::IconLock, White), {0, 1}, {6, -6}, {56, 56});
+        // The previous region's substation offers this lock once it is full.
+        if (auto* previous = InWorld<Substation>(scene, "Substation " + Two(n - 1))) previous->NextSubUnlockBTN = lock.button;
+        if (auto* changer = scene.FindObjectOfType<UISpriteChanger>(true)) {
+            auto& images = n == 2 ? changer->Region2LockImages : n == 3 ? changer->Region3LockImages : changer->Region4LockImages;
+            images = {lock.button->targetGraphic, lockIcon.GetComponent<zt::Image>()};
+            changer->ActiveLockSprites = {GreenLook.sprite, Sprites::IconLock};
+        }
         auto& animator = lock.button->gameObject().AddComponent<zt::Animator>();
         animator.AddState("Locked");
         animator.AddState("Open", LockOpenSeconds);
@@ -570,6 +578,8 @@ void BuildNotificationPopUps(Scene& scene, GameObject& hud, Refs& r, UIManagemen
 
 void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
     auto& panel = Screen(scene, "LabratoryPanel", hud, ShadeColor);
+    // Only the card catches touches: a touch on the dimmed world around it closes the panel.
+    panel.GetComponent<zt::Image>()->raycastTarget = false;
     r.ui->LabratoryPanel = &panel;
     auto& card = Card(scene, panel, CardSize);
     auto& title = Label(scene, "Title", card, "Laboratory", TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);

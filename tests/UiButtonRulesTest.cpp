@@ -216,7 +216,7 @@ TEST(UiButtonRules, ALockedCarStationFollowsItsUnlockPriceThenItsUpgradePriceFro
     ::CarStation& station = *UIUpgrade::instance->CarStation01;
     Money(station.UnlockCost);
     EXPECT_TRUE(On(h, "CarStation01UpgradeBtn"));
-    station.Upgrade();  // pays the unlock: the bank's payment event already sees the unlocked station
+    station.Upgrade();  // the unlock looks at the money again once the station is open
     ASSERT_TRUE(station.Unlocked());
     Money(station.NextUpgradeCost - 1);
     EXPECT_FALSE(On(h, "CarStation01UpgradeBtn"));

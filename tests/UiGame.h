@@ -16,6 +16,7 @@ inline Harness::Options NoScene() {
 
 inline void StartPlant(Harness& h) {
     h.frames(1);
+    h.press("GreetingButton");
     h.press("FirstStartButton");
     h.frames(1);
 }

@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/UIButtonsController.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -212,6 +213,8 @@ void UIUpgrade::UnlockRegion(int region) {
     Show(CableButton(region), true);
     if (lock)
         if (auto* animator = lock->gameObject().GetComponentInParent<zt::Animator>(true)) animator->SetTrigger("Unlock");
+    // The bank announced the price before the region was open; its cable buttons follow the money now.
+    if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
 }
 
 void UIUpgrade::ChangeCableBtnToRepair(int voltammeterID) {

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/UILabratory.h"
+#include "economy/ElectricityManagement.h"
+#include "hazards/DisableReviveButton.h"
+#include "hazards/ReviveManager.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "tests/UiGame.h"
+#include "tutorials/TutorialFlow.h"
+#include "ui/UIClosePanels.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UIManagementBillboard.h"
+#include "ui/UIManager.h"
+#include "ui/UIProgressBars.h"
+
+namespace {
+
+int Requests(TutorialName name) {
+    const auto& all = TutorialFlow::instance->RequestedTutorials;
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [name](const auto& r) { return r.name == name; }));
+}
+
+// A screen point over the world, between the HUD's region switches and the upgrade panel's tabs.
+constexpr zt::Vec2 OverTheWorld{540, 1450};
+// Below the laboratory's card, on the dimmed world.
+constexpr zt::Vec2 BelowTheLabCard{540, 150};
+
+}  // namespace
+
+TEST(UiPanels, OpeningOnePanelClosesTheOtherAndPanelsOpenFollows) {
+    Harness h;
+    StartPlant(h);
+    auto& ui = *UIManager::instance;
+    ASSERT_TRUE(h.press("LabratoryBtn"));
+    EXPECT_TRUE(h.shown("LabratoryPanel"));
+    EXPECT_TRUE(UILabratory::instance->LabsPanelOpen());
+    EXPECT_TRUE(ui.PanelsOpen());
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    EXPECT_TRUE(h.shown("UpgradePanel"));
+    EXPECT_FALSE(h.shown("LabratoryPanel"));
+    EXPECT_TRUE(ui.PanelsOpen());
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    EXPECT_FALSE(h.shown("UpgradePanel"));
+    EXPECT_FALSE(ui.PanelsOpen());
+    EXPECT_FALSE(UIClosePanels::instance->enabled());
+
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    ASSERT_TRUE(h.press("LabratoryBtn"));
+    EXPECT_FALSE(h.shown("UpgradePanel"));
+    EXPECT_TRUE(ui.PanelsOpen());
+    ASSERT_TRUE(h.press("CloseLabratoryPanel"));
+    EXPECT_FALSE(h.shown("LabratoryPanel"));
+    EXPECT_FALSE(UILabratory::instance->LabsPanelOpen());
+    EXPECT_FALSE(ui.PanelsOpen());
+
+    ui.RestraintUpgradeTutorial(true);
+    EXPECT_TRUE(h.shown("UpgradePanel"));
+    EXPECT_FALSE(ui.PanelsOpen());
+}
+
+TEST(UiPanels, ATouchOverThePanelKeepsItATouchOverTheWorldClosesBoth) {
+    Harness h;
+    StartPlant(h);
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    ASSERT_TRUE(UIClosePanels::instance->enabled());
+    ASSERT_TRUE(h.tapUi("UpgradePanelImage"));
+    EXPECT_TRUE(h.shown("UpgradePanel"));
+    EXPECT_TRUE(UIManager::instance->PanelsOpen());
+    h.tapScreen(OverTheWorld);
+    EXPECT_FALSE(h.shown("UpgradePanel"));
+    EXPECT_FALSE(h.shown("LabratoryPanel"));
+    EXPECT_FALSE(UIManager::instance->PanelsOpen());
+    EXPECT_FALSE(UIClosePanels::instance->enabled());
+}
+
+TEST(UiPanels, ClosingTheLaboratoryStartsThePendingVoltammeterTutorialOnceAndOnlyInAFirstGame) {
+    for (bool firstGame : {true, false}) {
+        Harness h;
+        StartPlant(h);
+        zt::Preferences::SetInt(StringKeys::FIRST_GAME, firstGame ? 1 : 0);
+        TutorialFlow::instance->OnVoltammeterTutorial = true;
+        ASSERT_TRUE(h.press("LabratoryBtn"));
+        h.frames(1);
+        h.tapScreen(BelowTheLabCard);  // closed by touching outside
+        EXPECT_FALSE(h.shown("LabratoryPanel"));
+        ASSERT_TRUE(h.press("LabratoryBtn"));
+        ASSERT_TRUE(h.press("CloseLabratoryPanel"));
+        h.frames(1);
+        EXPECT_EQ(Requests(TutorialName::Voltammeter), firstGame ? 1 : 0) << "first game " << firstGame;
+        EXPECT_EQ(TutorialFlow::instance->OnVoltammeterTutorial, !firstGame);
+    }
+}
+
+TEST(UiPanels, ThePowerPlantAreaStaysHiddenWhenTheButtonsComeBack) {
+    Harness h;
+    StartPlant(h);
+    auto& ui = *UIManager::instance;
+    ui.ConstraintProduction(false);
+    EXPECT_FALSE(ui.PowerPlantActiveInHeirachy);
+    EXPECT_FALSE(ui.CanUpgradePowerPlant);
+    ui.EnableUpgradeButtons();
+    EXPECT_TRUE(ui.CanUpgradePowerPlant);
+    EXPECT_FALSE(ui.PowerPlantActiveInHeirachy);
+    EXPECT_FALSE(ui.PowerPlantUIPlaceHolder->activeSelf());
+    EXPECT_TRUE(On(h, "PowerPlantUpgradeBtn"));
+    ui.ConstraintProduction(true);
+    EXPECT_TRUE(ui.PowerPlantUIPlaceHolder->activeSelf());
+    EXPECT_TRUE(ui.PowerPlantActiveInHeirachy);
+}
+
+TEST(UiPanels, TheLaterGameScreensComeInTurn) {
+    Harness h(NoScene());
+    LoadLaterGame(h);
+    EXPECT_TRUE(h.shown("LoadingScreen"));
+    EXPECT_FALSE(h.shown("AwayScreen"));
+    h.advance(4.5);
+    EXPECT_FALSE(h.shown("LoadingScreen"));
+    EXPECT_TRUE(h.shown("AwayScreen"));
+    EXPECT_TRUE(GameManager::instance->LoadingFinished());
+    ASSERT_TRUE(h.press("CloseAwayScreen"));
+    EXPECT_FALSE(h.shown("AwayScreen"));
+}
+
+TEST(UiPanels, TheRevivePanelHidesEveryReviveButtonAndPaysOnce) {
+    Harness h;
+    StartPlant(h);
+    auto& revive = *ReviveManager::instance;
+    auto& holder = zt::Scene::Main().CreateObject("Revive button");
+    revive.Disablers.push_back(&holder.AddComponent<DisableReviveButton>());
+    revive.OpenRevivePanel(12'000);
+    EXPECT_TRUE(h.shown("RevivePanel"));
+    EXPECT_FALSE(holder.activeSelf());
+    EXPECT_EQ(h.text("NeededMoneyText"), "Get 12K!");
+    Money(0);
+    ASSERT_TRUE(h.press("CloseRevivePanel"));
+    EXPECT_FALSE(h.shown("RevivePanel"));
+    EXPECT_EQ(Bank::instance->CurrentTotal(), 12'000);
+    revive.CloseRevivePanel();
+    EXPECT_EQ(Bank::instance->CurrentTotal(), 12'000);
+}
+
+TEST(UiProgressBars, TheStepsFollowThePowerPlantLevelsInSinglePrecision) {
+    Harness h;
+    h.frames(1);
+    auto& bars = *UIManager::instance->uiProgressBars;
+    std::array<ProgressBarController*, 4> all = {&bars.region01, &bars.region02, &bars.region03, &bars.region04};
+    // Addition k goes to the bar of this index.
+    auto barOf = [&](int k) {
+        std::array<int, 4> before{};
+        for (int i = 0; i < 4; ++i) before[i] = all[i]->currentStep;
+        UIManager::instance->UpdateProgBar();
+        for (int i = 0; i < 4; ++i)
+            if (all[i]->currentStep != before[i]) return i;
+        ADD_FAILURE() << "no bar took addition " << k;
+        return -1;
+    };
+    for (int k = 1; k <= 100; ++k) {
+        const int expected = k <= 10 ? 0 : k <= 30 ? 1 : k <= 60 ? 2 : 3;
+        ASSERT_EQ(barOf(k), expected) << "addition " << k;
+    }
+    EXPECT_EQ(bars.region01.currentStep, 10);
+    EXPECT_EQ(bars.region04.currentStep, 40);
+}
+
+TEST(UiProgressBars, AFullBarKeepsItsBulbLitAndAStepGlidesInAboutASecond) {
+    Harness h;
+    h.frames(1);
+    auto& bars = *UIManager::instance->uiProgressBars;
+    for (int i = 0; i < 9; ++i) bars.AddToWholeAmount(0.01f);
+    h.advance(1.2);
+    EXPECT_FLOAT_EQ(bars.region01.fillAmount, 0.9f);
+    EXPECT_FALSE(bars.region01.lightBulbOnImage->gameObject().activeSelf());
+    bars.AddToWholeAmount(0.01f);
+    EXPECT_TRUE(bars.region01.lightBulbOnImage->gameObject().activeSelf());
+    h.advance(0.5);
+    EXPECT_GT(bars.region01.fillAmount, 0.9f);
+    EXPECT_LT(bars.region01.fillAmount, 1.f);
+    h.advance(0.7);
+    EXPECT_FLOAT_EQ(bars.region01.fillAmount, 1.f);
+    EXPECT_FLOAT_EQ(bars.region01.fillImage->fillAmount(), 1.f);
+    EXPECT_TRUE(bars.region01.lightBulbOnImage->gameObject().activeSelf());
+    EXPECT_TRUE(bars.region01.lightBulbParticles->activeSelf());
+    bars.AddToWholeAmount(0.01f);  // the 11th step belongs to the second bar
+    EXPECT_EQ(bars.region01.currentStep, 10);
+    EXPECT_EQ(bars.region02.currentStep, 1);
+}
+
+TEST(UiProgressBars, ABarWithoutStepsGlidesToZero) {
+    Harness h;
+    h.frames(1);
+    auto& bar = UIManager::instance->uiProgressBars->region01;
+    bar.allStepsCount = 0;
+    bar.fillAmount = 0.5f;
+    bar.StepUp();
+    h.advance(1.2);
+    EXPECT_EQ(bar.fillAmount, 0.f);
+}
+
+TEST(UiProgressBars, OnlyTheActiveRegionsBarIsShown) {
+    Harness h;
+    StartPlant(h);
+    for (int region : {2, 0, 3, 1}) {
+        UIControlRoom::instance->SetCurrentActiveRegion(region);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(h.shown("ProgressBarRegion0" + std::to_string(r + 1)), r == region) << "active " << region;
+    }
+}
+
+TEST(UiBillboards, TheManagementBillboardShowsTheLevelInThreeDigitsAndTheProduction) {
+    Harness h;
+    StartPlant(h);
+    auto& plant = *ElectricityManagement::instance;
+    plant.CurrentUpgradeLevel = 5;
+    plant.SetCurrentProduction(1500);
+    UIManagementBillboard::instance->UpgradeProductionText();
+    EXPECT_EQ(h.text("UIUpgradeNum"), "005");
+    EXPECT_EQ(h.text("UIUpgradeNum_Notif"), "005");
+    EXPECT_EQ(h.text("ProductionTMP"), "1.5K");
+    plant.CurrentUpgradeLevel = 100;
+    UIManagementBillboard::instance->UpgradeProductionText();
+    EXPECT_EQ(h.text("UIUpgradeNum"), "100");
+}
