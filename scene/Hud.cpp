@@ -132,15 +132,16 @@ const Color ShadeColor{0.05f, 0.07f, 0.12f, 0.72f};
 const Color RowColor = Color::Rgb(0xffffff);
 const Color BarBack = Color::Rgb(0x39476b);
 
-// A button's picture and the tint over it; the pictures carry their own colour.
+// A button's picture and the tint over it: the coloured pictures keep their colour, the plain white one
+// takes the tint.
 struct Look {
     const char* sprite;
     Color tint;
 };
-const Look BlueLook{Sprites::Button, White};
+const Look BlueLook{Sprites::Button, Blue};
 const Look GreenLook{Sprites::ButtonGreen, White};
 const Look OrangeLook{Sprites::ButtonOrange, White};
-const Look RedLook{Sprites::ButtonOrange, Color::Rgb(0xff7a6b)};
+const Look RedLook{Sprites::Button, Red};
 const Look GreyLook{Sprites::Button, Color::Rgb(0x9aa3b5)};
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }

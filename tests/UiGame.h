@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/Data.h"
+#include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "platform/Button.h"
@@ -21,9 +23,20 @@ inline void StartPlant(Harness& h) {
     h.frames(1);
 }
 
-// A later game opened from the scene as it stands (no save to restore yet).
-inline void LoadLaterGame(Harness& h) {
+// A returning player's game: region 1 at the plant's third level, restored from its save.
+inline Data RegionOneSave() {
+    Data d;
+    d.TotalSavedMoney = 1000;
+    d.UpgradeLevelPowerPlant = 3;
+    d.UpgradeLevelVoltammeter01 = 0;
+    d.CanUpgrade = true;
+    return d;
+}
+
+// For a harness made with NoScene(): saves `saved` and starts the game scene as a later game.
+inline void LoadLaterGame(Harness& h, const Data& saved = RegionOneSave()) {
     zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    SaveSystem::SaveOnShutDown(saved, 7200);
     h.load("GameScene");
     h.frames(1);
 }
