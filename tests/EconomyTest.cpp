@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -245,11 +246,12 @@ TEST_F(Economy, HousesLightInOrderAndKeepTheirEffectsWhenLitAgain) {
 TEST_F(Economy, PlentyOfMoneyTakesThePlantToTheTopWithTheRegionsBoughtOnTheWay) {
     UIUpgrade& panel = *UIUpgrade::instance;
     zt::Button* locks[] = {panel.Region02UnlockBTN, panel.Region03UnlockBTN, panel.Region04UnlockBTN};
-    void (UIUpgrade::*unlocks[])() = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock, &UIUpgrade::Region_04_Unlock};
+    const std::function<void()> unlocks[] = {[&] { panel.Region_02_Unlock(); }, [&] { panel.Region_03_Unlock(); },
+                                             [&] { panel.Region_04_Unlock(); }};
     bank().SetCurrentTotal(1e9);
     for (int press = 0; press < 100; ++press) {
         for (int i = 0; i < 3; ++i)
-            if (locks[i]->interactable() && !region(i + 1).Unlocked()) (panel.*unlocks[i])();
+            if (locks[i]->interactable() && !region(i + 1).Unlocked()) unlocks[i]();
         panel.PowerPlantUpgrade();
     }
     EXPECT_EQ(plant().CurrentUpgradeLevel, 100);
