@@ -106,9 +106,6 @@ constexpr float RowGap = 16;
 constexpr Vec2 BuyButtonSize{330, 140};
 constexpr Vec2 CardSize{960, 1320};
 constexpr float LockOpenSeconds = 0.6f;
-// The tutorials that open the HUD's two buttons step by step in a first game are not in the game yet;
-// until they are, both buttons work from the start so that the panels can be reached.
-constexpr bool HudButtonsStartInteractable = true;
 // Where each tab's background sits inside the sheet; the production page is a little taller.
 constexpr Vec3 ProductionPosition{0, -30, 0};
 constexpr Vec3 DefaultPosition{0, -40, 0};
@@ -285,15 +282,16 @@ void BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
     Fill(income.gameObject());
     incomeObject.AddComponent<UIIncomePerSecond>().IncomeText = &income;
 
-    // The upgrade button is shown once the power plant runs.
+    // The upgrade button is shown once the power plant runs; both wait for the tutorials (or a restored
+    // game) before they can be pressed.
     auto& upgrade = MakeButton(scene, "UpgradeBtn", strip, Sprites::ButtonOrange, White, "",
-                               [&ui] { ui.OpenCloseUpgradePanel(); }, HudButtonsStartInteractable);
+                               [&ui] { ui.OpenCloseUpgradePanel(); }, false);
     Place(upgrade.gameObject(), {1, 1}, {-HudButtonSize * 1.5f - 40, -TopStripHeight / 2}, {HudButtonSize, HudButtonSize});
     Fill(Box(scene, "Icon", upgrade.gameObject(), Sprites::IconUpgrade, White), 28, 28, 28, 28);
     upgrade.gameObject().SetActive(false);
     ui.UpgradeBtn = &upgrade.gameObject();
     auto& lab = MakeButton(scene, "LabratoryBtn", strip, Sprites::ButtonGreen, White, "",
-                           [&ui] { ui.OpenCloseLabratoryPanel(); }, HudButtonsStartInteractable);
+                           [&ui] { ui.OpenCloseLabratoryPanel(); }, false);
     Place(lab.gameObject(), {1, 1}, {-HudButtonSize / 2 - 24, -TopStripHeight / 2}, {HudButtonSize, HudButtonSize});
     Fill(Box(scene, "Icon", lab.gameObject(), Sprites::IconLab, White), 28, 28, 28, 28);
     ui.LabratoryBtn = &lab.gameObject();
