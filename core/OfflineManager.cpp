@@ -40,16 +40,16 @@ void OfflineManager::LoadAndCalculateOfflineTime(bool timeTraveler) {
         return;
     }
     const auto elapsed = static_cast<float>(SaveSystem::LoadOnStartUp());
-    const float storedLimit =
-        Preferences::HasKey(StringKeys::OFFLINE_LIMIT) ? Preferences::GetFloat(StringKeys::OFFLINE_LIMIT) : -1.f;
+    std::optional<float> storedLimit;
+    if (Preferences::HasKey(StringKeys::OFFLINE_LIMIT)) storedLimit = Preferences::GetFloat(StringKeys::OFFLINE_LIMIT);
     player.SetData(data, OfflineSeconds(elapsed, storedLimit));
 }
 
-float OfflineManager::OfflineSeconds(float elapsed, float storedLimit) const {
+float OfflineManager::OfflineSeconds(float elapsed, std::optional<float> storedLimit) const {
     float limit = OfflineLimitSeconds;
-    if (storedLimit >= 0 && std::isfinite(storedLimit))
-        limit = storedLimit;
-    else if (storedLimit != -1.f)
+    if (storedLimit && std::isfinite(*storedLimit) && *storedLimit >= 0)
+        limit = *storedLimit;
+    else if (storedLimit)
         zt::Log::Warning("The stored offline limit is not a number of seconds; the game's own limit is used");
     const float s = limit < elapsed ? limit : elapsed;
     if (s < 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -25,9 +26,9 @@ public:
     zt::Text* LoadingMessageText = nullptr;
 
     void LoadAndCalculateOfflineTime(bool timeTraveler);
-    // The offline seconds to credit for `elapsed` seconds since the last save and the stored limit
-    // (`storedLimit` < 0: none stored): the smaller of the two, never negative.
-    float OfflineSeconds(float elapsed, float storedLimit) const;
+    // The offline seconds to credit for `elapsed` seconds since the last save: capped by the limit
+    // stored with that save (the game's own when none or a broken one was stored), never negative.
+    float OfflineSeconds(float elapsed, std::optional<float> storedLimit) const;
 
     void Awake() override;
 

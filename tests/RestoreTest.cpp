@@ -29,6 +29,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "sim/EventWatch.h"
+#include "tutorials/FirstGame.h"
 #include "sim/Harness.h"
 #include "tests/SampleRecords.h"
 #include "ui/AbbrevationUtility.h"
@@ -138,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OfflineCase{"TimeJumpIsTenMinutesWhateverThePassedTimeAndLimit", {5000, 300, true}, 600},
                       OfflineCase{"ClockSetBackCreditsNothing", {-300}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Restore, ABrokenStoredLimitFallsBackOnTheGamesOwn) {
+    RestoredGame r(RegionOneGame(), {1e9, std::numeric_limits<float>::infinity()});
+    const double own = OfflineManager::instance->OfflineLimitSeconds;
+    EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + r.totalIncome() * std::ceil(own));
+}
 
 TEST(Restore, ClockSetBackKeepsTheSavedFills) {
     Data saved = RegionOneGame();
@@ -358,6 +365,8 @@ TEST(BadSave, NoReadableSaveStartsANewFirstGame) {
                   garbage ? SaveSystem::SaveLostMessage : SaveSystem::NoSaveMessage);
         r.game.advance(OfflineManager::NewGameMessageSeconds + 0.1);
         EXPECT_FALSE(r.hud().LoadingScreen->activeInHierarchy());
+        EXPECT_TRUE(r.game.shown("FirstStartButton"));
+        EXPECT_GE(Bank::instance->CurrentTotal(), FirstGame::StartingMoney);
     }
 }
 
