@@ -12,7 +12,9 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Play() {
     _playing = true;
+    _playedFor = 0;
     ++_plays;
+    Emit(burstCount);
 }
 
 void ParticleSystem::Stop() {
@@ -25,8 +27,15 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    if (!_playing || !emissionEnabled) return;
-    _carry += rateOverTime * simulationSpeed * Time::deltaTime();
+    if (!_playing) return;
+    const float step = simulationSpeed * Time::deltaTime();
+    _playedFor += step;
+    if (duration > 0 && _playedFor >= duration) {
+        Stop();
+        return;
+    }
+    if (!emissionEnabled) return;
+    _carry += rateOverTime * step;
     float whole = std::floor(_carry);
     if (whole <= 0) return;
     _emitted += static_cast<long long>(whole);

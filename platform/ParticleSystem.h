@@ -13,6 +13,8 @@ public:
     float rateOverTime = 10;  // particles per second of game time while playing and emitting
     bool emissionEnabled = true;
     bool playOnAwake = false;
+    int burstCount = 0;  // particles given off at once by every Play
+    float duration = 0;  // seconds of simulation a Play lasts before the effect stops; 0 loops for ever
 
     void Play();
     void Stop();
@@ -32,6 +34,7 @@ private:
     long long _emitted = 0;
     int _plays = 0;
     float _carry = 0;  // part of a particle owed by the rate
+    float _playedFor = 0;  // seconds of simulation since the last Play
 };
 
 }  // namespace zt

@@ -135,6 +135,10 @@ constexpr Vec2 HouseGlowSize{2.0f, 2.0f};
 // The money pop-up rises for this long, then hides itself.
 constexpr float PopUpSeconds = 1.2f;
 constexpr Vec2 PopUpSize{0.7f, 0.7f};
+// A house lighting up throws a handful of sparks, the plant a smaller puff, both over in a moment.
+constexpr int HouseBurstParticles = 24;
+constexpr int PlantBurstParticles = 14;
+constexpr float BurstSeconds = 0.6f;
 
 GameObject& Sprite(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, const char* sprite, Vec2 size,
                    int order, Color color = {}) {
@@ -166,6 +170,12 @@ const char* HouseSprite(HouseType type) {
     static constexpr const char* Names[] = {"house_A", "house_B", "house_C", "house_D",
                                             "house_E", "house_F", "house_G", "house_H"};
     return Names[static_cast<int>(type)];
+}
+
+void Burst(zt::ParticleSystem& particles, int count) {
+    particles.rateOverTime = 0;
+    particles.burstCount = count;
+    particles.duration = BurstSeconds;
 }
 
 zt::AnimationCurve Flicker(float low, float period) {
@@ -308,6 +318,7 @@ void BuildWorld(Scene& scene) {
     auto& burst = scene.CreateObject("HouseUnlockVfxOnPowerPlant", &plant);
     auto& burstParticles = burst.AddComponent<zt::ParticleSystem>();
     burstParticles.startColor = Color::Rgb(0xffe27a);
+    Burst(burstParticles, PlantBurstParticles);
     managers.AddComponent<VFXManager>().HouseUnlockVfxOnPowerPlant = &burstParticles;
 
     auto& towers = scene.CreateObject("Wind Towers", &world);
@@ -371,6 +382,7 @@ void BuildWorld(Scene& scene) {
         auto& unlockBurst = scene.CreateObject("HouseUnlockVFX", &distributionObject);
         auto& unlockParticles = unlockBurst.AddComponent<zt::ParticleSystem>();
         unlockParticles.startColor = Color::Rgb(0xfff3a0);
+        Burst(unlockParticles, HouseBurstParticles);
         distribution.HouseUnlockVFX = &unlockParticles;
 
         // The trunk line from the plant (or the previous substation) to this one, on two poles.

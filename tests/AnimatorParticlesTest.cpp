@@ -83,6 +83,21 @@ TEST_F(AnimatorParticles, AParticleSystemCountsWhatItGivesOff) {
     EXPECT_EQ(p.playCount(), 1);
 }
 
+TEST_F(AnimatorParticles, ABurstGivesOffItsParticlesAtOnceAndEndsAfterItsDuration) {
+    auto& p = Make<zt::ParticleSystem>();
+    p.rateOverTime = 0;
+    p.burstCount = 24;
+    p.duration = 0.5f;
+    p.Play();
+    EXPECT_EQ(p.emittedCount(), 24);
+    for (int i = 0; i < 4; ++i) zt::Engine::Step(0.1f);
+    EXPECT_TRUE(p.isPlaying());
+    zt::Engine::Step(0.15f);
+    EXPECT_FALSE(p.isPlaying());
+    p.Play();
+    EXPECT_EQ(p.emittedCount(), 48);
+}
+
 TEST_F(AnimatorParticles, ShowingAnAnimatorAgainPlaysItsDefaultState) {
     auto& a = Make<zt::Animator>();
     a.AddState("PopUp", 0.2f);
