@@ -88,10 +88,11 @@ constexpr float RegionViewSize = 9.6f;  // the opening view's orthographic size
 // The HUD's strips cover the top 4 units of every view, so the plant and its towers stand below them.
 constexpr Vec3 PowerPlantPosition{-2.6f, 1.6f, 0};
 constexpr Vec2 PowerPlantSize{4.2f, 4.2f};
-// Substations sit above their houses, left of the view's centre line.
+// Substations sit above their houses, right of the view's centre line.
 constexpr Vec3 SubstationOffset{3.9f, 3.4f, 0};  // from a region view (region 1: beside the plant)
 constexpr Vec3 FirstSubstationOffset{2.6f, -1.0f, 0};
 constexpr Vec2 SubstationSize{1.8f, 1.8f};
+constexpr Vec2 BillboardSize{2.2f, 0.9f};  // wide enough for a region's income in large digits
 // Houses come in blocks of ten: eight laid out by HouseAllignment in rows of two, three and three,
 // and two more as a fourth row that continues the staircase. A region is one to four blocks.
 constexpr int HousesPerBlock = 10;
@@ -125,6 +126,7 @@ constexpr int TowersPerSize = 4;              // one small and one big tower per
 constexpr float HouseCableWidth = 0.04f;
 constexpr float RegionCableWidth = 0.08f;
 constexpr float PoleHeight = 1.6f;
+constexpr float PoleWidth = 0.3f;
 const Color CableColor = Color::Rgb(0x2b2b33);
 const Color HummingColor = Color::Rgb(0x6fd8ff);
 // Sorting: sky, hills, ground, trees, cables, buildings, houses, effects.
@@ -132,13 +134,18 @@ constexpr int SortSky = -100, SortHill = -90, SortGround = -80, SortTree = -40, 
               SortHouse = 10, SortEffect = 60;
 // The light effect of a lit house: a soft glow around it.
 constexpr Vec2 HouseGlowSize{2.0f, 2.0f};
-// The money pop-up rises for this long, then hides itself.
+const Color HouseGlowColor{1, 0.95f, 0.7f, 0.8f};
+// A warm window light, unseen until the house is lit and its flicker sets the alpha.
+const Color WindowColor{1, 0.9f, 0.5f, 0};
+// The money pop-up shows for this long, then hides itself.
 constexpr float PopUpSeconds = 1.2f;
 constexpr Vec2 PopUpSize{0.7f, 0.7f};
 // A house lighting up throws a handful of sparks, the plant a smaller puff, both over in a moment.
 constexpr int HouseBurstParticles = 24;
 constexpr int PlantBurstParticles = 14;
 constexpr float BurstSeconds = 0.6f;
+const Color PlantBurstColor = Color::Rgb(0xffe27a);
+const Color HouseBurstColor = Color::Rgb(0xfff3a0);
 
 GameObject& Sprite(Scene& scene, const std::string& name, GameObject* parent, Vec3 at, const char* sprite, Vec2 size,
                    int order, Color color = {}) {
@@ -183,8 +190,7 @@ zt::AnimationCurve Flicker(float low, float period) {
 }
 
 GameObject& HouseGlow(Scene& scene, GameObject* parent) {
-    return Sprite(scene, "LightsOnVFX", parent, {}, Sprites::HouseGlow, HouseGlowSize, SortHouse - 2,
-                  Color{1, 0.95f, 0.7f, 0.8f});
+    return Sprite(scene, "LightsOnVFX", parent, {}, Sprites::HouseGlow, HouseGlowSize, SortHouse - 2, HouseGlowColor);
 }
 
 GameObject& MoneyPopUp(Scene& scene, GameObject* parent) {
@@ -221,7 +227,7 @@ GameObject& BuildHouse(Scene& scene, GameObject& block, int index, HouseType typ
     house.LightsOnVFX = HouseGlow;
     house.PopUpMoneyVFX = MoneyPopUp;
     if (HasWindowLight(type))
-        Sprite(scene, "Window", &o, WindowOffset, Sprites::HouseWindow, WindowSize, order + 1, Color{1, 0.9f, 0.5f, 0});
+        Sprite(scene, "Window", &o, WindowOffset, Sprites::HouseWindow, WindowSize, order + 1, WindowColor);
     return o;
 }
 
@@ -278,7 +284,6 @@ void BuildTowers(Scene& scene, GameObject& parent, const char* name, Vec3 origin
 }  // namespace
 
 void BuildWorld(Scene& scene) {
-
     auto& managers = scene.CreateObject("Managers");
     managers.AddComponent<GameManager>();
     managers.AddComponent<Bank>();
@@ -299,7 +304,7 @@ void BuildWorld(Scene& scene) {
 
     auto& world = scene.CreateObject("World");
     for (int r = 0; r < 4; ++r) {
-        auto& view = scene.CreateObject("CM Region " + std::string(r < 9 ? "0" : "") + std::to_string(r + 1), &world);
+        auto& view = scene.CreateObject("CM Region 0" + std::to_string(r + 1), &world);
         view.transform().localPosition = RegionViews[r];
         auto& camera = view.AddComponent<zt::VirtualCamera>();
         camera.orthographicSize = RegionViewSize;
@@ -317,7 +322,7 @@ void BuildWorld(Scene& scene) {
     power.ProductionMultiplier = StartProductionMultiplier;
     auto& burst = scene.CreateObject("HouseUnlockVfxOnPowerPlant", &plant);
     auto& burstParticles = burst.AddComponent<zt::ParticleSystem>();
-    burstParticles.startColor = Color::Rgb(0xffe27a);
+    burstParticles.startColor = PlantBurstColor;
     Burst(burstParticles, PlantBurstParticles);
     managers.AddComponent<VFXManager>().HouseUnlockVfxOnPowerPlant = &burstParticles;
 
@@ -361,7 +366,7 @@ void BuildWorld(Scene& scene) {
         station.eachHouseIncome = EachHouseIncome[r];
         control.Substations.push_back(&station);
         record.Substations[r] = &station;
-        Sprite(scene, "Billboard", &sub, {0, SubstationSize.y * 0.9f, 0}, Sprites::Billboard, {2.2f, 0.9f}, SortBuilding + 3);
+        Sprite(scene, "Billboard", &sub, {0, SubstationSize.y * 0.9f, 0}, Sprites::Billboard, BillboardSize, SortBuilding + 3);
 
         auto& carStation = scene.CreateObject("CarStation " + number, &sub);
         auto& carStationComponent = carStation.AddComponent<CarStation>();
@@ -381,15 +386,15 @@ void BuildWorld(Scene& scene) {
         distribution.HouseCounts = HousesPerRegion[r];
         auto& unlockBurst = scene.CreateObject("HouseUnlockVFX", &distributionObject);
         auto& unlockParticles = unlockBurst.AddComponent<zt::ParticleSystem>();
-        unlockParticles.startColor = Color::Rgb(0xfff3a0);
+        unlockParticles.startColor = HouseBurstColor;
         Burst(unlockParticles, HouseBurstParticles);
         distribution.HouseUnlockVFX = &unlockParticles;
 
-        // The trunk line from the plant (or the previous substation) to this one, on two poles.
+        // The trunk line from the plant (or the previous substation) to this one, over a pole half-way.
         auto& trunk = scene.CreateObject("Region" + number + " Cables", &regionCables);
         Vec3 poleTop{0, PoleHeight, 0};
         Vec3 mid = (feed + at) * 0.5f;
-        Sprite(scene, "Pole", &region, mid - Vec3{0, PoleHeight * 0.5f, 0}, Sprites::Pole, {0.3f, PoleHeight}, SortCable - 1);
+        Sprite(scene, "Pole", &region, mid - Vec3{0, PoleHeight * 0.5f, 0}, Sprites::Pole, {PoleWidth, PoleHeight}, SortCable - 1);
         Cable(scene, "Cable", &trunk, feed, mid + poleTop * 0.5f, RegionCableWidth, cables.NoHumCables);
         Cable(scene, "Cable", &trunk, mid + poleTop * 0.5f, at + Vec3{0, 0.4f, 0}, RegionCableWidth, cables.NoHumCables);
         feed = at + Vec3{0.6f, 0.4f, 0};
