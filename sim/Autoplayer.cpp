@@ -2,6 +2,7 @@
 
 #include "economy/Bank.h"
 #include "platform/Button.h"
+#include "platform/GameObject.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 
@@ -12,6 +13,9 @@ const char* const Purchases[] = {"Region02UnlockBTN", "Region03UnlockBTN", "Regi
 const char* const Dismissals[] = {"GreetingButton"};
 // The HUD button that opens the upgrade panel.
 const char* const UpgradePanelOpener = "UpgradeBtn";
+// The upgrade panel's pages and the tabs that show them.
+const std::pair<const char*, const char*> TabOfPage[] = {
+    {"Production", "ProductionTabButton"}, {"Distribution", "DistributionTabButton"}, {"Consumption", "ConsumptionTabButton"}};
 }  // namespace
 
 bool Autoplayer::Parse(const std::string& name, Strategy& out) {
@@ -25,6 +29,9 @@ bool Autoplayer::TryPress(Harness& game, const std::string& name) {
     zt::Button* b = game.button(name);
     if (!b || !b->interactable()) return false;
     if (!b->gameObject().activeInHierarchy()) game.press(UpgradePanelOpener);
+    for (zt::Transform* t = b->transform().parent(); t && !b->gameObject().activeInHierarchy(); t = t->parent())
+        for (auto [page, tab] : TabOfPage)
+            if (t->gameObject().name == page) game.press(tab);
     return b->Click();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "core/Labratory.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
@@ -33,6 +34,12 @@ void Milestones::Observe(double t) {
         bool first = _level == 0;
         _level = plant->CurrentUpgradeLevel;
         if (!first || _level > 1) Add(t, "power plant level " + std::to_string(_level));
+    }
+    if (auto* lab = Labratory::instance.get()) {
+        if (lab->AvailableOfflineModeEarning && !_offlineEarnings) Add(t, "offline earnings invented");
+        if (lab->AvailableTimeTravel && !_timeJump) Add(t, "time jump invented");
+        _offlineEarnings = lab->AvailableOfflineModeEarning;
+        _timeJump = lab->AvailableTimeTravel;
     }
     const auto& regions = control->Substations;
     _bought.resize(regions.size(), false);

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Watches a running game for the moments that show its pace: each power plant level, each region bought
-// and full, and the waits between purchases.
+// and full, each laboratory invention offered, and the waits between purchases.
 class Milestones {
 public:
     struct Entry {
@@ -33,6 +33,7 @@ private:
     void Add(double t, std::string event);
     int _level = 0;
     std::vector<bool> _bought, _full;
+    bool _offlineEarnings = false, _timeJump = false;  // the laboratory's inventions
     std::vector<double> _purchases;
     std::vector<Entry> _entries;
 };

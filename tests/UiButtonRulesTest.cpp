@@ -27,6 +27,12 @@ void UnlockRegion2() {
     UIUpgrade::instance->Region_02_Unlock();
 }
 
+// Region 1 fills at the plant's tenth level, which offers region 2.
+void FillRegion1() {
+    Money(1e12);
+    while (ElectricityManagement::instance->CurrentUpgradeLevel < 10) ElectricityManagement::instance->Upgrade();
+}
+
 void RaiseToTopLevel(Voltammeter& v) {
     Money(1e12);
     while (!v.FullPotential) v.Upgrade(false);
@@ -78,6 +84,8 @@ std::vector<Rule> Rules() {
              RaiseToTopLevel(Meter(2));
          },
          [] { return Meter(2).FullPotentialRepairCost; }, {"Region02Cables", "Region02CablesPLUSrepair_Notif"}, true},
+        {"region 2 lock once offered", FillRegion1, [] { return UIUpgrade::instance->Region02UnlockPrice; },
+         {"Region02UnlockBTN"}, false},
         {"offline earnings", [] { UIButtonsController::instance->SubscribeOfflineMode(); },
          [] {
              auto& lab = *Labratory::instance;
@@ -237,4 +245,17 @@ TEST(UiButtonRules, RepeatedTapsInOneFrameBuyOnlyWhatTheMoneyCovers) {
     EXPECT_FALSE(h.press("CarStation01UpgradeBtn"));
     EXPECT_EQ(station.CurrentUpgradeLevel, 1);
     EXPECT_DOUBLE_EQ(Bank::instance->CurrentTotal(), station.UnlockCost * 0.5);
+}
+
+TEST(UiButtonRules, ALockNotYetOfferedOrAlreadyOpenedIsLeftAlone) {
+    Harness h;
+    StartPlant(h);
+    FillRegion1();
+    Money(1e15);
+    EXPECT_TRUE(On(h, "Region02UnlockBTN"));
+    EXPECT_FALSE(On(h, "Region03UnlockBTN"));  // region 2 is not full
+    UIUpgrade::instance->Region_02_Unlock();
+    Money(1e15);
+    EXPECT_FALSE(On(h, "Region02UnlockBTN"));
+    EXPECT_FALSE(On(h, "Region03UnlockBTN"));
 }

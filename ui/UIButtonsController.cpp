@@ -7,6 +7,7 @@
 #include "core/UILabratory.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
 #include "hazards/UISecurityNames.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Button.h"
@@ -69,6 +70,7 @@ void UIButtonsController::ConstraintIntractability() {
         FixVoltammeter03Buttons(panel->Voltammeters[2]);
         FixVoltammeter04Buttons(panel->Voltammeters[3]);
     }
+    FixRegionUnlockButtons();
 }
 
 void UIButtonsController::FixSecurityButtons() {
@@ -128,6 +130,20 @@ void UIButtonsController::FixVoltammeterButtons(Voltammeter* v, int region, bool
     SetInteractable(panel->CableButton(region), upgrade);
     SetInteractable(panel->RepairButtonNotif(region), both);
     SetInteractable(panel->RepairButton(region), both);
+}
+
+// An offered lock that the money cannot pay would refuse the purchase, so it follows the money like
+// every other purchase; a lock not yet offered or already opened is left as it is.
+void UIButtonsController::FixRegionUnlockButtons() {
+    auto* panel = UIUpgrade::instance.get();
+    if (!panel) return;
+    const double money = Money();
+    for (int region = 2; region <= 4; ++region) {
+        Substation* previous = panel->SubstationOf(region - 1);
+        Substation* current = panel->SubstationOf(region);
+        if (!previous || !current || !previous->HasFullFunctionality || current->Unlocked()) continue;
+        SetInteractable(panel->UnlockButton(region), money >= panel->UnlockPrice(region));
+    }
 }
 
 void UIButtonsController::SubscribeOfflineMode() {

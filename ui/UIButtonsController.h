@@ -30,6 +30,8 @@ public:
     void FixVoltammeter02Buttons(Voltammeter* voltammeter);
     void FixVoltammeter03Buttons(Voltammeter* voltammeter);
     void FixVoltammeter04Buttons(Voltammeter* voltammeter);
+    // The lock of a region that is offered (the region before it is full) and not yet bought.
+    void FixRegionUnlockButtons();
     void SubscribeOfflineMode();
     void SubscribeTimeTravel();
     void FixOfflineModeEarningsButton();

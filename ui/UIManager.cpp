@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "tutorials/TutorialFlow.h"
+#include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
 #include "core/UILabratory.h"
 #include "ui/UIProgressBars.h"
@@ -131,10 +132,12 @@ void UIManager::DisableUpgradeButtons() {
     RemovePowerPlantNotifications();
 }
 
+// The gate opens; the buttons that follow the money then show at once whether it pays the upgrade.
 void UIManager::EnableUpgradeButtons() {
     for (auto* b : PowerPlantUpgradeButtons)
         if (b) b->SetInteractable(true);
     CanUpgradePowerPlant = true;
+    if (auto* buttons = UIButtonsController::instance.get()) buttons->FixProductionButtons();
 }
 
 void UIManager::ConstraintProduction(bool active) {

@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "tutorials/TutorialFlow.h"
+#include "ui/UIButtonsController.h"
 
 void UISpriteChanger::Awake() {
     if (instance && instance.get() != this) {
@@ -17,6 +18,8 @@ void UISpriteChanger::Awake() {
 
 void UISpriteChanger::ActivateNextRegionLock(int NextRegionID, zt::Button* LockButton) {
     if (LockButton) LockButton->SetInteractable(true);
+    // Offered, the lock follows the money from now on.
+    if (auto* buttons = UIButtonsController::instance.get()) buttons->FixRegionUnlockButtons();
     std::array<zt::Image*, 2>* images = NextRegionID == 1   ? &Region2LockImages
                                         : NextRegionID == 2 ? &Region3LockImages
                                         : NextRegionID == 3 ? &Region4LockImages

@@ -130,6 +130,29 @@ zt::Button* UIUpgrade::RepairButtonNotif(int region) const {
     }
 }
 
+Substation* UIUpgrade::SubstationOf(int region) const {
+    ::CarStation* station = CarStationOf(region);
+    return station ? station->gameObject().GetComponentInParent<Substation>(true) : nullptr;
+}
+
+zt::Button* UIUpgrade::UnlockButton(int region) const {
+    switch (region) {
+        case 2: return Region02UnlockBTN;
+        case 3: return Region03UnlockBTN;
+        case 4: return Region04UnlockBTN;
+        default: return nullptr;
+    }
+}
+
+double UIUpgrade::UnlockPrice(int region) const {
+    switch (region) {
+        case 2: return Region02UnlockPrice;
+        case 3: return Region03UnlockPrice;
+        case 4: return Region04UnlockPrice;
+        default: return 0;
+    }
+}
+
 void UIUpgrade::PowerPlantUpgrade() {
     if (auto* plant = ElectricityManagement::instance.get()) plant->Upgrade();
 }
@@ -194,10 +217,9 @@ void UIUpgrade::Region_04_Unlock() { UnlockRegion(4); }
 
 // A region is bought once: a second purchase of an owned region is refused.
 void UIUpgrade::UnlockRegion(int region) {
-    const double price = region == 2 ? Region02UnlockPrice : region == 3 ? Region03UnlockPrice : Region04UnlockPrice;
-    zt::Button* lock = region == 2 ? Region02UnlockBTN : region == 3 ? Region03UnlockBTN : Region04UnlockBTN;
-    ::CarStation* station = CarStationOf(region);
-    Substation* substation = station ? station->gameObject().GetComponentInParent<Substation>(true) : nullptr;
+    const double price = UnlockPrice(region);
+    zt::Button* lock = UnlockButton(region);
+    Substation* substation = SubstationOf(region);
     Bank* bank = Bank::instance.get();
     if (!bank || !substation || substation->Unlocked()) return;
     if (bank->CurrentTotal() < price) return;

@@ -94,6 +94,11 @@ public:
     zt::Button* RepairButton(int region) const;
     zt::Button* RepairButtonNotif(int region) const;
     ::CarStation* CarStationOf(int region) const;
+    // The substation of region N: the one that owns car station N in the scene.
+    Substation* SubstationOf(int region) const;
+    // Region N's lock button and unlock price (N = 2 to 4).
+    zt::Button* UnlockButton(int region) const;
+    double UnlockPrice(int region) const;
 
     void Awake() override;
     void Start() override;
