@@ -35,6 +35,11 @@ constexpr float PatternLightness = 0.55f;
 Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
 SDL_Color ToSdl(zt::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+std::uint32_t Pack(zt::Color c) {
+    const SDL_Color t = ToSdl(c);
+    return static_cast<std::uint32_t>(t.r) << 24 | static_cast<std::uint32_t>(t.g) << 16 | static_cast<std::uint32_t>(t.b) << 8 | t.a;
+}
+
 void Tint(SDL_Texture* t, zt::Color c) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
@@ -115,6 +120,12 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
     Painting p;
     p.w = w;
     p.h = h;
+    auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x]; };
+    p.middle = pixel(w / 2, h / 2);
+    if (info && info->framed) {
+        for (int y = 0; y < h; ++y) p.column.push_back(pixel(w / 2, y));
+        for (int x = 0; x < w; ++x) p.row.push_back(pixel(x, h / 2));
+    }
     p.used = _frame;
     p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (p.texture) {
@@ -148,19 +159,46 @@ void SdlRenderer::Framed(const SpriteCmd& cmd, const SpriteInfo& info) {
     const float corner = std::max(1.f, info.corner * cmd.unit);
     const int k = std::max(2, static_cast<int>(std::ceil(corner)));
     const int size = 2 * k + 2;
-    Painting* p = Paint(cmd.name, &info, cmd.look, size, size);
+    Painting* p = Paint(cmd.name, &info, cmd.look, size, size, Pack(cmd.tint));
     if (!p) return;
-    Tint(p->texture, cmd.tint);
-    const zt::Rect& d = cmd.dst;
-    const float c = std::min({static_cast<float>(k), d.w / 2, d.h / 2});
+    Tint(p->texture, {1, 1, 1, 1});
+    // On whole pixels the corners are copied as they were painted; the middle is one flat colour.
+    const int x0 = static_cast<int>(std::lround(cmd.dst.x)), x3 = static_cast<int>(std::lround(cmd.dst.x + cmd.dst.w));
+    const int y0 = static_cast<int>(std::lround(cmd.dst.y)), y3 = static_cast<int>(std::lround(cmd.dst.y + cmd.dst.h));
+    const int c = std::min({k, (x3 - x0) / 2, (y3 - y0) / 2});
     const int sx[4] = {0, k, k + 2, size};
-    const float dx[4] = {d.x, d.x + c, d.x + d.w - c, d.x + d.w};
-    const float dy[4] = {d.y, d.y + c, d.y + d.h - c, d.y + d.h};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
+    const int dx[4] = {x0, x0 + c, x3 - c, x3};
+    const int dy[4] = {y0, y0 + c, y3 - c, y3};
+    // Framed pictures only vary across their edges: each edge is drawn as runs of flat colour taken
+    // from the painting's middle row and column, and the middle as one fill.
+    auto fill = [&](std::uint32_t m, SDL_Rect r) {
+        const Uint8 a = static_cast<Uint8>(m >> 24);
+        if (a == 0 || r.w <= 0 || r.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(_renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(m >> 16), static_cast<Uint8>(m >> 8), static_cast<Uint8>(m), a);
+        SDL_RenderFillRect(_renderer, &r);
+    };
+    // Lines i of an edge c pixels deep, read from painting lines `from` onwards (k deep).
+    auto runs = [&](const std::vector<std::uint32_t>& colours, int from, auto place) {
+        for (int i = 0; i < c;) {
+            const std::uint32_t m = colours[from + i * k / c];
+            int j = i + 1;
+            while (j < c && colours[from + j * k / c] == m) ++j;
+            place(m, i, j - i);
+            i = j;
+        }
+    };
+    const int midW = dx[2] - dx[1], midH = dy[2] - dy[1];
+    runs(p->column, 0, [&](std::uint32_t m, int at, int n) { fill(m, {dx[1], y0 + at, midW, n}); });
+    runs(p->column, k + 2, [&](std::uint32_t m, int at, int n) { fill(m, {dx[1], dy[2] + at, midW, n}); });
+    runs(p->row, 0, [&](std::uint32_t m, int at, int n) { fill(m, {x0 + at, dy[1], n, midH}); });
+    runs(p->row, k + 2, [&](std::uint32_t m, int at, int n) { fill(m, {dx[2] + at, dy[1], n, midH}); });
+    fill(p->middle, {dx[1], dy[1], midW, midH});
+    for (int row : {0, 2})
+        for (int col : {0, 2}) {
             SDL_Rect src{sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]};
-            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopyF(_renderer, p->texture, &src, &dst);
+            SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(_renderer, p->texture, &src, &dst);
         }
 }
 
@@ -199,8 +237,7 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     const int ew = static_cast<int>(std::lround(cmd.dst.w)), eh = static_cast<int>(std::lround(cmd.dst.h));
     const bool whole = cmd.part == zt::Rect{0, 0, 1, 1} && cmd.radialFill >= 1;
     // The tint is painted in too: SDL's fast copy works only on untinted pictures.
-    const SDL_Color t = ToSdl(cmd.tint);
-    const std::uint32_t tint = static_cast<std::uint32_t>(t.r) << 24 | static_cast<std::uint32_t>(t.g) << 16 | static_cast<std::uint32_t>(t.b) << 8 | t.a;
+    const std::uint32_t tint = Pack(cmd.tint);
     if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels && Steady(cmd.name, cmd.look, ew, eh, tint)) {
         if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
             Tint(p->texture, {1, 1, 1, 1});

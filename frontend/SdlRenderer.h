@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "frontend/Renderer.h"
 #include "frontend/TextCache.h"
@@ -51,6 +52,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t used = 0;
+        std::uint32_t middle = 0;  // the colour at its centre (ARGB): the flat middle of a framed picture
+        std::vector<std::uint32_t> column, row;  // a framed picture's middle column and row
     };
     // A painting of the picture, with `tint` (RGBA bytes) multiplied into its pixels.
     static constexpr std::uint32_t NoTint = 0xffffffffu;

@@ -110,15 +110,17 @@ const TextCache::Layout& TextCache::LayoutOf(const TextCmd& cmd) {
     return _layouts[key] = std::move(layout);
 }
 
-TextCache::LinePicture* TextCache::Picture(const std::string& line, int size, bool bold) {
-    auto key = std::make_tuple(line, size, bold);
+TextCache::LinePicture* TextCache::Picture(const std::string& line, int size, bool bold, std::uint32_t rgb) {
+    auto key = std::make_tuple(line, size, bold, rgb);
     if (auto it = _lines.find(key); it != _lines.end()) {
         it->second.used = _frame;
         return &it->second;
     }
     TTF_Font* font = Font(size, bold);
     if (!font) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    // The colour is rendered in: SDL's software renderer copies untinted text several times faster.
+    SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), color);
     if (!s) return nullptr;
     LinePicture p;
     p.texture = SDL_CreateTextureFromSurface(_renderer, s);
@@ -142,10 +144,10 @@ void TextCache::Draw(const TextCmd& cmd) {
     auto byte = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); };
     for (std::size_t i = 0; i < layout.lines.size(); ++i, y += static_cast<float>(layout.lineHeight)) {
         if (layout.lines[i].empty()) continue;
-        LinePicture* p = Picture(layout.lines[i], layout.size, cmd.bold);
+        const std::uint32_t rgb = static_cast<std::uint32_t>(byte(cmd.color.r)) << 16 | static_cast<std::uint32_t>(byte(cmd.color.g)) << 8 | byte(cmd.color.b);
+        LinePicture* p = Picture(layout.lines[i], layout.size, cmd.bold, rgb);
         if (!p) continue;
         float x = column == 0 ? cmd.box.x : column == 1 ? cmd.box.x + (cmd.box.w - static_cast<float>(p->w)) / 2 : cmd.box.x + cmd.box.w - static_cast<float>(p->w);
-        SDL_SetTextureColorMod(p->texture, byte(cmd.color.r), byte(cmd.color.g), byte(cmd.color.b));
         SDL_SetTextureAlphaMod(p->texture, byte(cmd.color.a));
         // Whole pixels keep the glyphs as crisp as they were rasterised.
         SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p->w, p->h};

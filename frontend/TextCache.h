@@ -49,12 +49,12 @@ private:
     TTF_Font* Font(int size, bool bold);
     const Layout& LayoutOf(const TextCmd& cmd);
     Layout Wrap(const std::string& text, int size, bool bold, float maxWidth);
-    LinePicture* Picture(const std::string& line, int size, bool bold);
+    LinePicture* Picture(const std::string& line, int size, bool bold, std::uint32_t rgb);
 
     SDL_Renderer* _renderer;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, int, int, bool, bool>, Layout> _layouts;
-    std::map<std::tuple<std::string, int, bool>, LinePicture> _lines;
+    std::map<std::tuple<std::string, int, bool, std::uint32_t>, LinePicture> _lines;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 1;
     bool _fontMissingLogged = false;
