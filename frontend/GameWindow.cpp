@@ -73,7 +73,8 @@ GameWindow::~GameWindow() {
     _renderer.reset();
     if (_sdl) SDL_DestroyRenderer(_sdl);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The whole of SDL: its video start also opened the session bus, which only a full quit closes.
+    SDL_Quit();
 }
 
 Renderer& GameWindow::renderer() { return *_renderer; }
