@@ -44,14 +44,19 @@ void UIUpgrade::Awake() {
     }
     instance = this;
     TEXT_CarStations = {TEXT_CarStation01, TEXT_CarStation02, TEXT_CarStation03, TEXT_CarStation04};
+    RefreshCostTexts();
 }
 
 // The first showing of the panel can come after a first game's set-up or a restore has written the
 // prices, so it writes what the owners ask now rather than their starting prices.
 void UIUpgrade::Start() { RefreshCostTexts(); }
 
+// Also at creation, before the plant and the train have registered themselves: they are then looked up.
 void UIUpgrade::RefreshCostTexts() {
-    if (auto* plant = ElectricityManagement::instance.get()) {
+    auto* plant = ElectricityManagement::instance ? ElectricityManagement::instance.get()
+                                                  : scene().FindObjectOfType<ElectricityManagement>(true);
+    auto* train = Train::instance ? Train::instance.get() : scene().FindObjectOfType<Train>(true);
+    if (plant) {
         if (plant->NextUpgradeCost > 0) {
             plant->UpdateUpgradePanel();
         } else {
@@ -59,7 +64,7 @@ void UIUpgrade::RefreshCostTexts() {
             Write(TEXT_PowerPlantNextCost_Notif, plant->BaseCost);
         }
     }
-    if (auto* train = Train::instance.get()) {
+    if (train) {
         if (train->Unlocked()) {
             train->UpdateUpgradePanel();
         } else {
