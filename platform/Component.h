@@ -54,8 +54,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine stops calling an Update or LateUpdate that a kind does not override (the base version
+    // marks itself), so overrides must not call these base versions.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -75,6 +77,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
+    bool _noUpdate = false, _noLateUpdate = false;
     std::uint64_t _sequence = 0;    // creation order within the scene
     int _order = 0;                 // execution order of its kind
 };

@@ -116,6 +116,7 @@ private:
 public:
     // Called whenever an activity, a parent or a life changes anywhere.
     static void HierarchyChanged() { ++_hierarchyVersion; }
+    static std::uint64_t hierarchyVersion() { return _hierarchyVersion; }
 };
 
 }  // namespace zt

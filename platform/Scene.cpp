@@ -93,6 +93,9 @@ void Scene::MergeNewComponents() {
 }
 
 void Scene::RunStarts() {
+    // Nothing can have become due unless a component was added or something was shown or enabled.
+    if (_newComponents.empty() && _startsCheckedAt == GameObject::hierarchyVersion()) return;
+    _runningDirty = true;
     // A Start may show further objects; they start in the same frame, before their first Update.
     for (int pass = 0; pass < 64; ++pass) {
         MergeNewComponents();
@@ -108,22 +111,34 @@ void Scene::RunStarts() {
         }
     }
     std::erase_if(_unstarted, [](Component* c) { return c->_started || !c->_alive; });
+    _startsCheckedAt = GameObject::hierarchyVersion();
+}
+
+// The components that run this frame: started, shown and enabled, by execution order. Rebuilt only
+// when something was shown, hidden, enabled, disabled, started or destroyed.
+const std::vector<Component*>& Scene::Running() {
+    if (_runningDirty || _runningAt != GameObject::hierarchyVersion()) {
+        _running.clear();
+        for (Component* c : _sorted)
+            if (c->_started && !(c->_noUpdate && c->_noLateUpdate) && c->isActiveAndEnabled()) _running.push_back(c);
+        _runningAt = GameObject::hierarchyVersion();
+        _runningDirty = false;
+    }
+    return _running;
 }
 
 void Scene::Tick() {
     RunStarts();
-    std::size_t n = _sorted.size();
-    for (std::size_t i = 0; i < n && i < _sorted.size(); ++i) {
-        Component* c = _sorted[i];
-        if (c->_started && c->isActiveAndEnabled()) c->Update();
-    }
+    // Copies: an Update may show or hide objects, which rebuilds the list; a component turned off on
+    // the way is skipped by the check.
+    std::vector<Component*> running = Running();
+    for (Component* c : running)
+        if (!c->_noUpdate && c->isActiveAndEnabled()) c->Update();
     RunInvokes();
     RunRoutines();
-    n = _sorted.size();
-    for (std::size_t i = 0; i < n && i < _sorted.size(); ++i) {
-        Component* c = _sorted[i];
-        if (c->_started && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    running = Running();
+    for (Component* c : running)
+        if (!c->_noLateUpdate && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
     Sweep();
 }
 
@@ -161,6 +176,7 @@ void Scene::DontDestroyOnLoad(GameObject* object) {
 void Scene::Sweep() {
     if (!_needsSweep) return;
     _needsSweep = false;
+    _runningDirty = true;
     std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });
     std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->stopped; });
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });

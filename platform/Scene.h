@@ -127,6 +127,7 @@ private:
     };
 
     void RunAwakes(std::vector<Component*> batch);
+    const std::vector<Component*>& Running();
     void RunStarts();
     void RunInvokes();
     void RunRoutines();
@@ -142,6 +143,10 @@ private:
     std::vector<Component*> _sorted;      // every component by (order, sequence)
     std::vector<Component*> _newComponents;
     std::vector<Component*> _unstarted;  // not started yet: hidden, disabled, or new
+    std::uint64_t _startsCheckedAt = 0;
+    std::vector<Component*> _running;
+    std::uint64_t _runningAt = 0;
+    bool _runningDirty = true;
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
     bool _needsSweep = false;
