@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 #include <limits>
 #include <string>
@@ -245,13 +247,13 @@ TEST_F(Economy, HousesLightInOrderAndKeepTheirEffectsWhenLitAgain) {
 // it may grow, a region whenever its lock is offered.
 TEST_F(Economy, PlentyOfMoneyTakesThePlantToTheTopWithTheRegionsBoughtOnTheWay) {
     UIUpgrade& panel = *UIUpgrade::instance;
-    zt::Button* locks[] = {panel.Region02UnlockBTN, panel.Region03UnlockBTN, panel.Region04UnlockBTN};
-    const std::function<void()> unlocks[] = {[&] { panel.Region_02_Unlock(); }, [&] { panel.Region_03_Unlock(); },
-                                             [&] { panel.Region_04_Unlock(); }};
+    const std::array<zt::Button*, 3> locks = {panel.Region02UnlockBTN, panel.Region03UnlockBTN, panel.Region04UnlockBTN};
+    const std::array<void (UIUpgrade::*)(), 3> unlocks = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
+                                                          &UIUpgrade::Region_04_Unlock};
     bank().SetCurrentTotal(1e9);
     for (int press = 0; press < 100; ++press) {
-        for (int i = 0; i < 3; ++i)
-            if (locks[i]->interactable() && !region(i + 1).Unlocked()) unlocks[i]();
+        for (std::size_t i = 0; i < locks.size(); ++i)
+            if (locks[i]->interactable() && !region(static_cast<int>(i) + 1).Unlocked()) (panel.*unlocks[i])();
         panel.PowerPlantUpgrade();
     }
     EXPECT_EQ(plant().CurrentUpgradeLevel, 100);
