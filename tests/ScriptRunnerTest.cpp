@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "economy/Distribution.h"
+#include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
+#include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
+#include "sim/StateDump.h"
+
+namespace {
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* says;
+};
+
+TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
+    const BadLine cases[] = {
+        {"wait 1\nfly away\n", 2, "unknown action \"fly\""},
+        {"wait\n", 1, "usage: wait SECONDS"},
+        {"# comment\n\nwait soon\n", 3, "the seconds must be a number"},
+        {"wait -3\n", 1, "cannot be negative"},
+        {"press\n", 1, "usage: press NAME"},
+        {"tap \"Substation 01\n", 1, "quoted name is not closed"},
+        {"money lots\n", 1, "the amount must be a number"},
+        {"pref int FirstGame 1.5\n", 1, "whole number"},
+        {"pref bool FirstGame 1\n", 1, "int, float or string"},
+        {"focus maybe\n", 1, "\"lost\" or \"gained\""},
+        {"repeat 2\n", 1, "usage: repeat N ACTION"},
+        {"repeat 2 repeat 2 wait 1\n", 1, "cannot repeat a repeat"},
+        {"repeat 3 press\n", 1, "usage: press NAME"},
+    };
+    for (const BadLine& c : cases) {
+        std::istringstream in(c.script);
+        try {
+            ScriptRunner::Parse(in);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.script;
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ScriptRunner, PressingAMissingButtonStopsTheRunWithItsLine) {
+    Harness game;
+    std::istringstream in("wait 1\npress NoSuchButton\n");
+    auto steps = ScriptRunner::Parse(in);
+    std::ostringstream notes;
+    try {
+        ScriptRunner::Run(game, steps, notes);
+        FAIL() << "ran";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 2);
+    }
+}
+
+TEST(ScriptRunner, PlentyOfMoneyTakesAFirstGameToLevel100WithEveryHouseLit) {
+    Harness game;
+    auto steps = ScriptRunner::ParseFile(ZENTORIA_SOURCE_DIR "/sim/scripts/first_game_to_level_100.script");
+    std::ostringstream notes;
+    ScriptRunner::Run(game, steps, notes);
+    EXPECT_EQ(notes.str(), "");
+    EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, 100);
+    double incomes = 0;
+    for (Substation* s : SubstationsControl::instance->Substations) {
+        EXPECT_TRUE(s->Unlocked());
+        EXPECT_TRUE(s->HasFullFunctionality);
+        EXPECT_EQ(s->distribution->OnCounts, s->distribution->HouseCounts);
+        incomes += s->CurrentIncome();
+    }
+    EXPECT_DOUBLE_EQ(incomes, ElectricityManagement::instance->CurrentProduction());
+
+    auto dump = StateDump::Capture();
+    EXPECT_EQ(dump["powerPlant"]["level"], 100);
+    EXPECT_EQ(dump["substations"].size(), 4u);
+    EXPECT_FALSE(dump["buttons"].empty());
+}
+
+}  // namespace
+
+#ifdef ZENTORIA_EXE
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(SimulateCommand, AMalformedScriptExitsWithStatus2AndTheLineNumber) {
+    auto dir = std::filesystem::temp_directory_path() / ("zentoria-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "bad.script") << "wait 1\npress\n";
+    }
+    std::string command = std::string(ZENTORIA_EXE) + " simulate --script " + (dir / "bad.script").string() + " 2>" +
+                          (dir / "err.txt").string();
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream err(dir / "err.txt");
+    std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("line 2: usage: press NAME"), std::string::npos) << message;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+#endif
