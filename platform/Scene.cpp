@@ -312,20 +312,27 @@ void Scene::RunInvokes() {
     Log::Error("Delayed calls did not settle within one frame");
 }
 
+namespace {
+// A routine that ended by throwing is logged; the game goes on.
+void LogFailure(const Routine& routine) {
+    auto err = routine.Error();
+    if (!err) return;
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& ex) {
+        Log::Exception(std::string("Exception in a routine: ") + ex.what());
+    } catch (...) {
+        Log::Exception("Exception in a routine");
+    }
+}
+}  // namespace
+
 RoutineId Scene::AddRoutine(Component* owner, Routine routine) {
     auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, _nextRoutine++, std::move(routine)});
     RoutineEntry* e = entry.get();
     _routines.push_back(std::move(entry));
     if (!e->routine.Resume()) {
-        if (auto err = e->routine.Error()) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& ex) {
-                Log::Exception(std::string("Exception in a routine: ") + ex.what());
-            } catch (...) {
-                Log::Exception("Exception in a routine");
-            }
-        }
+        LogFailure(e->routine);
         e->stopped = true;
         _needsSweep = true;
     }
@@ -361,15 +368,7 @@ void Scene::RunRoutines() {
         RoutineEntry* e = _routines[i].get();
         if (e->stopped || !e->owner->IsAlive() || !e->routine.Ready(game, real, frame)) continue;
         if (!e->routine.Resume()) {
-            if (auto err = e->routine.Error()) {
-                try {
-                    std::rethrow_exception(err);
-                } catch (const std::exception& ex) {
-                    Log::Exception(std::string("Exception in a routine: ") + ex.what());
-                } catch (...) {
-                    Log::Exception("Exception in a routine");
-                }
-            }
+            LogFailure(e->routine);
             e->stopped = true;
             _needsSweep = true;
         }
