@@ -3,7 +3,9 @@
 #include "core/OfflineManager.h"
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/TextFile.h"
 #include "platform/Scene.h"
 #include "ui/UIManager.h"
 
@@ -16,7 +18,19 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
-    if (!Preferences::HasKey(StringKeys::FIRST_GAME)) Preferences::SetInt(StringKeys::FIRST_GAME, 1);
+    if (!Preferences::HasKey(StringKeys::FIRST_GAME)) Preferences::SetInt(StringKeys::FIRST_GAME, SaveExists() ? 0 : 1);
+}
+
+// Preferences lost beside a save (a damaged preference file, a copied data folder) must not begin a
+// first game, whose first save would replace the player's game.
+bool GameManager::SaveExists() {
+    try {
+        if (!zt::TextFile::Exists(SaveSystem::SaveFile()) && !zt::TextFile::Exists(SaveSystem::BackupFile())) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    zt::Log::Warning("The preferences hold no \"FirstGame\" but a save exists: the saved game goes on");
+    return true;
 }
 
 void GameManager::Start() {

@@ -22,5 +22,7 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    static bool SaveExists();
+
     bool _loadingFinished = false;
 };

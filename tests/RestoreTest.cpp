@@ -370,6 +370,16 @@ TEST(BadSave, NoReadableSaveStartsANewFirstGame) {
     }
 }
 
+TEST(BadSave, LostPreferencesBesideASaveDoNotStartAFirstGame) {
+    RestoredGame r([] {
+        ASSERT_TRUE(SaveSystem::SaveOnShutDown(RegionOneGame(), Limit));
+        Preferences::DeleteAll();
+    });
+    EXPECT_EQ(r.fullResets, 0);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME, 1), 0);
+    EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, 5);
+}
+
 TEST(BadSave, ValuesOutOfRangeAreClampedAndTheGamePlaysOn) {
     Data saved = RegionOneGame();
     saved.TotalSavedMoney = std::numeric_limits<double>::quiet_NaN();
