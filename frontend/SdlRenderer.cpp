@@ -18,7 +18,7 @@ namespace {
 // fits with room to spare.
 constexpr std::size_t Budget = 20u << 20;
 // Gradients are drawn as bands this many pixels high: the steps are far below what the eye can see.
-constexpr float BandPixels = 6;
+constexpr int BandPixels = 6;
 // Painted sizes grow in steps of this factor, so a painting is shrunk by at most this much.
 constexpr float SizeStep = 1.25f;
 // Pictures up to this many pixels a side are painted at their exact size once their size is steady.
@@ -140,18 +140,21 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
 }
 
 void SdlRenderer::Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint) {
-    const float top = std::max(0.f, box.y), bottom = std::min(static_cast<float>(height()), box.y + box.h);
-    const float left = std::max(0.f, box.x), right = std::min(static_cast<float>(width()), box.x + box.w);
+    // Whole-pixel bands, so that neighbours neither overlap nor leave a gap.
+    const int top = std::max(0, static_cast<int>(std::lround(box.y)));
+    const int bottom = std::min(height(), static_cast<int>(std::lround(box.y + box.h)));
+    const int left = std::max(0, static_cast<int>(std::lround(box.x)));
+    const int right = std::min(width(), static_cast<int>(std::lround(box.x + box.w)));
     if (bottom <= top || right <= left) return;
     const zt::Color a = FromHex(info.top, info.alpha), b = FromHex(info.bottom, info.alpha);
     const float alpha = info.alpha * tint.a;
     SDL_SetRenderDrawBlendMode(_renderer, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    for (float y = top; y < bottom; y += BandPixels) {
-        const float h = std::min(BandPixels, bottom - y);
-        zt::Color c = Mix(a, b, (y + h / 2 - box.y) / box.h);
+    for (int y = top; y < bottom; y += BandPixels) {
+        const int h = std::min(BandPixels, bottom - y);
+        zt::Color c = Mix(a, b, (static_cast<float>(y) + h / 2.f - box.y) / box.h);
         SDL_SetRenderDrawColor(_renderer, Byte(c.r * tint.r), Byte(c.g * tint.g), Byte(c.b * tint.b), Byte(alpha));
-        SDL_FRect band{left, y, right - left, h};
-        SDL_RenderFillRectF(_renderer, &band);
+        SDL_Rect band{left, y, right - left, h};
+        SDL_RenderFillRect(_renderer, &band);
     }
 }
 
@@ -266,8 +269,9 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
 void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
     SDL_SetRenderDrawBlendMode(_renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_FRect r{box.x, box.y, box.w, box.h};
-    SDL_RenderFillRectF(_renderer, &r);
+    const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
+    SDL_Rect r{x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
+    SDL_RenderFillRect(_renderer, &r);
 }
 
 // The sheen of the "cable" pattern at a point of its repeat (0 to 1): a soft pulse in the middle.
