@@ -57,3 +57,15 @@ void Distribution::OccupyTemporaryList() {
         if (auto* house = renderer->gameObject().GetComponent<House>(); house && house->hasLight)
             TemporaryOffHouses.push_back(renderer);
 }
+
+void Distribution::OnRegionCablesOnFire() {
+    OccupyTemporaryList();
+    for (auto* renderer : TemporaryOffHouses)
+        if (auto* house = renderer->gameObject().GetComponent<House>()) house->LightsOff();
+}
+
+void Distribution::OnRegionCablesRepair() {
+    for (auto* renderer : TemporaryOffHouses)
+        if (auto* house = renderer->gameObject().GetComponent<House>()) house->LightsOn();
+    TemporaryOffHouses.clear();
+}

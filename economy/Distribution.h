@@ -22,6 +22,9 @@ public:
 
     void LightUpNewHouse();
     void OccupyTemporaryList();
+    // A fire puts out the lit houses; the repair lights exactly those again.
+    void OnRegionCablesOnFire();
+    void OnRegionCablesRepair();
 
     void Awake() override;
 

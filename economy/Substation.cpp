@@ -89,12 +89,14 @@ void Substation::RegionCablesOnFire() {
     BeforeFireIncome = eachHouseIncome * static_cast<float>(distribution ? distribution->OnCounts : 0);
     currentIncome = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    if (distribution) distribution->OnRegionCablesOnFire();
     if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
 }
 
 void Substation::MakeSecure() { IsSecured = true; }
 
 void Substation::RepairCables() {
+    if (distribution) distribution->OnRegionCablesRepair();
     currentIncome = BeforeFireIncome - _TotalRegionRobbedAmount;
     OnFire = false;
     BeforeFireIncome = 0;

@@ -16,7 +16,9 @@
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
+#include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
+#include "economy/House.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "hazards/Robbery.h"
@@ -26,6 +28,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "sim/EventWatch.h"
@@ -237,6 +240,21 @@ TEST(Restore, BurningRegionKeepsItsCarStationFillTheTrainEarnsAnyway) {
     // 200 s: one whole cycle of 120 s, and the 80 s left with the saved 60 s pass a full bar once more.
     EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 2 * trainIncome);
     EXPECT_NEAR(Train::instance->ChargeImage->fillAmount(), 20.f / 120.f, 1e-5f);
+}
+
+TEST(Restore, ARegionRestoredBurningIsDarkUntilTheRepairGivesItsIncomeBack) {
+    Data saved = RegionOneGame();
+    saved.OnFireRegion01 = true;
+    RestoredGame r(saved);
+    Substation& region = *r.player().Substations[0];
+    const auto& dark = region.distribution->TemporaryOffHouses;
+    ASSERT_EQ(static_cast<int>(dark.size()), region.distribution->OnCounts);
+    for (auto* renderer : dark) EXPECT_EQ(renderer->color, renderer->gameObject().GetComponent<House>()->OffColor);
+
+    region.RepairCables();
+    EXPECT_FALSE(region.OnFire);
+    EXPECT_TRUE(dark.empty());
+    EXPECT_DOUBLE_EQ(r.totalIncome(), region.eachHouseIncome * region.distribution->OnCounts);
 }
 
 TEST(Restore, PowerPlantStaysLockedWhileARegionBurns) {
