@@ -11,11 +11,19 @@ namespace {
 const char* const Purchases[] = {"Region02UnlockBTN", "Region03UnlockBTN", "Region04UnlockBTN", "PowerPlantUpgradeBtn"};
 // Dialogs that a player simply reads and closes.
 const char* const Dismissals[] = {"GreetingButton"};
-// The HUD button that opens the upgrade panel.
-const char* const UpgradePanelOpener = "UpgradeBtn";
-// The upgrade panel's pages and the tabs that show them.
-const std::pair<const char*, const char*> TabOfPage[] = {
-    {"Production", "ProductionTabButton"}, {"Distribution", "DistributionTabButton"}, {"Consumption", "ConsumptionTabButton"}};
+// The button a player taps to show each hidden part of the HUD that holds purchases.
+const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "UpgradeBtn"},
+                                                       {"Production", "ProductionTabButton"},
+                                                       {"Distribution", "DistributionTabButton"},
+                                                       {"Consumption", "ConsumptionTabButton"}};
+
+// The outermost hidden object above (or at) `g`.
+zt::GameObject* OutermostHidden(zt::GameObject& g) {
+    zt::GameObject* hidden = nullptr;
+    for (zt::Transform* t = &g.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) hidden = &t->gameObject();
+    return hidden;
+}
 }  // namespace
 
 bool Autoplayer::Parse(const std::string& name, Strategy& out) {
@@ -28,10 +36,14 @@ bool Autoplayer::Parse(const std::string& name, Strategy& out) {
 bool Autoplayer::TryPress(Harness& game, const std::string& name) {
     zt::Button* b = game.button(name);
     if (!b || !b->interactable()) return false;
-    if (!b->gameObject().activeInHierarchy()) game.press(UpgradePanelOpener);
-    for (zt::Transform* t = b->transform().parent(); t && !b->gameObject().activeInHierarchy(); t = t->parent())
-        for (auto [page, tab] : TabOfPage)
-            if (t->gameObject().name == page) game.press(tab);
+    // Open the panel, then the tab, that hold the button, as a player would.
+    for (int step = 0; step < 4 && !b->gameObject().activeInHierarchy(); ++step) {
+        zt::GameObject* hidden = OutermostHidden(b->gameObject());
+        const char* opener = nullptr;
+        for (auto& [part, button] : Openers)
+            if (hidden && hidden->name == part) opener = button;
+        if (!opener || !game.press(opener)) return false;
+    }
     return b->Click();
 }
 
