@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/SceneDrawer.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "sim/Harness.h"
 #include "tests/RecordingRenderer.h"
 
 namespace {
@@ -69,6 +71,26 @@ TEST_P(FrontendCanvas, AnchorsHoldTheHudToTheEdgesAndTheShortSideSetsTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FrontendCanvas, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}, ScreenSize{1920, 1080}),
                          [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+
+// Every button of the game, shown or not, is big enough for a finger on the smallest supported screen.
+TEST(FrontendTouchTargets, EveryButtonIsAtLeast48Dp) {
+    Harness::Options options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    Harness game(options);
+    game.advance(1);
+    const float pixelsPerDp = zt::Screen::dpi() / 160.f;
+    int checked = 0;
+    for (auto* b : zt::Scene::Main().FindObjectsOfType<zt::Button>(true)) {
+        auto* rt = b->gameObject().GetComponent<zt::RectTransform>();
+        if (!rt) continue;
+        const zt::Rect r = rt->ScreenRect();
+        EXPECT_GE(r.w / pixelsPerDp, 48) << b->gameObject().name;
+        EXPECT_GE(r.h / pixelsPerDp, 48) << b->gameObject().name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
 
 }  // namespace
 #endif
