@@ -23,8 +23,9 @@ namespace {
 const nlohmann::ordered_json* Entry(const nlohmann::ordered_json& table, const std::string& name) {
     for (auto it = table.begin(); it != table.end(); ++it) {
         const std::string& path = it.key();
-        if (path == name || (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
-            return &it.value();
+        const bool endsWithName = path.size() > name.size() && path[path.size() - name.size() - 1] == '/' &&
+                                  path.compare(path.size() - name.size(), std::string::npos, name) == 0;
+        if (path == name || endsWithName) return &it.value();
     }
     return nullptr;
 }
@@ -55,12 +56,12 @@ std::vector<Purchase> Purchases() {
          [] { return Labratory::instance->TimeTravelMoneyToBuy[Labratory::instance->CurrentTimeTravelLevel]; }},
     };
     for (int n = 1; n <= 4; ++n) {
-        const std::string nn = "0" + std::to_string(n);
+        const std::string nn = std::to_string(n).insert(0, 1, '0');
         out.push_back({{"CarStation" + nn + "UpgradeBtn", "CarStation" + nn + "UpgradeBtn_Notif"}, "TEXT_CarStation" + nn,
                        [n] { return StationPrice(n); }});
     }
     for (int n = 1; n <= 2; ++n) {
-        const std::string nn = "0" + std::to_string(n);
+        const std::string nn = std::to_string(n).insert(0, 1, '0');
         out.push_back({{"Region" + nn + "Cables"}, "TEXT_Voltammeter" + nn + "UpgradeCost",
                        [=] { return cables(n).UpgradeCosts[cables(n).UpgradeNum]; }, n > 1});
         out.push_back({{"Region" + nn + "CablesPLUSrepair", "Region" + nn + "CablesPLUSrepair_Notif"},

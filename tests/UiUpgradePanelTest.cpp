@@ -21,12 +21,12 @@
 
 namespace {
 
-std::string Two(int n) { return "0" + std::to_string(n); }
+std::string Two(int n) { return std::to_string(n).insert(0, 1, '0'); }
 std::string Abbrev(double v) { return AbbrevationUtility::AbbreviateNumber(v); }
 
 struct Region {
     int n;
-    double (UIUpgrade::*price);
+    double UIUpgrade::*price;
     void (UIUpgrade::*unlock)();
 };
 const Region Regions[] = {{2, &UIUpgrade::Region02UnlockPrice, &UIUpgrade::Region_02_Unlock},
