@@ -129,17 +129,17 @@ const Color ShadeColor{0.05f, 0.07f, 0.12f, 0.72f};
 const Color RowColor = Color::Rgb(0xffffff);
 const Color BarBack = Color::Rgb(0x39476b);
 
-// A button's picture and the tint over it: the coloured pictures keep their colour, the plain white one
-// takes the tint.
+// A button's picture and the tint over it. Purchases use the coloured pictures untinted (or lightly
+// tinted), which turn plainly grey while the money does not pay them; the plain white picture takes its
+// colour from the tint.
 struct Look {
     const char* sprite;
     Color tint;
 };
-const Look BlueLook{Sprites::Button, Blue};
-const Look GreenLook{Sprites::ButtonGreen, White};
-const Look OrangeLook{Sprites::ButtonOrange, White};
-const Look RedLook{Sprites::Button, Red};
-const Look GreyLook{Sprites::Button, Color::Rgb(0x9aa3b5)};
+const Look GreenLook{Sprites::ButtonGreen, White};   // buy something new
+const Look OrangeLook{Sprites::ButtonOrange, White};  // upgrade what is owned
+const Look RedLook{Sprites::ButtonOrange, Color::Rgb(0xffb0a4)};  // upgrade and repair burning cables
+const Look GreyLook{Sprites::Button, Color::Rgb(0x9aa3b5)};       // close
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -391,7 +391,7 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
         // while the region burns.
         auto& holder = RightSlot(Node(scene, "Region" + nn + "CablesHolder", row));
         auto cable = BuyButton(scene, "Region" + nn + "Cables", "TEXT_Voltammeter" + nn + "UpgradeCost", holder, "CABLES",
-                               BlueLook, [u, f = cables[n - 1]] { (u->*f)(); });
+                               OrangeLook, [u, f = cables[n - 1]] { (u->*f)(); });
         Fill(cable.button->gameObject());
         *cableFields[n - 1] = cable.button;
         u->TEXT_VoltammetersUpgradeCost[n - 1] = cable.cost;
@@ -606,7 +606,7 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
     const std::array<Invention, 2> inventions = {{
         {"OfflineModeEarnings", "Offline earnings", "+3 minutes of earnings while away", "BTN_OfflineModeEarnings",
          "TEXT_OfflineModeCost", "TEXT_OfflineModeProductionNeeded", "FillImage_OfflineMode",
-         BaseProductionForOfflineModeEarning, Blue, BlueLook, &UILabratory::OfflineEarningsBtn},
+         BaseProductionForOfflineModeEarning, Blue, GreenLook, &UILabratory::OfflineEarningsBtn},
         {"TimeTravel", "Time jump", "Jump ten minutes ahead, at once", "BTN_TimeTravel", "TEXT_TimeTravelCost",
          "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", BaseProductionForTimeTravel, Orange,
          OrangeLook, &UILabratory::TimeTravelBtn},
