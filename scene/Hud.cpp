@@ -8,6 +8,7 @@
 #include "core/Labratory.h"
 #include "core/PlayerData.h"
 #include "core/UILabratory.h"
+#include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "hazards/RegionVoltammeter.h"
 #include "hazards/ReviveManager.h"
@@ -33,6 +34,7 @@
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
 #include "ui/UIProgressBars.h"
+#include "ui/UIShortfall.h"
 #include "ui/UISpriteChanger.h"
 #include "ui/UISubstationBillboard.h"
 #include "ui/UITabs.h"
@@ -230,6 +232,22 @@ GameObject& Row(Scene& scene, const std::string& name, GameObject& page, int ind
     return row;
 }
 
+// Where a row tells how much money its purchase still lacks: under its line of detail.
+constexpr Vec2 RowShortfallAt{170, -72};
+
+void Shortfall(Scene& scene, GameObject& parent, zt::Button& button, std::function<double()> price, Vec2 anchor, Vec2 at) {
+    auto& text = Label(scene, "Shortfall", parent, "", SmallFont, Red, zt::TextAnchor::MiddleLeft, true);
+    Place(text.gameObject(), anchor, at, {480, 40}, {0, 0.5f});
+    auto& shortfall = button.gameObject().AddComponent<UIShortfall>();
+    shortfall.PurchaseButton = &button;
+    shortfall.ShortfallText = &text;
+    shortfall.Price = std::move(price);
+}
+
+void RowShortfall(Scene& scene, GameObject& row, zt::Button& button, std::function<double()> price) {
+    Shortfall(scene, row, button, std::move(price), {0, 0.5f}, RowShortfallAt);
+}
+
 GameObject& RightSlot(GameObject& o) { return Place(o, {1, 0.5f}, {-BuyButtonSize.x / 2 - 24, 0}, BuyButtonSize); }
 
 // A full-screen layer that catches touches so that the world under it is left alone.
@@ -354,6 +372,10 @@ void BuildProductionPage(Scene& scene, GameObject& page, Refs& r) {
     auto plant = BuyButton(scene, "PowerPlantUpgradeBtn", "TEXT_PowerPlantNextCost", plantRow, "UPGRADE", OrangeLook,
                            [u = r.upgrade] { u->PowerPlantUpgrade(); });
     RightSlot(plant.button->gameObject());
+    RowShortfall(scene, plantRow, *plant.button, [] {
+        auto* p = ElectricityManagement::instance.get();
+        return p ? p->NextUpgradeCost : 0;
+    });
     r.upgrade->PowerPlantUpgradeBtn = plant.button;
     r.upgrade->TEXT_PowerPlantNextCost = plant.cost;
     r.ui->PowerPlantUpgradeButtons.insert(r.ui->PowerPlantUpgradeButtons.begin(), plant.button);
@@ -362,6 +384,10 @@ void BuildProductionPage(Scene& scene, GameObject& page, Refs& r) {
     auto train = BuyButton(scene, "TrainUpgradeBtn", "TEXT_TrainNextCost", trainRow, "BUY", GreenLook,
                            [u = r.upgrade] { u->TrainUpgrade(); });
     RightSlot(train.button->gameObject());
+    RowShortfall(scene, trainRow, *train.button, [] {
+        auto* t = Train::instance.get();
+        return !t ? 0 : t->Unlocked() ? t->NextUpgradeCost : t->UnlockCost;
+    });
     r.upgrade->TEXT_TrainNextCost = train.cost;
     if (auto* t = scene.FindObjectOfType<Train>(true)) t->UpgradeBtn = train.button;
 }
@@ -393,11 +419,22 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
         auto cable = BuyButton(scene, "Region" + nn + "Cables", "TEXT_Voltammeter" + nn + "UpgradeCost", holder, "CABLES",
                                OrangeLook, [u, f = cables[n - 1]] { (u->*f)(); });
         Fill(cable.button->gameObject());
+        RowShortfall(scene, row, *cable.button, [u, n] {
+            const Voltammeter* v = u->Voltammeters[n - 1];
+            if (!v || v->UpgradeNum < 0) return 0.0;
+            if (v->FullPotential) return v->FullPotentialRepairCost;
+            return v->UpgradeNum < static_cast<int>(v->UpgradeCosts.size()) ? v->UpgradeCosts[v->UpgradeNum] : 0.0;
+        });
         *cableFields[n - 1] = cable.button;
         u->TEXT_VoltammetersUpgradeCost[n - 1] = cable.cost;
         auto repair = BuyButton(scene, "Region" + nn + "CablesPLUSrepair", "TEXT_Voltammeter" + nn + "RepairAndUpgradeCost",
                                 row, "UPGRADE + REPAIR", RedLook, [u, f = repairs[n - 1]] { (u->*f)(); });
         RightSlot(repair.button->gameObject());
+        RowShortfall(scene, row, *repair.button, [u, n] {
+            const Voltammeter* v = u->Voltammeters[n - 1];
+            if (!v || v->UpgradeNum < 0 || v->UpgradeNum >= static_cast<int>(v->UpgradeCosts.size())) return 0.0;
+            return v->UpgradeCosts[v->UpgradeNum] + v->RepairCosts[v->UpgradeNum];
+        });
         repair.button->gameObject().SetActive(false);
         *repairFields[n - 1] = repair.button;
         u->TEXT_VoltammetersRepairAndUpgradeCost[n - 1] = repair.cost;
@@ -406,6 +443,11 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
         auto lock = BuyButton(scene, "Region" + nn + "UnlockBTN", "TEXT_Region" + nn + "_UNLOCK", row, "BUY REGION", GreenLook,
                               [u, f = unlocks[n - 2]] { (u->*f)(); });
         RightSlot(lock.button->gameObject());
+        // A lock not yet offered waits for the region before it, not for money.
+        RowShortfall(scene, row, *lock.button, [u, n] {
+            const Substation* previous = u->SubstationOf(n - 1);
+            return previous && previous->HasFullFunctionality ? u->UnlockPrice(n) : 0.0;
+        });
         auto& lockIcon = Place(Box(scene, "Lock", lock.button->gameObject(), Sprites::IconLock, White), {0, 1}, {6, -6}, {56, 56});
         // The previous region's substation offers this lock once it is full.
         if (auto* previous = InWorld<Substation>(scene, "Substation " + Two(n - 1))) previous->NextSubUnlockBTN = lock.button;
@@ -442,6 +484,10 @@ void BuildConsumptionPage(Scene& scene, GameObject& page, Refs& r) {
         auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn", "TEXT_CarStation" + nn, row, "BUY", GreenLook,
                              [u, f = handlers[n - 1]] { (u->*f)(); });
         RightSlot(buy.button->gameObject());
+        RowShortfall(scene, row, *buy.button, [u, n] {
+            const ::CarStation* s = u->CarStationOf(n);
+            return !s ? 0 : s->Unlocked() ? s->NextUpgradeCost : s->UnlockCost;
+        });
         *texts[n - 1] = buy.cost;
         // The row shows once the region is bought.
         row.SetActive(false);
@@ -625,6 +671,16 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
         Place(needed.gameObject(), {0.5f, 1}, {0, -250}, {800, 50});
         auto buy = BuyButton(scene, inv.button, inv.cost, box, "BUY", inv.look, [l = &lab, f = inv.buy] { (l->*f)(); });
         Place(buy.button->gameObject(), {1, 0}, {-BuyButtonSize.x / 2 - 30, BuyButtonSize.y / 2 + 30}, BuyButtonSize);
+        const bool offline = i == 0;
+        Shortfall(scene, box, *buy.button,
+                  [offline] {
+                      const Labratory* l = Labratory::instance.get();
+                      if (!l) return 0.0;
+                      const auto& table = offline ? l->OfflineEarningsMoneyToBuy : l->TimeTravelMoneyToBuy;
+                      const int level = offline ? l->CurrentOfflineModeEarningLevel : l->CurrentTimeTravelLevel;
+                      return level >= 0 && level < static_cast<int>(table.size()) ? table[level] : 0.0;
+                  },
+                  {0, 0}, {40, 40});
         if (i == 0) {
             auto& limit = Label(scene, "TEXT_OfflineTimeLimit", box, "", TitleFont, Ink, zt::TextAnchor::MiddleLeft, true);
             Place(limit.gameObject(), {0, 0}, {40, 100}, {420, 80}, {0, 0.5f});

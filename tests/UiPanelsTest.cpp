@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boost/Train.h"
 #include "core/GameManager.h"
 #include "core/UILabratory.h"
 #include "economy/ElectricityManagement.h"
@@ -9,6 +10,7 @@
 #include "hazards/ReviveManager.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "tests/UiGame.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIClosePanels.h"
@@ -224,4 +226,19 @@ TEST(UiBillboards, TheManagementBillboardShowsTheLevelInThreeDigitsAndTheProduct
     plant.CurrentUpgradeLevel = 100;
     UIManagementBillboard::instance->UpgradeProductionText();
     EXPECT_EQ(h.text("UIUpgradeNum"), "100");
+}
+
+TEST(UiPanels, AnUnaffordablePurchaseTellsHowMuchIsMissing) {
+    Harness h;
+    StartPlant(h);
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    auto* line = h.find("TrainRow")->FindDescendant("Shortfall")->GetComponent<zt::Text>();
+    const double price = Train::instance->UnlockCost;
+    Money(price - 1500);
+    h.frames(1);
+    EXPECT_EQ(line->text, "Need 1.5K more");
+    Money(price);
+    h.frames(1);
+    EXPECT_EQ(line->text, "");
 }
