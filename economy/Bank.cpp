@@ -17,8 +17,11 @@ void Bank::Awake() {
 
 void Bank::SetCurrentTotal(double value) {
     _currentTotal = value;
-    if (auto* ui = UIManager::instance.get(); ui && ui->UICurrentTotal)
+    if (value == _shownTotal) return;
+    if (auto* ui = UIManager::instance.get(); ui && ui->UICurrentTotal) {
         ui->UICurrentTotal->text = AbbrevationUtility::AbbreviateNumber(value);
+        _shownTotal = value;
+    }
 }
 
 void Bank::RecieveIncome(double payment) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -23,4 +25,7 @@ public:
 
 private:
     double _currentTotal = 0;
+    // The amount the money text shows: a price taken from the restore's replay credit leaves the money
+    // unchanged, and the text is not written again for it.
+    double _shownTotal = std::numeric_limits<double>::quiet_NaN();
 };
