@@ -19,6 +19,7 @@
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
+#include "ui/UISpriteChanger.h"
 #include "ui/UISubstationBillboard.h"
 
 void Substation::Awake() {
@@ -90,6 +91,7 @@ void Substation::RegionCablesOnFire() {
     currentIncome = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
     if (distribution) distribution->OnRegionCablesOnFire();
+    if (auto* changer = UISpriteChanger::instance.get()) changer->ChangeButtonsToRepair(this);
     if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
 }
 

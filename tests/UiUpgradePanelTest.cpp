@@ -17,6 +17,7 @@
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
+#include "ui/UISpriteChanger.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -155,14 +156,26 @@ TEST(UiUpgradePanel, BurningCablesBelowTheTopLevelSwapToTheUpgradeAndRepairButto
     Harness h;
     StartPlant(h);
     auto& panel = *UIUpgrade::instance;
-    panel.AppearRepairButtons(panel.Region01CablesPLUSrepair, panel.Region01Cables, false);
+    panel.Voltammeters[0]->SetCablesOnFire();
     EXPECT_TRUE(h.find("Region01CablesPLUSrepair")->activeSelf());
     EXPECT_FALSE(h.find("Region01Cables")->activeSelf());
-    panel.Voltammeters[0]->SetCablesOnFire();
     Money(1e9);
     panel.Repair_Cables01();
     EXPECT_FALSE(h.find("Region01CablesPLUSrepair")->activeSelf());
     EXPECT_TRUE(h.find("Region01Cables")->activeSelf());
+}
+
+TEST(UiUpgradePanel, ASubstationOfAnotherNameGetsNoRepairButtons) {
+    Harness h;
+    StartPlant(h);
+    Substation& region1 = SubstationOf(1);
+    region1.gameObject().name = "Substation 1";
+    UISpriteChanger::instance->ChangeButtonsToRepair(&region1);
+    EXPECT_FALSE(h.find("Region01CablesPLUSrepair")->activeSelf());
+    EXPECT_TRUE(h.find("Region01Cables")->activeSelf());
+    region1.gameObject().name = "Substation 01";
+    UISpriteChanger::instance->ChangeButtonsToRepair(&region1);
+    EXPECT_TRUE(h.find("Region01CablesPLUSrepair")->activeSelf());
 }
 
 // The panel is first shown long after a first game's set-up has written its prices: what it shows then

@@ -1,12 +1,16 @@
 #include "ui/UISpriteChanger.h"
 
 #include "core/StringKeys.h"
+#include "economy/Substation.h"
+#include "hazards/RegionVoltammeter.h"
+#include "hazards/Voltammeter.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIButtonsController.h"
+#include "ui/UIUpgrade.h"
 
 void UISpriteChanger::Awake() {
     if (instance && instance.get() != this) {
@@ -29,4 +33,17 @@ void UISpriteChanger::ActivateNextRegionLock(int NextRegionID, zt::Button* LockB
         if ((*images)[i]) (*images)[i]->sprite = ActiveLockSprites[i];
     if (NextRegionID == 1 && zt::Preferences::GetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION) == 0)
         if (auto* flow = TutorialFlow::instance.get()) flow->StartTutorial(TutorialName::RegionsSwitchButton, false);
+}
+
+void UISpriteChanger::ChangeButtonsToRepair(Substation* brokenSubstation) {
+    auto* panel = UIUpgrade::instance.get();
+    if (!panel || !brokenSubstation) return;
+    const std::string& name = brokenSubstation->gameObject().name;
+    int region = 0;
+    for (int n = 1; n <= 4; ++n)
+        if (name == "Substation 0" + std::to_string(n)) region = n;
+    if (region == 0) return;
+    const RegionVoltammeter* meter = brokenSubstation->regionVoltammeter;
+    const bool fullPotential = meter && meter->Voltammeter && meter->Voltammeter->FullPotential;
+    panel->AppearRepairButtons(panel->RepairButton(region), panel->CableButton(region), fullPotential);
 }

@@ -9,6 +9,7 @@ namespace zt {
 class Button;
 class Image;
 }  // namespace zt
+class Substation;
 
 // Offers the next region for purchase when the current one is full: its lock button becomes usable and
 // the lock takes its active look.
@@ -22,6 +23,9 @@ public:
     std::array<std::string, 2> ActiveLockSprites;
 
     void ActivateNextRegionLock(int NextRegionID, zt::Button* LockButton);
+    // The burning region's repair button in the upgrade panel; the region is known by the substation's
+    // object name, "Substation 01" to "Substation 04".
+    void ChangeButtonsToRepair(Substation* brokenSubstation);
 
     void Awake() override;
 };
