@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "boost/TrainStation.h"
 #include "economy/Bank.h"
+#include "economy/Substation.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Time.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
@@ -53,6 +58,8 @@ void Train::OnUnlock() {
     NextUpgradeCost = CostAt(BaseCost, CostGrowthRate, 1);
     CurrentIncome = BaseIncome * incomeMultiplier;
     UpdateUpgradePanel();
+    CurrentStation = FirstTrainStation;
+    AutoFill();
     OnTrainUnlocked.Raise();
     // The bank announced the price before the purchase was complete; the buttons follow the new price now.
     if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
@@ -64,4 +71,30 @@ void Train::UpdateUpgradePanel() {
     const std::string cost = AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
     for (auto* t : {panel->TEXT_TrainNextCost, panel->TEXT_TrainNextCost_Notif})
         if (t) t->text = cost;
+}
+
+void Train::AutoFill() {
+    _fillerPerSec = BaseExtraPerSecForCharge / BaseElectricityForCharge;
+    StopCoroutine(_charge);
+    _charge = StartCoroutine(Charge());
+}
+
+// As a car station's charge: a bar found full counts as a completed charge.
+zt::Routine Train::Charge() {
+    const Substation* region = CurrentStation ? CurrentStation->gameObject().GetComponentInParent<Substation>(true) : nullptr;
+    while (ChargeImage && !(region && region->OnFire)) {
+        if (ChargeImage->fillAmount() < 1) {
+            ChargeImage->SetFillAmount(ChargeImage->fillAmount() + _fillerPerSec * zt::Time::deltaTime());
+            co_await zt::NextFrame{};
+            if (ChargeImage->fillAmount() < 1) continue;
+        }
+        PayUp();
+        co_return;
+    }
+}
+
+void Train::PayUp() {
+    if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
+    if (ChargeImage) ChargeImage->SetFillAmount(0);
+    AutoFill();
 }

@@ -3,11 +3,13 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
 
 namespace zt {
 class Button;
 class Image;
 }
+class TrainStation;
 
 // The electric train that links the bought regions; it is bought and upgraded in the upgrade panel.
 class Train : public zt::Component, public IUpgradable {
@@ -26,6 +28,12 @@ public:
     float CostGrowthRate = 1;
     float incomeMultiplier = 1;
     double UnlockCost = 0;
+    // One charge takes BaseElectricityForCharge / BaseExtraPerSecForCharge seconds without boost; the
+    // offline credit counts 120.
+    float BaseElectricityForCharge = 120;
+    float BaseExtraPerSecForCharge = 1;
+    TrainStation* FirstTrainStation = nullptr;  // where the train stands when it is bought
+    TrainStation* CurrentStation = nullptr;     // where it stands now; a fire in its region stops the charge
 
     bool Unlocked() const { return _unlocked; }
 
@@ -33,9 +41,18 @@ public:
     void Upgrade() override;
     void UpdateUpgradePanel() override;
     void OnUnlock();
+    // The charge at the unboosted speed, from the bar's present fill; it replaces a running charge.
+    void AutoFill();
+    // A completed charge: the income is paid, the bar empties and the next charge starts. The journey
+    // to the next station comes with the train line.
+    void PayUp();
 
     void Awake() override;
 
 private:
+    zt::Routine Charge();
+
     bool _unlocked = false;
+    float _fillerPerSec = 0;
+    zt::RoutineId _charge = 0;
 };

@@ -105,6 +105,7 @@ void Substation::RepairCables() {
     OnFireTimer = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
     if (CarStation && CarStation->Unlocked()) CarStation->AutoFill();
+    if (auto* train = Train::instance.get(); train && trainStation && train->CurrentStation == trainStation) train->AutoFill();
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
         if (other->OnFire) return;
     if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();

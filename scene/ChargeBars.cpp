@@ -1,5 +1,6 @@
 #include "boost/CarStation.h"
 #include "boost/Train.h"
+#include "boost/TrainStation.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -10,6 +11,7 @@ namespace {
 // A thin bar just under the building, about as wide as the building (world units).
 constexpr zt::Vec2 ChargeBarOffset{0, -0.8f};
 constexpr zt::Vec2 ChargeBarSize{1.2f, 0.15f};
+constexpr const char* FirstTrainStationName = "TrainStation 01";
 
 // The charge bar of a building: an image filled from the left, beneath the building.
 zt::Image& ChargeBar(zt::Scene& scene, zt::GameObject& building) {
@@ -25,5 +27,9 @@ zt::Image& ChargeBar(zt::Scene& scene, zt::GameObject& building) {
 
 void BuildChargeBars(zt::Scene& scene) {
     for (auto* station : scene.FindObjectsOfType<CarStation>(true)) station->ChargeImage = &ChargeBar(scene, station->gameObject());
-    if (auto* train = scene.FindObjectOfType<Train>(true)) train->ChargeImage = &ChargeBar(scene, train->gameObject());
+    if (auto* train = scene.FindObjectOfType<Train>(true)) {
+        train->ChargeImage = &ChargeBar(scene, train->gameObject());
+        // The line starts at region 1, the first region of every game.
+        if (auto* first = scene.FindIncludingHidden(FirstTrainStationName)) train->FirstTrainStation = first->GetComponent<TrainStation>();
+    }
 }

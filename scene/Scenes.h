@@ -7,7 +7,7 @@ void RegisterScenes();
 // The builders of "GameScene", one per area of the scene; GameScene.cpp calls them in this order.
 void SetExecutionOrders();
 void BuildWorld(zt::Scene& scene);                      // scene/World.cpp: plant, regions, houses, towers
-// scene/ChargeBars.cpp: the charge bars of the car stations and the train
+// scene/ChargeBars.cpp: the charge bars of the car stations and the train, and where the train starts
 void BuildChargeBars(zt::Scene& scene);
 void BuildHud(zt::Scene& scene, zt::GameObject& canvas);  // scene/Hud.cpp: HUD, panels, screens
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas);  // scene/FirstRun.cpp: greeting, start button

@@ -224,6 +224,19 @@ TEST(Restore, ACarStationRestoredFullPaysAndChargesAgain) {
     EXPECT_LT(station.ChargeImage->fillAmount(), 0.05f);
 }
 
+TEST(Restore, ATrainRestoredHalfChargedPaysAfterHalfACharge) {
+    Data saved = RegionOneGame();
+    saved.UpgradeLevelTrain = 1;
+    saved.FillAmountTrain = 0.5f;
+    RestoredGame r(saved);
+    const Train& train = *Train::instance;
+    const double half = 0.5 * train.BaseElectricityForCharge / train.BaseExtraPerSecForCharge;
+    r.game.advance(half - 0.5);
+    EXPECT_GT(train.ChargeImage->fillAmount(), 0.99f);
+    r.game.advance(1);
+    EXPECT_LT(train.ChargeImage->fillAmount(), 0.01f);
+}
+
 TEST(Restore, BurningRegionKeepsItsCarStationFillTheTrainEarnsAnyway) {
     Data saved = RegionOneGame();
     saved.UpgradeLevelCarStation01 = 2;
