@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/UILabratory.h"
 #include "economy/ElectricityManagement.h"
+#include "hazards/Voltammeter.h"
 #include "hazards/DisableReviveButton.h"
 #include "hazards/ReviveManager.h"
 #include "platform/Image.h"
@@ -18,6 +19,7 @@
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
 #include "ui/UIProgressBars.h"
+#include "ui/UIUpgrade.h"
 
 namespace {
 
@@ -113,6 +115,21 @@ TEST(UiPanels, ThePowerPlantAreaStaysHiddenWhenTheButtonsComeBack) {
     ui.ConstraintProduction(true);
     EXPECT_TRUE(ui.PowerPlantUIPlaceHolder->activeSelf());
     EXPECT_TRUE(ui.PowerPlantActiveInHeirachy);
+}
+
+TEST(UiPanels, BuyingARegionWhileAnotherBurnsKeepsThePlantFromGrowing) {
+    Harness h;
+    StartPlant(h);
+    auto& ui = *UIManager::instance;
+    UIUpgrade::instance->Voltammeters[0]->SetCablesOnFire();
+    ASSERT_FALSE(ui.CanUpgradePowerPlant);
+    ui.ConstraintProduction(false);
+    Money(UIUpgrade::instance->Region02UnlockPrice);
+    UIUpgrade::instance->Region_02_Unlock();
+    EXPECT_TRUE(ui.PowerPlantActiveInHeirachy);
+    EXPECT_FALSE(ui.CanUpgradePowerPlant);
+    Money(1e12);
+    EXPECT_FALSE(On(h, "PowerPlantUpgradeBtn"));
 }
 
 TEST(UiPanels, TheLaterGameScreensComeInTurn) {

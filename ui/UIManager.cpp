@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/StringKeys.h"
 #include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
 #include "hazards/DisableReviveButton.h"
 #include "hazards/ReviveManager.h"
 #include "notifications/NotificationPool.h"
@@ -140,11 +142,20 @@ void UIManager::EnableUpgradeButtons() {
     if (auto* buttons = UIButtonsController::instance.get()) buttons->FixProductionButtons();
 }
 
+// Buying a region while another one burns brings the power plant's area back, but the plant may not
+// grow before the repair.
 void UIManager::ConstraintProduction(bool active) {
     Show(PowerPlantUIPlaceHolder, active);
     PowerPlantActiveInHeirachy = active;
-    CanUpgradePowerPlant = active;
+    CanUpgradePowerPlant = active && !AnyRegionOnFire();
     if (!active) RemovePowerPlantNotifications();
+}
+
+bool UIManager::AnyRegionOnFire() const {
+    if (auto* control = SubstationsControl::instance.get())
+        for (const Substation* s : control->Substations)
+            if (s && s->OnFire) return true;
+    return false;
 }
 
 void UIManager::MakeUpgradeButton(zt::Button* button) const {

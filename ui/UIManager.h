@@ -69,5 +69,7 @@ public:
     void OnDestroy() override;
 
 private:
+    bool AnyRegionOnFire() const;
+
     bool _panelsOpen = false;
 };
