@@ -64,6 +64,8 @@ constexpr float OfflineLimitSeconds = 7200;
 // ---- Landscape: the horizon sits a little above the middle of each view, under the plant ----
 constexpr Vec3 SkyOffset{0, 3, 10};
 constexpr Vec2 SkySize{13, 14};  // wider than a view so blends between views never show its edge
+// Views of plain land on each side of the regions: a 16:9 screen held sideways is 2.6 views wide.
+constexpr int SceneryViewsBeyondEnds = 2;
 constexpr Vec3 BackHillOffset{-2.5f, -0.2f, 9};
 constexpr Vec2 BackHillSize{9, 4};
 constexpr Vec3 FrontHillOffset{3.0f, 0.4f, 9};
@@ -311,6 +313,13 @@ void BuildWorld(Scene& scene) {
         camera.Priority = r == 0 ? 1 : 0;
         controlRoom.regionsVirtualCameras[r] = &camera;
         BuildLandscape(scene, world, RegionViews[r] - Vec3{0, 0, RegionViews[r].z}, r);
+    }
+    // Land beyond the first and the last region, so that a wide (landscape) screen never sees the edge.
+    const Vec3 step = RegionViews[1] - RegionViews[0];
+    for (int k = 1; k <= SceneryViewsBeyondEnds; ++k) {
+        Vec3 before = RegionViews[0] - step * static_cast<float>(k), after = RegionViews[3] + step * static_cast<float>(k);
+        BuildLandscape(scene, world, before - Vec3{0, 0, before.z}, 3 + k);
+        BuildLandscape(scene, world, after - Vec3{0, 0, after.z}, 5 + k);
     }
 
     // The power plant, its wind towers and its burst when a house lights up.
