@@ -25,6 +25,8 @@ constexpr float SizeStep = 1.25f;
 constexpr int ExactPixels = 2048;
 // The sizes asked for are remembered for a frame; past this many the stale ones are dropped.
 constexpr std::size_t AskedCap = 4096;
+// A painting not drawn for this many frames (two seconds) is let go.
+constexpr std::uint64_t UnusedFrames = 120;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
 // A pattern along a line narrower than this would only speckle it.
@@ -432,6 +434,14 @@ void SdlRenderer::End() {
 }
 
 void SdlRenderer::Trim() {
+    // Now and then, paintings left unused for a while go, so the cache holds what the screen shows.
+    if (_frame % UnusedFrames == 0)
+        std::erase_if(_paintings, [&](auto& kv) {
+            if (kv.second.used + UnusedFrames > _frame) return false;
+            _bytes -= static_cast<std::size_t>(kv.second.w) * kv.second.h * 4;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
     if (_bytes <= Budget) return;
     std::vector<std::pair<std::uint64_t, decltype(_paintings)::iterator>> byAge;
     for (auto it = _paintings.begin(); it != _paintings.end(); ++it) byAge.emplace_back(it->second.used, it);

@@ -17,6 +17,8 @@ constexpr int SmallestSize = 8;
 constexpr std::size_t Budget = 8u << 20;
 // Layouts are tiny; a cap on their number keeps a counting text from piling them up.
 constexpr std::size_t LayoutCap = 2000;
+// A line picture not shown for this many frames (two seconds) is let go.
+constexpr std::uint64_t UnusedFrames = 120;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -157,6 +159,14 @@ void TextCache::Draw(const TextCmd& cmd) {
 
 void TextCache::Trim() {
     ++_frame;
+    // Now and then, lines left unshown for a while go (a counting amount leaves one behind per second).
+    if (_frame % UnusedFrames == 0)
+        std::erase_if(_lines, [&](auto& kv) {
+            if (kv.second.used + UnusedFrames > _frame) return false;
+            _bytes -= static_cast<std::size_t>(kv.second.w) * kv.second.h * 4;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
     if (_layouts.size() > LayoutCap) std::erase_if(_layouts, [&](const auto& kv) { return kv.second.used + 1 < _frame; });
     if (_bytes <= Budget) return;
     std::vector<std::pair<std::uint64_t, decltype(_lines)::iterator>> byAge;
