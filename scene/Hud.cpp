@@ -29,6 +29,7 @@
 #include "ui/UIClosePanels.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIExit.h"
+#include "ui/UIFitToCanvas.h"
 #include "ui/UIIncomePerSecond.h"
 #include "ui/UILockAnimationEvent.h"
 #include "ui/UIManagementBillboard.h"
@@ -107,6 +108,7 @@ constexpr float RowHeight = 210;
 constexpr float RowGap = 16;
 constexpr Vec2 BuyButtonSize{330, 140};
 constexpr Vec2 CardSize{960, 1320};
+constexpr float CardMargin = 80;  // a card keeps a little of the dimmed world above and below it
 constexpr float LockOpenSeconds = 0.6f;
 // Where each tab's background sits inside the sheet; the production page is a little taller.
 constexpr Vec3 ProductionPosition{0, -30, 0};
@@ -259,7 +261,9 @@ GameObject& Screen(Scene& scene, const std::string& name, GameObject& parent, Co
 }
 
 GameObject& Card(Scene& scene, GameObject& parent, Vec2 size) {
-    return Place(Box(scene, "Card", parent, Sprites::Panel, Paper), {0.5f, 0.5f}, {0, 0}, size);
+    auto& card = Place(Box(scene, "Card", parent, Sprites::Panel, Paper), {0.5f, 0.5f}, {0, 0}, size);
+    card.AddComponent<UIFitToCanvas>().ReservedHeight = CardMargin;
+    return card;
 }
 
 zt::Image& Bar(Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
@@ -344,7 +348,9 @@ UIProgressBars& BuildProgressBars(Scene& scene, GameObject& hud) {
     return bars;
 }
 
-void BuildRegionSwitches(Scene& scene, GameObject& hud, UIUpgrade& upgrade) {
+// The switches of regions 2 to 4 come back for the upgrade panel.
+std::array<zt::Button*, 3> BuildRegionSwitches(Scene& scene, GameObject& hud) {
+    std::array<zt::Button*, 3> out{};
     auto& bar = Node(scene, "RegionSwitches", hud);
     Place(bar, {0.5f, 1}, {0, -TopStripHeight - ProgressBarsHeight - 24 - MinTouch / 2}, {1000, MinTouch});
     for (int r = 0; r < 4; ++r) {
@@ -354,8 +360,9 @@ void BuildRegionSwitches(Scene& scene, GameObject& hud, UIUpgrade& upgrade) {
                              },
                              r == 0);
         Place(b.gameObject(), {0, 0.5f}, {125 + 250.f * r, 0}, {236, MinTouch});
-        if (r > 0) upgrade.SwitchControlls[r - 1] = &b;
+        if (r > 0) out[r - 1] = &b;
     }
+    return out;
 }
 
 GameObject& Page(Scene& scene, const std::string& name, GameObject& sheet) {
@@ -500,6 +507,7 @@ void BuildConsumptionPage(Scene& scene, GameObject& page, Refs& r) {
 void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
     auto& sheet = Node(scene, "UpgradePanel", hud);
     Place(sheet, {0.5f, 0}, {0, 0}, {1080, SheetHeight}, {0.5f, 0});
+    sheet.AddComponent<UIFitToCanvas>().ReservedHeight = TopStripHeight + ProgressBarsHeight;
     sheet.SetActive(false);
     r.ui->UpgradePanel = &sheet;
     auto& upgrade = sheet.AddComponent<UIUpgrade>();
@@ -675,7 +683,8 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
         Shortfall(scene, box, *buy.button,
                   [offline] {
                       const Labratory* l = Labratory::instance.get();
-                      if (!l) return 0.0;
+                      // Before the invention is offered, its production line tells what is missing.
+                      if (!l || !(offline ? l->AvailableOfflineModeEarning : l->AvailableTimeTravel)) return 0.0;
                       const auto& table = offline ? l->OfflineEarningsMoneyToBuy : l->TimeTravelMoneyToBuy;
                       const int level = offline ? l->CurrentOfflineModeEarningLevel : l->CurrentTimeTravelLevel;
                       return level >= 0 && level < static_cast<int>(table.size()) ? table[level] : 0.0;
@@ -843,10 +852,11 @@ void BuildHud(Scene& scene, GameObject& canvas) {
     ui.uiProgressBars = &bars;
     if (auto* room = scene.FindObjectOfType<UIControlRoom>(true)) room->uIProgressBars = &bars;
 
+    auto switches = BuildRegionSwitches(scene, hud);
     Refs refs{&ui, nullptr, nullptr, nullptr};
     BuildUpgradePanel(scene, hud, refs);
     refs.upgrade->Voltammeters = meters;
-    BuildRegionSwitches(scene, hud, *refs.upgrade);
+    refs.upgrade->SwitchControlls = switches;
     BuildNotificationPopUps(scene, hud, refs, billboard);
     BuildLaboratory(scene, hud, refs);
     BuildScreens(scene, hud, ui);
