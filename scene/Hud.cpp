@@ -287,8 +287,6 @@ T* InWorld(Scene& scene, const std::string& objectName) {
 struct Refs {
     UIManager* ui;
     UIUpgrade* upgrade;
-    UILabratory* lab;
-    UITabs* tabs;
 };
 
 void BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
@@ -518,7 +516,6 @@ void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
     auto& tabsObject = Node(scene, "Tabs", sheet);
     Place(tabsObject, {0.5f, 1}, {0, -TabHeight / 2 - 10}, {1080, TabHeight});
     auto& tabs = tabsObject.AddComponent<UITabs>();
-    r.tabs = &tabs;
     tabs.UpgradePanelImage = background.GetComponent<zt::Image>();
     tabs.UpgradePanelBackground = Sprites::Sheet;
     tabs.ProductionUpgradePanelBackground = Sprites::Sheet;
@@ -643,7 +640,6 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
     Fill(Box(scene, "Icon", close.gameObject(), Sprites::IconClose, White), 28, 28, 28, 28);
 
     auto& lab = panel.AddComponent<UILabratory>();
-    r.lab = &lab;
     struct Invention {
         const char* name;
         const char* title;
@@ -853,7 +849,7 @@ void BuildHud(Scene& scene, GameObject& canvas) {
     if (auto* room = scene.FindObjectOfType<UIControlRoom>(true)) room->uIProgressBars = &bars;
 
     auto switches = BuildRegionSwitches(scene, hud);
-    Refs refs{&ui, nullptr, nullptr, nullptr};
+    Refs refs{&ui, nullptr};
     BuildUpgradePanel(scene, hud, refs);
     refs.upgrade->Voltammeters = meters;
     refs.upgrade->SwitchControlls = switches;
