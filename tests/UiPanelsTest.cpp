@@ -9,7 +9,10 @@
 #include "hazards/Voltammeter.h"
 #include "hazards/DisableReviveButton.h"
 #include "hazards/ReviveManager.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "tests/UiGame.h"
@@ -18,7 +21,9 @@
 #include "ui/UIControlRoom.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopUpMoney.h"
 #include "ui/UIProgressBars.h"
+#include "ui/UITabs.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -258,4 +263,53 @@ TEST(UiPanels, AnUnaffordablePurchaseTellsHowMuchIsMissing) {
     Money(price);
     h.frames(1);
     EXPECT_EQ(line->text, "");
+}
+
+TEST(UiPanels, EachTabShowsOnlyItsPageOnItsBackground) {
+    Harness h;
+    StartPlant(h);
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    auto& tabs = *UITabs::instance;
+    struct Tab {
+        const char* button;
+        zt::GameObject* page;
+        zt::Vec3 position;
+    };
+    for (const Tab& tab : {Tab{"DistributionTabButton", tabs.Distribution, tabs.DefaultPosition},
+                           Tab{"ConsumptionTabButton", tabs.Consumption, tabs.DefaultPosition},
+                           Tab{"ProductionTabButton", tabs.Production, tabs.ProductionPosition}}) {
+        ASSERT_TRUE(h.press(tab.button));
+        for (auto* page : {tabs.Production, tabs.Distribution, tabs.Consumption})
+            EXPECT_EQ(page->activeSelf(), page == tab.page) << tab.button;
+        EXPECT_EQ(tabs.UpgradePanelRectTransform->anchoredPosition.x, tab.position.x);
+        EXPECT_EQ(tabs.UpgradePanelRectTransform->anchoredPosition.y, tab.position.y);
+    }
+}
+
+TEST(UiPanels, APopUpsCloseButtonHidesItAndLetsTheIconsShowAgain) {
+    Harness h;
+    StartPlant(h);
+    auto& pool = *NotificationPool::instance;
+    auto& iconObject = zt::Scene::Main().CreateObject("Icon");
+    auto& icon = iconObject.AddComponent<zt::Image>();
+    icon.SetEnabled(false);
+    pool.IconsImages.push_back(&icon);
+    h.find("PowerPlantNotification")->SetActive(true);
+    ASSERT_TRUE(h.press("PowerPlantNotificationExit"));
+    EXPECT_FALSE(h.shown("PowerPlantNotification"));
+    EXPECT_TRUE(icon.enabled());
+}
+
+TEST(UiPanels, AMoneyPopUpEndsInABurstOfThirtyCoins) {
+    Harness h;
+    h.frames(1);
+    auto& popUp = zt::Scene::Main().CreateObject("PopUp");
+    auto& coins = zt::Scene::Main().CreateObject("Coins").AddComponent<zt::ParticleSystem>();
+    auto& money = popUp.AddComponent<UIPopUpMoney>();
+    money.MoneyVFX = &coins;
+    money.DisableToVFX();
+    EXPECT_EQ(coins.emittedCount(), UIPopUpMoney::BurstParticles);
+    EXPECT_EQ(UIPopUpMoney::BurstParticles, 30);
+    EXPECT_FALSE(popUp.activeSelf());
 }
