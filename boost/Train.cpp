@@ -1,5 +1,6 @@
 #include "boost/Train.h"
 
+#include "platform/SingleInstance.h"
 #include <cmath>
 
 #include "boost/TrainStation.h"
@@ -27,11 +28,7 @@ double CostAt(double baseCost, float growth, int level) {
 
 void Train::Awake() {
     OnTrainUnlocked.Clear();
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void Train::Upgrade() {

@@ -5,19 +5,16 @@
 #include "core/StringKeys.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "platform/TextFile.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
+#include "platform/TextFile.h"
 #include "ui/UIManager.h"
 
 using zt::Preferences;
 
 void GameManager::Awake() {
     FullReset.Clear();
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     if (!Preferences::HasKey(StringKeys::FIRST_GAME)) Preferences::SetInt(StringKeys::FIRST_GAME, SaveExists() ? 0 : 1);
 }
 

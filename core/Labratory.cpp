@@ -2,14 +2,11 @@
 
 #include "economy/ElectricityManagement.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "ui/UIButtonsController.h"
 
 void Labratory::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void Labratory::Start() {

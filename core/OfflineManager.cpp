@@ -1,5 +1,6 @@
 #include "core/OfflineManager.h"
 
+#include "platform/SingleInstance.h"
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -16,11 +17,7 @@
 using zt::Preferences;
 
 void OfflineManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void OfflineManager::LoadAndCalculateOfflineTime(bool timeTraveler) {

@@ -1,5 +1,6 @@
 #include "core/PlayerData.h"
 
+#include "platform/SingleInstance.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -66,11 +67,7 @@ float OfflineCycles(float seconds, float savedFill, float cycleSeconds, double i
 }  // namespace
 
 void PlayerData::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     _carStationsFiller = 1.f / CarStationCycleSeconds;
 }
 

@@ -1,5 +1,6 @@
 #include "core/UILabratory.h"
 
+#include "platform/SingleInstance.h"
 #include <charconv>
 
 #include "core/Labratory.h"
@@ -36,11 +37,7 @@ std::string Minutes(float seconds) {
 }  // namespace
 
 void UILabratory::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     Lab__ = Labratory::instance.get();
     RefreshTexts();
 }

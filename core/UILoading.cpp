@@ -4,15 +4,12 @@
 #include "economy/SubstationsControl.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Time.h"
 #include "ui/UIManager.h"
 
 void UILoading::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     _loadLerpValue = 0;
 }
 

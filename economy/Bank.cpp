@@ -1,6 +1,7 @@
 #include "economy/Bank.h"
 
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
@@ -8,11 +9,7 @@
 void Bank::Awake() {
     OnRecieveIncome.Clear();
     OnLoseIncome.Clear();
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void Bank::SetCurrentTotal(double value) {

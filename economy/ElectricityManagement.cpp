@@ -1,5 +1,6 @@
 #include "economy/ElectricityManagement.h"
 
+#include "platform/SingleInstance.h"
 #include <string>
 
 #include "economy/Bank.h"
@@ -42,11 +43,7 @@ const Band& BandOf(int level) {
 
 void ElectricityManagement::Awake() {
     UpgradeEvent.Clear();
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void ElectricityManagement::SetCurrentProduction(double value) {

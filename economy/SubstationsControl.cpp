@@ -5,15 +5,12 @@
 #include "economy/Substation.h"
 #include "hazards/Cables.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "ui/UIManager.h"
 #include "ui/UISpriteChanger.h"
 
 void SubstationsControl::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void SubstationsControl::Start() {

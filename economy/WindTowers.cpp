@@ -1,5 +1,6 @@
 #include "economy/WindTowers.h"
 
+#include "platform/SingleInstance.h"
 #include <algorithm>
 #include <string>
 
@@ -9,11 +10,7 @@
 #include "platform/Scene.h"
 
 void WindTowers::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     if (SmallTowersParent) _smallTowers = SmallTowersParent->children();
     if (BigTowersParent) _bigTowers = BigTowersParent->children();
 }

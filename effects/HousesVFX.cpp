@@ -1,13 +1,10 @@
 #include "effects/HousesVFX.h"
 
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void HousesVFX::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 const zt::AnimationCurve& HousesVFX::CurveOf(HouseType type) const {

@@ -2,13 +2,10 @@
 
 #include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void VFXManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void VFXManager::PlayUnlockVfxOnPowerPlant() {

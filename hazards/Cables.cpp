@@ -3,13 +3,10 @@
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void Cables::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void Cables::OnRegionUnlocked() { Hum(CablesRegionsParent, RegionsUnlocked++); }

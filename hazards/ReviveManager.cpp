@@ -1,19 +1,16 @@
 #include "hazards/ReviveManager.h"
 
-#include "hazards/DisableReviveButton.h"
 #include "economy/Bank.h"
+#include "hazards/DisableReviveButton.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
 
 void ReviveManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     Disablers = scene().FindObjectsOfType<DisableReviveButton>(true);
 }
 

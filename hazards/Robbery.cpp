@@ -1,13 +1,10 @@
 #include "hazards/Robbery.h"
 
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void Robbery::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void Robbery::SetActivedRobbery(bool) { _armed = true; }

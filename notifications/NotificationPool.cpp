@@ -3,13 +3,10 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void NotificationPool::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void NotificationPool::ConstraintIcons(bool ActiveImage) {

@@ -9,16 +9,11 @@
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 namespace zt {
 
-void EventSystem::Awake() {
-    if (current && current.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    current = this;
-}
+void EventSystem::Awake() { BecomeSingleInstance(current, this); }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<GameObject*> hits;

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Time.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIControlRoom.h"
@@ -19,11 +20,7 @@
 using zt::Preferences;
 
 void FirstGame::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     GameManager::FullReset.Add(this, &FirstGame::InitilizeFirstGameStuff);
 }
 

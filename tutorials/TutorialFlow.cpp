@@ -4,6 +4,7 @@
 #include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
 #include "tutorials/FirstGame.h"
 #include "ui/UIManager.h"
 
@@ -13,11 +14,7 @@
 #include "platform/Scene.h"
 
 void TutorialFlow::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void TutorialFlow::StartTutorial(TutorialName tutorialName, bool hasDelay) {

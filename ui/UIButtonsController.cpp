@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -26,11 +27,7 @@ void SetInteractable(zt::Button* button, bool value) {
 }  // namespace
 
 void UIButtonsController::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     SecurityUpgrades.clear();
     SecurityButtons.clear();
     for (auto* entry : scene().FindObjectsOfType<UISecurityNames>(true)) {

@@ -3,14 +3,11 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "ui/UIManager.h"
 
 void UIClosePanels::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void UIClosePanels::Update() {

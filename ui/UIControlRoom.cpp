@@ -1,15 +1,12 @@
 #include "ui/UIControlRoom.h"
 
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/VirtualCamera.h"
 #include "ui/UIProgressBars.h"
 
 void UIControlRoom::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void UIControlRoom::SetCurrentActiveRegion(int value) {

@@ -1,5 +1,6 @@
 #include "ui/UIManagementBillboard.h"
 
+#include "platform/SingleInstance.h"
 #include <cstdio>
 
 #include "economy/ElectricityManagement.h"
@@ -8,11 +9,7 @@
 #include "ui/AbbrevationUtility.h"
 
 void UIManagementBillboard::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 // The power boost adds its extra production here once the boost exists.

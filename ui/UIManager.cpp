@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/StringKeys.h"
+#include "core/UILabratory.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
@@ -13,11 +14,11 @@
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
-#include "core/UILabratory.h"
 #include "ui/UIProgressBars.h"
 
 namespace {
@@ -40,11 +41,7 @@ void RemovePowerPlantNotifications() {
 }  // namespace
 
 void UIManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     CanUpgradePowerPlant = true;
     PowerPlantActiveInHeirachy = true;
     if (uiProgressBars) uiProgressBars->Init();

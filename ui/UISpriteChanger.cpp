@@ -8,16 +8,13 @@
 #include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIButtonsController.h"
 #include "ui/UIUpgrade.h"
 
 void UISpriteChanger::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    zt::BecomeSingleInstance(instance, this);
 }
 
 void UISpriteChanger::ActivateNextRegionLock(int NextRegionID, zt::Button* LockButton) {

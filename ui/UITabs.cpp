@@ -4,13 +4,10 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 
 void UITabs::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     if (UpgradePanelImage) UpgradePanelRectTransform = UpgradePanelImage->rectTransform();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/UIUpgrade.h"
 
+#include "platform/SingleInstance.h"
 #include <string>
 
 #include "boost/CarStation.h"
@@ -38,11 +39,7 @@ void ShowParent(zt::Button* button, bool shown) {
 }  // namespace
 
 void UIUpgrade::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    if (!zt::BecomeSingleInstance(instance, this)) return;
     TEXT_CarStations = {TEXT_CarStation01, TEXT_CarStation02, TEXT_CarStation03, TEXT_CarStation04};
     RefreshCostTexts();
 }
