@@ -1,12 +1,13 @@
 #ifdef ZENTORIA_WITH_FRONTEND
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "economy/Distribution.h"
-#include "economy/ElectricityManagement.h"
 #include "frontend/Offscreen.h"
 #include "platform/Scene.h"
-#include "sim/DebugActions.h"
 #include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 
 namespace {
 
@@ -19,26 +20,59 @@ Harness::Options PhoneScreen() {
     return o;
 }
 
-// A late game: the plant upgraded through its own operation as far as the regions allow, then every
-// house of every region lit.
+// A late game, reached through the game's own buttons as a returning player: the plant upgraded region
+// after region, every region bought; then any house still dark is lit through its region.
+constexpr const char* LateGameScript = R"(
+wait 2
+press GreetingButton
+wait 2
+press FirstStartButton
+wait 2
+pref int FirstGame 0
+focus lost
+restart
+wait 6
+press CloseAwayScreen
+money 1e15
+press UpgradeBtn
+press ProductionTabButton
+repeat 40 press PowerPlantUpgradeBtn
+press DistributionTabButton
+press Region02UnlockBTN
+press ProductionTabButton
+repeat 40 press PowerPlantUpgradeBtn
+press DistributionTabButton
+press Region03UnlockBTN
+press ProductionTabButton
+repeat 40 press PowerPlantUpgradeBtn
+press DistributionTabButton
+press Region04UnlockBTN
+press ProductionTabButton
+repeat 40 press PowerPlantUpgradeBtn
+press UpgradeBtn
+)";
+
 void LateGame(Harness& game) {
-    game.advance(2);
-    game.press("StartButton");
-    for (int i = 0; i < 100; ++i) {
-        DebugActions::SetMoney(1e15);
-        if (auto* plant = ElectricityManagement::instance.get()) plant->Upgrade();
-        game.frames(1);
-    }
+    std::istringstream script(LateGameScript);
+    std::ostringstream notes;  // presses on the plant's button once a region is full are expected
+    ScriptRunner::Run(game, ScriptRunner::Parse(script), notes);
     for (Distribution* d : zt::Scene::Main().FindObjectsOfType<Distribution>(true))
         while (d->OnCounts < d->HouseCounts) d->LightUpNewHouse();
+    game.advance(3);
+}
+
+// The first screen of a first game, past the greeting: the plant and the first region's dark houses.
+void FirstStart(Harness& game) {
     game.advance(2);
+    game.press("GreetingButton");
+    game.advance(3);
 }
 
 void DrawFrame(benchmark::State& state, bool late) {
     frontend::Offscreen screen(Width, Height);
     Harness game(PhoneScreen());
     if (late) LateGame(game);
-    else game.advance(3);
+    else FirstStart(game);
     screen.Draw();  // the first frame paints the art; the benchmark measures the frames after it
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frontend/Art.h"
@@ -27,12 +29,16 @@ constexpr int ExactPixels = 2048;
 constexpr std::size_t AskedCap = 4096;
 // A painting not drawn for this many frames (two seconds) is let go.
 constexpr std::uint64_t UnusedFrames = 120;
+// Pixels of rasterised cables kept for blending in again: a screenful of cables several times over.
+constexpr std::size_t StampBudget = 1u << 20;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
 // A pattern along a line narrower than this would only speckle it.
 constexpr float PatternWidth = 2;
 // The pattern takes the line's colour, this much nearer to white, so it reads as a sheen of the cable.
 constexpr float PatternLightness = 0.55f;
+// How far towards white the sheen takes a cable drawn straight into the pixels.
+constexpr float SheenStrength = PatternLightness + 0.3f;
 
 Uint8 Byte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
 SDL_Color ToSdl(zt::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -59,7 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> t
 SdlRenderer::~SdlRenderer() { Forget(); }
 
 void SdlRenderer::Forget() {
-    for (auto& [key, p] : _paintings) SDL_DestroyTexture(p.texture);
+    for (auto& [key, p] : _paintings)
+        if (p.texture) SDL_DestroyTexture(p.texture);
     _paintings.clear();
     _bytes = 0;
     _text.Clear();
@@ -89,8 +96,9 @@ void SdlRenderer::Begin(zt::Color clear) {
     SDL_RenderClear(_renderer);
 }
 
-SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint) {
-    auto key = std::make_tuple(name, static_cast<int>(look), w, h, tint);
+SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint,
+                                          bool own) {
+    const Key key{Id(name), static_cast<int>(look), w, h, tint, own};
     if (auto it = _paintings.find(key); it != _paintings.end()) {
         it->second.used = _frame;
         return &it->second;
@@ -102,6 +110,7 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
     else Art::PaintMissing(cr, w, h);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    if (own) return Keep(key, surface, tint);
     // Cairo keeps colours multiplied by their alpha; SDL blends plain colours. A tint is multiplied in
     // on the way.
     const int stride = cairo_image_surface_get_stride(surface);
@@ -139,6 +148,161 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
     if (!p.texture) return nullptr;
     _bytes += static_cast<std::size_t>(w) * h * 4;
     return &(_paintings[key] = p);
+}
+
+SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint) {
+    // Cairo's colours multiplied by their alpha are just what blending them in needs; the tint is
+    // multiplied in, and each row remembers where its visible pixels start and end.
+    Painting p;
+    p.w = cairo_image_surface_get_width(surface);
+    p.h = cairo_image_surface_get_height(surface);
+    p.used = _frame;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
+    p.pixels.resize(static_cast<std::size_t>(p.w) * p.h);
+    p.spans.resize(static_cast<std::size_t>(p.h) * 2);
+    for (int y = 0; y < p.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        int first = p.w, last = 0;
+        for (int x = 0; x < p.w; ++x) {
+            std::uint32_t px = row[x];
+            if (tint != NoTint) {
+                auto ch = [&](int shift, std::uint32_t t) { return ((px >> shift) & 0xff) * t * ta / (255 * 255) << shift; };
+                px = ((px >> 24) * ta / 255 << 24) | ch(16, tr) | ch(8, tg) | ch(0, tb);
+            }
+            p.pixels[static_cast<std::size_t>(y) * p.w + x] = px;
+            if (px >> 24) {
+                first = std::min(first, x);
+                last = x + 1;
+            }
+        }
+        p.spans[2 * y] = first;
+        p.spans[2 * y + 1] = last;
+    }
+    cairo_surface_destroy(surface);
+    _bytes += p.pixels.size() * 4;
+    return &(_paintings[key] = std::move(p));
+}
+
+// The sheen of the "cable" pattern at a point of its repeat (0 to 1): a soft pulse in the middle.
+float CableSheen(float u) {
+    const float d = std::fabs(u - 0.5f) / 0.4f;
+    return d >= 1 ? 0.f : (1 - d * d) * (1 - d * d);
+}
+
+// Source over destination, with the source's colours already multiplied by its alpha; the
+// destination keeps its own alpha byte.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t inv = 255 - (s >> 24);
+    const std::uint32_t rb = (((d & 0xff00ffu) * inv) >> 8) & 0xff00ffu, g = (((d & 0xff00u) * inv) >> 8) & 0xff00u;
+    return (d & 0xff000000u) | ((s & 0xffffffu) + rb + g);
+}
+
+// Rasterises a cable: each pixel within its width (and a fading pixel beyond) gets the cable's colour,
+// with its coverage, as a colour multiplied by its alpha.
+template <class Plot>
+void RasterLine(const LineCmd& cmd, int width, int height, Plot plot) {
+    const float hw = cmd.width / 2, thin = std::min(1.f, cmd.width), outer = hw + 0.5f;
+    const bool sheen = !cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth;
+    const bool uniform = cmd.startColor == cmd.endColor;
+    const float outer2 = outer * outer, perRepeat = sheen ? 1 / cmd.patternLength : 0;
+    float s0 = 0, total = 0;
+    for (std::size_t i = 1; i < cmd.points.size(); ++i) total += (cmd.points[i] - cmd.points[i - 1]).Length();
+    total = std::max(total, 1e-3f);
+    for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {
+        const zt::Vec2 a = cmd.points[i], b = cmd.points[i + 1], d = b - a;
+        const float len = d.Length();
+        if (len < 1e-4f) continue;
+        const float invLen2 = 1 / (len * len);
+        const zt::Color ca = Mix(cmd.startColor, cmd.endColor, s0 / total), cb = Mix(cmd.startColor, cmd.endColor, (s0 + len) / total);
+        const float reach = hw + 1;
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+        const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+        const float left = std::min(a.x, b.x) - reach, right = std::max(a.x, b.x) + reach;
+        for (int y = y0; y <= y1; ++y) {
+            const float py = static_cast<float>(y) + 0.5f, dy = py - a.y;
+            // The columns this row can touch: around where the segment crosses it, or all of them for a
+            // nearly level segment.
+            float xa = left, xb = right;
+            if (std::fabs(d.y) > 1e-3f) {
+                const float cx = a.x + d.x * (dy / d.y), spread = reach * len / std::fabs(d.y);
+                xa = std::max(left, cx - spread);
+                xb = std::min(right, cx + spread);
+            }
+            const int xEnd = std::min(width - 1, static_cast<int>(std::ceil(xb)));
+            for (int x = std::max(0, static_cast<int>(std::floor(xa))); x <= xEnd; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - a.x;
+                const float t = std::clamp((dx * d.x + dy * d.y) * invLen2, 0.f, 1.f);
+                const float ex = dx - d.x * t, ey = dy - d.y * t, dist2 = ex * ex + ey * ey;
+                if (dist2 >= outer2) continue;
+                const float dist = std::sqrt(dist2);
+                float r = ca.r, g = ca.g, bl = ca.b, al = ca.a;
+                if (!uniform) {
+                    r += (cb.r - ca.r) * t, g += (cb.g - ca.g) * t, bl += (cb.b - ca.b) * t, al += (cb.a - ca.a) * t;
+                }
+                if (sheen && dist < hw) {
+                    const float u = (s0 + t * len) * perRepeat + cmd.patternPhase;
+                    const float k = CableSheen(u - std::floor(u)) * std::min(1.f, hw - dist) * SheenStrength;
+                    r += (1 - r) * k, g += (1 - g) * k, bl += (1 - bl) * k;
+                }
+                const float cover = al * std::min(1.f, outer - dist) * thin * 255;
+                const std::uint32_t alpha = static_cast<std::uint32_t>(cover + 0.5f);
+                if (alpha == 0) continue;
+                const std::uint32_t premul = alpha << 24 | static_cast<std::uint32_t>(r * cover) << 16 |
+                                             static_cast<std::uint32_t>(g * cover) << 8 | static_cast<std::uint32_t>(bl * cover);
+                plot(x, y, premul);
+            }
+        }
+        s0 += len;
+    }
+}
+
+bool SameLine(const LineCmd& a, const LineCmd& b) {
+    return a.points == b.points && a.width == b.width && a.startColor == b.startColor && a.endColor == b.endColor &&
+           a.pattern == b.pattern && a.patternLength == b.patternLength && a.patternPhase == b.patternPhase;
+}
+
+std::uint64_t HashLine(const LineCmd& c) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    mix(c.points.data(), c.points.size() * sizeof(zt::Vec2));
+    mix(&c.width, sizeof c.width);
+    mix(&c.startColor, sizeof c.startColor);
+    mix(&c.endColor, sizeof c.endColor);
+    mix(c.pattern.data(), c.pattern.size());
+    mix(&c.patternLength, sizeof c.patternLength);
+    mix(&c.patternPhase, sizeof c.patternPhase);
+    return h;
+}
+
+bool SdlRenderer::CanBlendInto(SDL_Surface* s) {
+    return s && s->format->BytesPerPixel == 4 && s->format->Rshift == 16 && s->format->Gshift == 8 && s->format->Bshift == 0;
+}
+
+void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX) {
+    SDL_RenderFlush(_renderer);  // what was drawn before must be in the pixels first
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const int y0 = std::max(0, top), y1 = std::min(surface->h, top + p.h);
+    for (int y = y0; y < y1; ++y) {
+        const int sy = y - top;
+        int from = p.spans[2 * sy], to = p.spans[2 * sy + 1];
+        if (from >= to) continue;
+        if (flipX) std::tie(from, to) = std::make_pair(p.w - to, p.w - from);
+        const int x0 = std::max(0, left + from), x1 = std::min(surface->w, left + to);
+        const std::uint32_t* src = p.pixels.data() + static_cast<std::ptrdiff_t>(sy) * p.w;
+        auto* dst = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        if (flipX) {
+            for (int x = x0; x < x1; ++x) dst[x] = Over(src[p.w - 1 - (x - left)], dst[x]);
+        } else {
+            const std::uint32_t* s = src - left;
+            for (int x = x0; x < x1; ++x) dst[x] = Over(s[x], dst[x]);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint) {
@@ -232,7 +396,7 @@ void SdlRenderer::Radial(const SpriteCmd& cmd, Painting& p) {
 }
 
 void SdlRenderer::Sprite(const SpriteCmd& cmd) {
-    const SpriteInfo* info = Art::Find(cmd.name);
+    const SpriteInfo* info = Info(cmd.name);
     if (!info && _unknownLogged.insert(cmd.name).second) zt::Log::Warning("art: no picture named \"" + cmd.name + "\"");
     if (info && info->gradient) return Gradient(*info, cmd.dst, cmd.tint);
     if (info && info->framed && cmd.framed) return Framed(cmd, *info);
@@ -244,9 +408,15 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     // The tint is painted in too: SDL's fast copy works only on untinted pictures.
     const std::uint32_t tint = Pack(cmd.tint);
     if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels && Steady(cmd.name, cmd.look, ew, eh, tint)) {
+        const int x = static_cast<int>(std::lround(cmd.dst.x)), y = static_cast<int>(std::lround(cmd.dst.y));
+        // On a software target the picture is blended in by hand: several times faster than SDL's blit.
+        if (SDL_Surface* target = _target ? _target() : nullptr; CanBlendInto(target) && !cmd.flipY) {
+            if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint, true)) BlendInto(target, *p, x, y, cmd.flipX);
+            return;
+        }
         if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
             Tint(p->texture, {1, 1, 1, 1});
-            SDL_Rect dst{static_cast<int>(std::lround(cmd.dst.x)), static_cast<int>(std::lround(cmd.dst.y)), ew, eh};
+            SDL_Rect dst{x, y, ew, eh};
             int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
             if (flip == 0) SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
             else SDL_RenderCopyEx(_renderer, p->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -276,66 +446,41 @@ void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
     SDL_RenderFillRect(_renderer, &r);
 }
 
-// The sheen of the "cable" pattern at a point of its repeat (0 to 1): a soft pulse in the middle.
-float CableSheen(float u) {
-    const float d = std::fabs(u - 0.5f) / 0.4f;
-    return d >= 1 ? 0.f : (1 - d * d) * (1 - d * d);
-}
-
 bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
     SDL_Surface* surface = _target ? _target() : nullptr;
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (!CanBlendInto(surface)) return false;
     SDL_RenderFlush(_renderer);  // what was drawn before the line must be in the pixels first
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const SDL_PixelFormat& f = *surface->format;
-    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-    const float hw = cmd.width / 2, thin = std::min(1.f, cmd.width);
-    const bool sheen = !cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth;
-    float s0 = 0, total = 0;
-    for (std::size_t i = 1; i < cmd.points.size(); ++i) total += (cmd.points[i] - cmd.points[i - 1]).Length();
-    total = std::max(total, 1e-3f);
-    for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {
-        const zt::Vec2 a = cmd.points[i], b = cmd.points[i + 1], d = b - a;
-        const float len = d.Length();
-        if (len < 1e-4f) continue;
-        const zt::Color ca = Mix(cmd.startColor, cmd.endColor, s0 / total), cb = Mix(cmd.startColor, cmd.endColor, (s0 + len) / total);
-        const float reach = hw + 1;
-        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
-        const int y1 = std::min(surface->h - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
-        const float left = std::min(a.x, b.x) - reach, right = std::max(a.x, b.x) + reach;
-        for (int y = y0; y <= y1; ++y) {
-            const float py = static_cast<float>(y) + 0.5f;
-            // The columns this row can touch: around where the segment crosses it, or all of them for a
-            // nearly level segment.
-            float xa = left, xb = right;
-            if (std::fabs(d.y) > 1e-3f) {
-                const float t = (py - a.y) / d.y, cx = a.x + d.x * t, spread = reach * len / std::fabs(d.y);
-                xa = std::max(left, cx - spread);
-                xb = std::min(right, cx + spread);
-            }
-            auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-            for (int x = std::max(0, static_cast<int>(std::floor(xa))); x <= std::min(surface->w - 1, static_cast<int>(std::ceil(xb))); ++x) {
-                const zt::Vec2 p{static_cast<float>(x) + 0.5f, py};
-                const float t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (len * len), 0.f, 1.f);
-                const float dist = (p - (a + d * t)).Length();
-                const float cover = std::clamp(hw + 0.5f - dist, 0.f, 1.f);
-                if (cover <= 0) continue;
-                zt::Color c = Mix(ca, cb, t);
-                if (sheen) {
-                    const float u = (s0 + t * len) / cmd.patternLength + cmd.patternPhase;
-                    const float k = CableSheen(u - std::floor(u)) * std::clamp(hw - dist, 0.f, 1.f);
-                    c = Mix(c, Mix(c, {1, 1, 1, c.a}, PatternLightness + 0.3f), k);
-                }
-                const float alpha = c.a * cover * thin;
-                const std::uint32_t old = row[x];
-                auto channel = [&](std::uint32_t shift, float v) {
-                    const float o = static_cast<float>((old >> shift) & 0xff);
-                    return static_cast<std::uint32_t>(o + (v * 255 - o) * alpha + 0.5f) << shift;
-                };
-                row[x] = (old & f.Amask) | channel(f.Rshift, c.r) | channel(f.Gshift, c.g) | channel(f.Bshift, c.b);
-            }
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int stride = surface->pitch / 4;
+    // A cable that stays put is rasterised once and then only blended in, pixel by pixel.
+    const std::uint64_t hash = HashLine(cmd);
+    auto it = _stamps.find(hash);
+    if (it != _stamps.end() && (!SameLine(it->second.line, cmd) || it->second.stride != stride)) {
+        _stampPixels -= it->second.at.size();
+        _stamps.erase(it);
+        it = _stamps.end();
+    }
+    if (it == _stamps.end() && _stampPixels < StampBudget) {
+        auto [seen, fresh] = _linesSeen.try_emplace(hash, _frame);
+        const bool steady = !fresh && seen->second + 1 >= _frame;
+        seen->second = _frame;
+        if (steady) {
+            Stamp st{cmd, stride, {}, {}, _frame};
+            RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) {
+                st.at.push_back(static_cast<std::uint32_t>(y * stride + x));
+                st.colour.push_back(c);
+            });
+            _stampPixels += st.at.size();
+            it = _stamps.emplace(hash, std::move(st)).first;
         }
-        s0 += len;
+    }
+    if (it != _stamps.end()) {
+        Stamp& st = it->second;
+        st.used = _frame;
+        for (std::size_t i = 0; i < st.at.size(); ++i) pixels[st.at[i]] = Over(st.colour[i], pixels[st.at[i]]);
+    } else {
+        RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) { pixels[y * stride + x] = Over(c, pixels[y * stride + x]); });
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
@@ -416,8 +561,18 @@ void SdlRenderer::Pattern(const LineCmd& cmd) {
     if (!v.empty()) SDL_RenderGeometry(_renderer, p->texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+int SdlRenderer::Id(const std::string& name) {
+    if (auto it = _ids.find(name); it != _ids.end()) return it->second;
+    const int id = static_cast<int>(_ids.size());
+    _ids.emplace(name, id);
+    _infos.push_back(Art::Find(name));
+    return id;
+}
+
+const SpriteInfo* SdlRenderer::Info(const std::string& name) { return _infos[static_cast<std::size_t>(Id(name))]; }
+
 bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint) {
-    auto key = std::make_tuple(name, static_cast<int>(look), w, h, tint);
+    const Key key{Id(name), static_cast<int>(look), w, h, tint, false};
     auto [it, added] = _asked.try_emplace(key, _frame);
     const bool steady = !added && it->second + 1 >= _frame;
     it->second = _frame;
@@ -428,6 +583,12 @@ void SdlRenderer::Label(const TextCmd& cmd) { _text.Draw(cmd); }
 
 void SdlRenderer::End() {
     Trim();
+    std::erase_if(_stamps, [&](auto& kv) {
+        if (kv.second.used + 1 >= _frame) return false;
+        _stampPixels -= kv.second.at.size();
+        return true;
+    });
+    if (_linesSeen.size() > AskedCap) std::erase_if(_linesSeen, [&](const auto& kv) { return kv.second + 1 < _frame; });
     if (_asked.size() > AskedCap) std::erase_if(_asked, [&](const auto& kv) { return kv.second + 1 < _frame; });
     _text.Trim();
     ++_frame;
@@ -439,7 +600,7 @@ void SdlRenderer::Trim() {
         std::erase_if(_paintings, [&](auto& kv) {
             if (kv.second.used + UnusedFrames > _frame) return false;
             _bytes -= static_cast<std::size_t>(kv.second.w) * kv.second.h * 4;
-            SDL_DestroyTexture(kv.second.texture);
+            if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
             return true;
         });
     if (_bytes <= Budget) return;
@@ -449,7 +610,7 @@ void SdlRenderer::Trim() {
     for (auto& [used, it] : byAge) {
         if (_bytes <= Budget * 3 / 4 || used >= _frame) break;
         _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         _paintings.erase(it);
     }
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/Renderer.h"
@@ -14,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace frontend {
 
@@ -54,10 +56,19 @@ private:
         std::uint64_t used = 0;
         std::uint32_t middle = 0;  // the colour at its centre (ARGB): the flat middle of a framed picture
         std::vector<std::uint32_t> column, row;  // a framed picture's middle column and row
+        // Pictures blended in by hand have no texture: their pixels with colours multiplied by alpha,
+        // and per row the first and the end of the visible pixels.
+        std::vector<std::uint32_t> pixels;
+        std::vector<int> spans;
     };
+    using Key = std::tuple<int, int, int, int, std::uint32_t, bool>;  // picture, look, size, tint, own
     // A painting of the picture, with `tint` (RGBA bytes) multiplied into its pixels.
     static constexpr std::uint32_t NoTint = 0xffffffffu;
-    Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint = NoTint);
+    Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint = NoTint,
+                    bool own = false);
+    Painting* Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint);
+    static bool CanBlendInto(SDL_Surface* surface);
+    void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX);
     void Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint);
     void Framed(const SpriteCmd& cmd, const SpriteInfo& info);
     void Radial(const SpriteCmd& cmd, Painting& p);
@@ -66,14 +77,28 @@ private:
     void Trim();
     // Whether the picture was asked for at this size in the previous frame too.
     bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint);
+    // Pictures are known by a number within the renderer, so its caches never copy or compare names.
+    int Id(const std::string& name);
+    const SpriteInfo* Info(const std::string& name);
 
     SDL_Renderer* _renderer;
     std::function<SDL_Surface*()> _target;
     TextCache _text;
-    using Key = std::tuple<std::string, int, int, int, std::uint32_t>;  // name, look, size, tint
     std::map<Key, Painting> _paintings;
     std::map<Key, std::uint64_t> _asked;
     std::set<std::string> _unknownLogged;
+    std::unordered_map<std::string, int> _ids;
+    std::vector<const SpriteInfo*> _infos;
+    // Rasterised cables: where their pixels fall in the target (stride: its row length) and their colours.
+    struct Stamp {
+        LineCmd line;
+        int stride = 0;
+        std::vector<std::uint32_t> at, colour;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<std::uint64_t, Stamp> _stamps;
+    std::unordered_map<std::uint64_t, std::uint64_t> _linesSeen;
+    std::size_t _stampPixels = 0;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 1;
 };
