@@ -96,12 +96,6 @@ const SpriteInfo* Art::Find(const std::string& name) {
     return it == t.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> Art::Names() {
-    std::vector<std::string> out;
-    for (auto& [name, info] : Table()) out.push_back(name);
-    return out;
-}
-
 void Art::Paint(const SpriteInfo& info, cairo_t* cr, double w, double h, Look look) {
     if (info.paint) {
         info.paint(cr, w, h, look);

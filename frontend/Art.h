@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "frontend/Renderer.h"
 
@@ -34,7 +33,6 @@ class Art {
 public:
     // The entry of a picture; nullptr for a name the art does not know.
     static const SpriteInfo* Find(const std::string& name);
-    static std::vector<std::string> Names();
     // Paints the picture into a w x h box of `cr` (the box starts at the origin).
     static void Paint(const SpriteInfo& info, cairo_t* cr, double w, double h, Look look);
     // A picture for a name the art does not know: loud enough to be noticed on a screenshot.

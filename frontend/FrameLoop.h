@@ -43,8 +43,6 @@ public:
     // when the loop should end.
     bool Turn();
 
-    std::int64_t framesDrawn() const { return _drawn; }
-    std::int64_t turns() const { return _turns; }
 
 private:
     FrameHost& _host;

@@ -221,12 +221,6 @@ SceneDrawer::Particle SceneDrawer::NewParticle(Vec2 origin, float age) {
     return p;
 }
 
-std::size_t SceneDrawer::particleCount() const {
-    std::size_t n = 0;
-    for (auto& e : _effects) n += e.particles.size();
-    return n;
-}
-
 void SceneDrawer::MoveParticles(double now) {
     const float dt = _lastTime < 0 ? 0.f : static_cast<float>(std::max(0.0, now - _lastTime));
     const bool firstLook = _lastTime < 0;

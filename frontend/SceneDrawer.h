@@ -26,8 +26,6 @@ public:
     static constexpr float ParticleSize = 0.32f;
     static constexpr int MostParticlesPerEffect = 160;
 
-    std::size_t particleCount() const;
-
 private:
     struct Particle {
         zt::Vec2 at, velocity;

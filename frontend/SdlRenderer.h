@@ -45,7 +45,6 @@ public:
 
     // Forgets every painting and text picture (after the pixel density changed).
     void Forget();
-    std::size_t artBytes() const { return _bytes; }
     // The size a picture is painted at for a box side of `pixels`.
     static int PaintSize(float pixels, int maxPixels);
 
