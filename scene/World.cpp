@@ -64,8 +64,11 @@ constexpr float OfflineLimitSeconds = 7200;
 // ---- Landscape: the horizon sits a little above the middle of each view, under the plant ----
 constexpr Vec3 SkyOffset{0, 3, 10};
 constexpr Vec2 SkySize{13, 14};  // wider than a view so blends between views never show its edge
-// Views of plain land on each side of the regions: a 16:9 screen held sideways is 2.6 views wide.
-constexpr int SceneryViewsBeyondEnds = 2;
+// Views of plain land after the last region: a 16:9 screen held sideways is 2.6 views wide.
+constexpr int SceneryViewsAfterLast = 2;
+// Land before region 1 reaches past the first game's opening view, 99.3 units to the left, so the greeting
+// stands over the countryside and the glide back to the plant crosses it.
+constexpr int SceneryViewsBeforeFirst = 9;
 constexpr Vec3 BackHillOffset{-2.5f, -0.2f, 9};
 constexpr Vec2 BackHillSize{9, 4};
 constexpr Vec3 FrontHillOffset{3.0f, 0.4f, 9};
@@ -314,11 +317,14 @@ void BuildWorld(Scene& scene) {
         controlRoom.regionsVirtualCameras[r] = &camera;
         BuildLandscape(scene, world, RegionViews[r] - Vec3{0, 0, RegionViews[r].z}, r);
     }
-    // Land beyond the first and the last region, so that a wide (landscape) screen never sees the edge.
+    // Land beyond the first and the last region, so that neither the opening view nor a wide screen sees an edge.
     const Vec3 step = RegionViews[1] - RegionViews[0];
-    for (int k = 1; k <= SceneryViewsBeyondEnds; ++k) {
-        Vec3 before = RegionViews[0] - step * static_cast<float>(k), after = RegionViews[3] + step * static_cast<float>(k);
+    for (int k = 1; k <= SceneryViewsBeforeFirst; ++k) {
+        Vec3 before = RegionViews[0] - step * static_cast<float>(k);
         BuildLandscape(scene, world, before - Vec3{0, 0, before.z}, 3 + k);
+    }
+    for (int k = 1; k <= SceneryViewsAfterLast; ++k) {
+        Vec3 after = RegionViews[3] + step * static_cast<float>(k);
         BuildLandscape(scene, world, after - Vec3{0, 0, after.z}, 5 + k);
     }
 
