@@ -4,12 +4,16 @@
 
 #include "app/Commands.h"
 #include "app/SizeOption.h"
+#include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "scene/Scenes.h"
 #include "sim/Harness.h"
@@ -39,6 +43,7 @@ void PlayHeadless(int w, int h, const std::string& dataDir) {
     options.screenHeight = h;
     options.dataDir = dataDir;
     Harness game(options);
+    const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
     game.advance(GreetingAnsweredAfter);
     game.press(GreetingButton);
     game.advance(StartPressedAfter - GreetingAnsweredAfter);
@@ -49,8 +54,13 @@ void PlayHeadless(int w, int h, const std::string& dataDir) {
         lit += d->OnCounts;
         houses += d->HouseCounts;
     }
-    std::cout << "Played " << HeadlessSeconds << " s of a first game without a window"
-              << (started ? " (start button pressed)" : " (no start button to press)") << ":\n";
+    // The session ends as a closed window does, so a saved game is saved again.
+    zt::Application::NotifyFocus(false);
+    zt::Application::NotifyQuit();
+    std::cout << "Played " << HeadlessSeconds << " s of " << (firstGame ? "a first game" : "the saved game")
+              << " without a window";
+    if (firstGame) std::cout << (started ? " (start button pressed)" : " (no start button to press)");
+    std::cout << ":\n";
     if (Bank* bank = Bank::instance.get()) std::cout << "  money:       " << AbbrevationUtility::AbbreviateNumber(bank->CurrentTotal()) << "\n";
     if (auto* plant = ElectricityManagement::instance.get()) std::cout << "  plant level: " << plant->CurrentUpgradeLevel << "\n";
     std::cout << "  houses lit:  " << lit << " of " << houses << "\n";
@@ -90,6 +100,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     cmd->add_option("--frames", opts->frames, "quit after this many frames (start-up timing)")->check(CLI::PositiveNumber);
     cmd->add_option("--size", opts->size, "window size in points, WIDTHxHEIGHT")->capture_default_str();
     cmd->callback([opts, &app] {
+        zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal
         // The headless session plays in a temporary data folder unless the player named one.
         if (auto* dir = app.get_option_no_throw("--data-dir"); dir && dir->count()) opts->dataDir = dir->as<std::string>();
         Play(*opts);

@@ -111,8 +111,8 @@ constexpr Vec3 FirstRegionBlockOffset{-2.9f, -4.2f, 0};  // region 1 keeps the u
 // The window light sits on the lower half of the house front.
 constexpr Vec3 WindowOffset{0.18f, -0.12f, 0};
 constexpr Vec2 WindowSize{0.42f, 0.36f};
-// A dark house still shows its shape against the ground.
-const Color HouseOffColor{0.32f, 0.33f, 0.42f, 1};
+// A dark house is grey-blue: its shape still reads against the ground, plainly unlit beside the warm lit ones.
+const Color HouseOffColor{0.55f, 0.62f, 0.75f, 1};
 // Block tints (HouseAllignment gives a block one colour): soft pastels that read well when lit.
 constexpr std::array<unsigned, 6> BlockTints = {0xffffff, 0xfff1dc, 0xe4f3ff, 0xf6e6ff, 0xe6ffe9, 0xfff8c8};
 // Window flicker: a slow candle-like wobble per type, between half and full brightness.
