@@ -104,6 +104,7 @@ constexpr float ProgressBarsHeight = 56;
 // The upgrade panel rises from the bottom and leaves the money strip and a strip of the world on view.
 constexpr float SheetHeight = 1300;
 constexpr float TabHeight = 120;
+constexpr float TabFont = 32;  // "PRODUCTION", the longest caption, fits its 270-unit tab
 constexpr float RowHeight = 210;
 constexpr float RowGap = 16;
 constexpr Vec2 BuyButtonSize{330, 140};
@@ -531,9 +532,14 @@ void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
         auto& b = MakeButton(scene, tabNames[i].first, tabsObject, Sprites::Tab, Strip, tabNames[i].second,
                              [t = &tabs, f = open[i]] { (t->*f)(); });
         Place(b.gameObject(), {0, 0.5f}, {150 + 280.f * i, 0}, {270, TabHeight - 10});
-        if (i == 1) tabs.DistributionTabButton = &b;
-        if (i == 2) tabs.ConsumptionTabButton = &b;
+        if (zt::Text* label = b.label()) {
+            label->bestFit = false;  // the three captions keep one size
+            label->fontSize = TabFont;
+        }
+        (i == 0 ? tabs.ProductionTabButton : i == 1 ? tabs.DistributionTabButton : tabs.ConsumptionTabButton) = &b;
     }
+    tabs.OpenTabLook = {Sprites::TabActive, Paper, Ink};
+    tabs.ClosedTabLook = {Sprites::Tab, Strip, White};
     auto& close = MakeButton(scene, "CloseUpgradePanel", tabsObject, GreyLook.sprite, GreyLook.tint, "",
                              [ui = r.ui] { ui->OpenCloseUpgradePanel(); });
     Place(close.gameObject(), {1, 0.5f}, {-80, 0}, {MinTouch + 24, MinTouch + 24});

@@ -284,6 +284,10 @@ TEST(UiPanels, EachTabShowsOnlyItsPageOnItsBackground) {
             EXPECT_EQ(page->activeSelf(), page == tab.page) << tab.button;
         EXPECT_EQ(tabs.UpgradePanelRectTransform->anchoredPosition.x, tab.position.x);
         EXPECT_EQ(tabs.UpgradePanelRectTransform->anchoredPosition.y, tab.position.y);
+        // Only the open tab wears the open look.
+        EXPECT_EQ(tabs.OpenTab(), h.button(tab.button));
+        for (auto* b : {tabs.ProductionTabButton, tabs.DistributionTabButton, tabs.ConsumptionTabButton})
+            EXPECT_EQ(b->targetGraphic->sprite, b == tabs.OpenTab() ? tabs.OpenTabLook.sprite : tabs.ClosedTabLook.sprite);
     }
 }
 

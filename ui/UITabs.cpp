@@ -1,10 +1,14 @@
 #include "ui/UITabs.h"
 
+#include <array>
+
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
+#include "platform/Text.h"
 
 void UITabs::Awake() {
     if (!zt::BecomeSingleInstance(instance, this)) return;
@@ -29,8 +33,20 @@ void UITabs::OpenConsumptionTab() {
 }
 
 void UITabs::ShowPage(zt::GameObject* shown) {
-    for (auto* page : {Production, Distribution, Consumption})
+    const std::array<std::pair<zt::GameObject*, zt::Button*>, 3> tabs = {
+        {{Production, ProductionTabButton}, {Distribution, DistributionTabButton}, {Consumption, ConsumptionTabButton}}};
+    for (auto [page, button] : tabs) {
         if (page) page->SetActive(page == shown);
+        if (page == shown) _openTab = button;
+        if (!button) continue;
+        const TabLook& look = page == shown ? OpenTabLook : ClosedTabLook;
+        if (look.sprite.empty()) continue;
+        if (zt::Image* image = button->targetGraphic) {
+            image->sprite = look.sprite;
+            image->color = look.color;
+        }
+        if (zt::Text* label = button->label()) label->color = look.textColor;
+    }
 }
 
 void UITabs::SetBackground(const std::string& sprite, zt::Vec2 size, zt::Vec3 position) {

@@ -19,6 +19,13 @@ public:
 
     zt::Button* DistributionTabButton = nullptr;
     zt::Button* ConsumptionTabButton = nullptr;
+    zt::Button* ProductionTabButton = nullptr;
+    // The open tab wears the sheet's own picture and colours, so it reads as the front of the sheet.
+    struct TabLook {
+        std::string sprite;
+        zt::Color color{}, textColor{};
+    };
+    TabLook OpenTabLook, ClosedTabLook;
     zt::GameObject* Production = nullptr;
     zt::GameObject* Distribution = nullptr;
     zt::GameObject* Consumption = nullptr;
@@ -35,11 +42,14 @@ public:
     void OpenProductionTab();
     void OpenDistributionTab();
     void OpenConsumptionTab();
+    // The tab button whose page is shown.
+    zt::Button* OpenTab() const { return _openTab; }
 
     void Awake() override;
     void Start() override;
 
 private:
+    zt::Button* _openTab = nullptr;
     void ShowPage(zt::GameObject* shown);
     void SetBackground(const std::string& sprite, zt::Vec2 size, zt::Vec3 position);
 };
