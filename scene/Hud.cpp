@@ -104,7 +104,7 @@ constexpr float ProgressBarsHeight = 56;
 // The upgrade panel rises from the bottom and leaves the money strip and a strip of the world on view.
 constexpr float SheetHeight = 1300;
 constexpr float TabHeight = 120;
-constexpr float TabFont = 32;  // "PRODUCTION", the longest caption, fits its 270-unit tab
+constexpr float TabFont = 32;  // "PRODUCTION", the longest caption, fits its 270-unit tab at this size
 constexpr float RowHeight = 210;
 constexpr float RowGap = 16;
 constexpr Vec2 BuyButtonSize{330, 140};
@@ -532,10 +532,7 @@ void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
         auto& b = MakeButton(scene, tabNames[i].first, tabsObject, Sprites::Tab, Strip, tabNames[i].second,
                              [t = &tabs, f = open[i]] { (t->*f)(); });
         Place(b.gameObject(), {0, 0.5f}, {150 + 280.f * i, 0}, {270, TabHeight - 10});
-        if (zt::Text* label = b.label()) {
-            label->bestFit = false;  // the three captions keep one size
-            label->fontSize = TabFont;
-        }
+        if (zt::Text* label = b.label()) label->fontSize = TabFont;  // one size for the three captions
         (i == 0 ? tabs.ProductionTabButton : i == 1 ? tabs.DistributionTabButton : tabs.ConsumptionTabButton) = &b;
     }
     tabs.OpenTabLook = {Sprites::TabActive, Paper, Ink};
