@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);  // commands end with CLI::RuntimeError(status) to set the exit status
+    } catch (const std::exception& e) {
+        // A failure no command foresaw (a file that cannot be written, a full disk) ends with a message
+        // and a failing status, not with an abort.
+        std::cerr << "zentoria: " << e.what() << '\n';
+        return EXIT_FAILURE;
     }
     if (app.get_subcommands().empty()) {
         std::cout << app.help();

@@ -108,5 +108,12 @@ TEST_F(SaveCommandsTest, BadInputGivesOneLineStatus2AndTouchesNoFile) {
     EXPECT_EQ(files, 2);  // the save and its backup, nothing set aside or created
 }
 
+TEST_F(SaveCommandsTest, AnUnforeseenFailureEndsWithStatus1AndAMessage) {
+    const auto unwritable = work / "no-such-folder" / "state.json";
+    auto run = Zentoria("--data-dir '" + folder.path().string() + "' simulate --dump-state '" + unwritable.string() + "'", "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("zentoria: cannot write"), std::string::npos) << run.err;
+}
+
 }  // namespace
 #endif
