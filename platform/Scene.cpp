@@ -175,6 +175,12 @@ void Scene::DontDestroyOnLoad(GameObject* object) {
 
 void Scene::Sweep() {
     if (!_needsSweep) return;
+    // An object put under a parent after the parent was destroyed goes with it; by index, because an
+    // OnDestroy may create objects.
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (!_objects[i]->_alive)
+            for (Transform* child : std::vector<Transform*>(_objects[i]->transform().children()))
+                if (child->gameObject()._alive) DestroyNow(child->gameObject());
     _needsSweep = false;
     _runningDirty = true;
     std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });

@@ -84,4 +84,17 @@ TEST_F(EngineLifecycle, SecondInstanceDestroysItselfAndDestroyedInstanceCountsAs
     EXPECT_FALSE(Manager::instance);
 }
 
+// An object put under a parent that was destroyed earlier in the frame goes with its parent, instead of
+// living on unparented where no scene load would ever remove it.
+TEST_F(EngineLifecycle, ChildAddedToADestroyedParentIsDestroyedWithIt) {
+    Scene::Main().Load("Test", 0, [](Scene&) {});
+    auto& parent = Scene::Main().CreateObject("parent");
+    Scene::Main().Destroy(&parent);
+    Scene::Main().CreateObject("late child", &parent).AddComponent<Late>();
+    Frame();
+    EXPECT_EQ(Scene::Main().FindIncludingHidden("late child"), nullptr);
+    EXPECT_EQ(Scene::Main().objectCount(), 0u);
+    EXPECT_EQ(g_calls.back(), "Late.OnDestroy");
+}
+
 }  // namespace
