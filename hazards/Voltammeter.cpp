@@ -23,7 +23,7 @@ void Voltammeter::Upgrade(bool alsoRepair) {
         bank->TakeFromBank(FullPotentialRepairCost);
         if (auto* panel = UIUpgrade::instance.get()) panel->InteractableRepairBtn(ID, false);
     } else {
-        if (UpgradeNum < 0 || UpgradeNum >= static_cast<int>(UpgradeCosts.size())) return;
+        if (!HasPricesAtLevel(alsoRepair)) return;
         const double price = UpgradeCosts[UpgradeNum] + (alsoRepair ? RepairCosts[UpgradeNum] : 0);
         if (bank->CurrentTotal() < price) return;
         bank->TakeFromBank(price);
@@ -38,8 +38,15 @@ void Voltammeter::Upgrade(bool alsoRepair) {
     UpdateUpgradePanel();
 }
 
+bool Voltammeter::HasPricesAtLevel(bool withRepair) const {
+    const auto within = [this](const std::vector<double>& table) {
+        return UpgradeNum >= 0 && UpgradeNum < static_cast<int>(table.size());
+    };
+    return within(UpgradeCosts) && (!withRepair || within(RepairCosts));
+}
+
 bool Voltammeter::HasEnoughMoney() const {
-    if (UpgradeNum < 0 || UpgradeNum >= static_cast<int>(UpgradeCosts.size())) return false;
+    if (!HasPricesAtLevel(true)) return false;
     return Bank::instance && Bank::instance->CurrentTotal() > UpgradeCosts[UpgradeNum] + RepairCosts[UpgradeNum];
 }
 
@@ -53,7 +60,7 @@ void Voltammeter::UpdateUpgradePanel() {
     if (FullPotential) {
         write(panel->TEXT_VoltammetersUpgradeCost[i], FullPotentialRepairCost);
         write(panel->TEXT_VoltammetersNotificationCost[i], FullPotentialRepairCost);
-    } else if (UpgradeNum < static_cast<int>(UpgradeCosts.size())) {
+    } else if (HasPricesAtLevel(true)) {
         const double both = UpgradeCosts[UpgradeNum] + RepairCosts[UpgradeNum];
         write(panel->TEXT_VoltammetersUpgradeCost[i], UpgradeCosts[UpgradeNum]);
         write(panel->TEXT_VoltammetersRepairAndUpgradeCost[i], both);

@@ -29,6 +29,9 @@ public:
     void Upgrade(bool alsoRepair);
     // Strictly more money than the upgrade and the repair of the present level together.
     bool HasEnoughMoney() const;
+    // Whether the present level has an upgrade price (and a repair price when `withRepair`): the two
+    // tables are filled by the scene and need not be as long as each other.
+    bool HasPricesAtLevel(bool withRepair) const;
     void UpdateUpgradePanel();
     // The region's cables catch fire; at the last level the repair button becomes usable.
     void SetCablesOnFire();

@@ -259,3 +259,24 @@ TEST(UiButtonRules, ALockNotYetOfferedOrAlreadyOpenedIsLeftAlone) {
     EXPECT_FALSE(On(h, "Region02UnlockBTN"));
     EXPECT_FALSE(On(h, "Region03UnlockBTN"));
 }
+
+// The repair table is filled apart from the upgrade table, so a level with no repair price must refuse
+// every purchase that includes a repair instead of reading past the table.
+TEST(UiButtonRules, ALevelWithoutARepairPriceSellsOnlyTheUpgrade) {
+    Harness h;
+    StartPlant(h);
+    Voltammeter& v = Meter(1);
+    ASSERT_TRUE(v.Unlocked);
+    ASSERT_EQ(v.UpgradeNum, 0);
+    v.RepairCosts.clear();
+    v.RepairCosts.shrink_to_fit();
+    Money(1e15);
+    UIUpgrade::instance->Repair_Cables01();
+    v.Upgrade(true);
+    EXPECT_FALSE(v.HasEnoughMoney());
+    EXPECT_EQ(v.UpgradeNum, 0);
+    EXPECT_DOUBLE_EQ(Bank::instance->CurrentTotal(), 1e15);
+    v.UpdateUpgradePanel();
+    v.Upgrade(false);
+    EXPECT_EQ(v.UpgradeNum, 1);
+}

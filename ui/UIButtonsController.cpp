@@ -120,8 +120,8 @@ void UIButtonsController::FixVoltammeterButtons(Voltammeter* v, int region, bool
         SetInteractable(panel->RepairButtonNotif(region), enough);
         return;
     }
+    if (!v->HasPricesAtLevel(true)) return;
     const auto level = static_cast<std::size_t>(v->UpgradeNum);
-    if (level >= v->UpgradeCosts.size() || level >= v->RepairCosts.size()) return;
     const bool upgrade = reaches(v->UpgradeCosts[level]);
     const bool both = reaches(v->UpgradeCosts[level] + v->RepairCosts[level]);
     SetInteractable(panel->CableButton(region), upgrade);

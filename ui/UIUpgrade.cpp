@@ -203,7 +203,7 @@ void UIUpgrade::RepairCables(int region) {
         v->Upgrade(true);
         return;
     }
-    if (v->UpgradeNum < 0 || v->UpgradeNum >= static_cast<int>(v->UpgradeCosts.size())) return;
+    if (!v->HasPricesAtLevel(true)) return;
     const double price = v->UpgradeCosts[v->UpgradeNum] + v->RepairCosts[v->UpgradeNum];
     const bool enough = region == 1 ? Bank::instance && Bank::instance->CurrentTotal() >= price : v->HasEnoughMoney();
     if (!enough) return;
