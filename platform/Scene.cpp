@@ -313,6 +313,8 @@ void Scene::RunInvokes() {
             fn();
         } catch (const std::exception& e) {
             Log::Exception(std::string("Exception in a delayed call: ") + e.what());
+        } catch (...) {
+            Log::Exception("Exception in a delayed call");
         }
     }
     Log::Error("Delayed calls did not settle within one frame");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,14 @@ TEST_F(EngineScheduler, DestroyingAnObjectEndsItsRoutinesAndCalls) {
     Engine::Step(0.1f);
     EXPECT_EQ(Scene::Main().routineCount(), 0u);
     EXPECT_EQ(Scene::Main().invokeCount(), 0u);
+}
+
+TEST_F(EngineScheduler, AThrowingDelayedCallIsLoggedAndTheFrameGoesOn) {
+    ticker->Invoke("Std", 0.5f, [] { throw std::runtime_error("broken"); });
+    ticker->Invoke("Other", 0.5f, [] { throw 42; });
+    ticker->Invoke("After", 0.5f, [this] { ++ticker->calls; });
+    EXPECT_NO_THROW(Play(1));
+    EXPECT_EQ(ticker->calls, 1);
 }
 
 struct Listener : Component {
