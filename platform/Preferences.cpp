@@ -60,8 +60,8 @@ void Preferences::Read() {
             if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                 value <= std::numeric_limits<int>::max())
                 _values[key] = value.get<int>();
-            else if (value.is_number_float())
-                _values[key] = value.get<float>();
+            else if (value.is_number_float() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max())
+                _values[key] = static_cast<float>(value.get<double>());
             else if (value.is_string())
                 _values[key] = value.get<std::string>();
             else

@@ -99,7 +99,7 @@ TEST_F(PreferencesTest, FileIsReadableJsonWithTheTypeInTheNumberForm) {
     EXPECT_NE(text->find("\"OfflineLimit\": 300.0"), std::string::npos) << *text;
     EXPECT_NE(text->find("\"FirstGame\": 0"), std::string::npos) << *text;
 
-    TextFile::Replace(folder / "prefs.json", R"({"a": 1, "b": 2.5, "c": 1e2, "d": "x", "e": [1], "f": 9999999999})");
+    TextFile::Replace(folder / "prefs.json", R"({"a": 1, "b": 2.5, "c": 1e2, "d": "x", "e": [1], "f": 9999999999, "g": -1e300})");
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("a"), 1);
     EXPECT_EQ(Preferences::GetFloat("b"), 2.5f);
@@ -107,6 +107,7 @@ TEST_F(PreferencesTest, FileIsReadableJsonWithTheTypeInTheNumberForm) {
     EXPECT_EQ(Preferences::GetString("d"), "x");
     EXPECT_FALSE(Preferences::HasKey("e"));  // no value of a preference type: dropped with a warning
     EXPECT_FALSE(Preferences::HasKey("f"));  // does not fit an integer
+    EXPECT_FALSE(Preferences::HasKey("g"));  // does not fit a float
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
