@@ -53,7 +53,7 @@ void ElectricityManagement::SetCurrentProduction(double value) {
 
 void ElectricityManagement::InitData() {
     NextUpgradeCost = BaseCost;
-    SetCurrentProduction(BaseProduction * CurrentUpgradeLevel * ProductionMultiplier);
+    SetCurrentProduction(GetProductionAmount());
     PlusProduction = CurrentProduction();
     RefreshBillboard();
     UpgradeEvent.Raise();
