@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -95,6 +96,8 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
             double v = Number(step, at + 3, "the value");
             if (type == "int" && (v != std::floor(v) || std::fabs(v) > 2147483647.0))
                 throw ScriptError(step.line, "an int preference needs a whole number");
+            if (type == "float" && std::fabs(v) > std::numeric_limits<float>::max())
+                throw ScriptError(step.line, "a float preference cannot hold \"" + step.words[at + 3] + "\"");
         } else if (type != "string") {
             throw ScriptError(step.line, "the preference type is int, float or string, not \"" + type + "\"");
         }

@@ -30,6 +30,7 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"money lots\n", 1, "the amount must be a number"},
         {"pref int FirstGame 1.5\n", 1, "whole number"},
         {"pref bool FirstGame 1\n", 1, "int, float or string"},
+        {"pref float OfflineLimit 1e300\n", 1, "a float preference"},
         {"focus maybe\n", 1, "\"lost\" or \"gained\""},
         {"repeat 2\n", 1, "usage: repeat N ACTION"},
         {"repeat 2 repeat 2 wait 1\n", 1, "cannot repeat a repeat"},
