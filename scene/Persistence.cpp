@@ -5,7 +5,6 @@
 #include "core/OfflineManager.h"
 #include "core/PlayerData.h"
 #include "economy/Substation.h"
-#include "economy/SubstationsControl.h"
 #include "hazards/SubPole.h"
 #include "hazards/UISecurityNames.h"
 #include "hazards/Voltammeter.h"
