@@ -5,6 +5,19 @@
 #include "platform/SingleInstance.h"
 #include "ui/UIButtonsController.h"
 
+namespace {
+std::optional<double> PriceAt(const std::vector<double>& table, int level) {
+    if (level < 0 || level >= static_cast<int>(table.size())) return std::nullopt;
+    return table[level];
+}
+}  // namespace
+
+std::optional<double> Labratory::NextOfflineModeEarningPrice() const {
+    return PriceAt(OfflineEarningsMoneyToBuy, CurrentOfflineModeEarningLevel);
+}
+
+std::optional<double> Labratory::NextTimeTravelPrice() const { return PriceAt(TimeTravelMoneyToBuy, CurrentTimeTravelLevel); }
+
 void Labratory::Awake() {
     zt::BecomeSingleInstance(instance, this);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -21,6 +22,11 @@ public:
 
     // The saved level replays at most this many offline-earnings purchases, so the table holds four.
     static constexpr int MaxOfflineModeEarningLevel = 4;
+
+    // The price of the next purchase of each invention; none once the last price has been paid (the
+    // restore may also replay more levels than a table holds).
+    std::optional<double> NextOfflineModeEarningPrice() const;
+    std::optional<double> NextTimeTravelPrice() const;
 
     void UnlockInventionOfflineModeEarning();
     void UnlockInventionTimeTravel();

@@ -78,10 +78,9 @@ void UILabratory::OfflineEarningsBtn() {
     if (!lab) return;
     const auto& table = lab->OfflineEarningsMoneyToBuy;
     const int level = lab->CurrentOfflineModeEarningLevel;
-    if (level < 0 || level >= static_cast<int>(table.size())) return;
-    const double price = table[level];
-    if (Money() < price) return;
-    Bank::instance->TakeFromBank(price);
+    const auto price = lab->NextOfflineModeEarningPrice();
+    if (!price || Money() < *price) return;
+    Bank::instance->TakeFromBank(*price);
     if (auto* offline = OfflineManager::instance.get()) {
         offline->OfflineLimitSeconds += OfflineSecondsPerPurchase;
         if (TEXT_OfflineTimeLimit) TEXT_OfflineTimeLimit->text = Minutes(offline->OfflineLimitSeconds);
@@ -101,9 +100,9 @@ bool UILabratory::CanTimeTravel() const {
 bool UILabratory::TimeTravelPrice(double& price) {
     Labratory* lab = Lab();
     if (!lab) return false;
-    const int level = lab->CurrentTimeTravelLevel;
-    if (level < 0 || level >= static_cast<int>(lab->TimeTravelMoneyToBuy.size())) return false;
-    price = lab->TimeTravelMoneyToBuy[level];
+    const auto next = lab->NextTimeTravelPrice();
+    if (!next) return false;
+    price = *next;
     return Money() >= price;
 }
 

@@ -684,9 +684,7 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
                       const Labratory* l = Labratory::instance.get();
                       // Before the invention is offered, its production line tells what is missing.
                       if (!l || !(offline ? l->AvailableOfflineModeEarning : l->AvailableTimeTravel)) return 0.0;
-                      const auto& table = offline ? l->OfflineEarningsMoneyToBuy : l->TimeTravelMoneyToBuy;
-                      const int level = offline ? l->CurrentOfflineModeEarningLevel : l->CurrentTimeTravelLevel;
-                      return level >= 0 && level < static_cast<int>(table.size()) ? table[level] : 0.0;
+                      return (offline ? l->NextOfflineModeEarningPrice() : l->NextTimeTravelPrice()).value_or(0.0);
                   },
                   {0, 0}, {40, 40});
         if (i == 0) {

@@ -156,9 +156,9 @@ void UIButtonsController::FixOfflineModeEarningsButton() {
     auto* lab = Labratory::instance.get();
     auto* panel = UILabratory::instance.get();
     if (!lab || !panel) return;
-    const auto level = static_cast<std::size_t>(lab->CurrentOfflineModeEarningLevel);
-    if (lab->CurrentOfflineModeEarningLevel < 0 || level >= lab->OfflineEarningsMoneyToBuy.size()) return;
-    SetInteractable(panel->BTN_OfflineModeEarnings, Money() >= lab->OfflineEarningsMoneyToBuy[level]);
+    const auto price = lab->NextOfflineModeEarningPrice();
+    if (!price) return;
+    SetInteractable(panel->BTN_OfflineModeEarnings, Money() >= *price);
 }
 
 // A first game keeps no save to come back to, so its time jump stays off.
@@ -166,7 +166,7 @@ void UIButtonsController::FixTimeTravelButton() {
     auto* lab = Labratory::instance.get();
     auto* panel = UILabratory::instance.get();
     if (!lab || !panel) return;
-    const auto level = static_cast<std::size_t>(lab->CurrentTimeTravelLevel);
-    if (lab->CurrentTimeTravelLevel < 0 || level >= lab->TimeTravelMoneyToBuy.size()) return;
-    SetInteractable(panel->BTN_TimeTravel, panel->CanTimeTravel() && Money() >= lab->TimeTravelMoneyToBuy[level]);
+    const auto price = lab->NextTimeTravelPrice();
+    if (!price) return;
+    SetInteractable(panel->BTN_TimeTravel, panel->CanTimeTravel() && Money() >= *price);
 }
