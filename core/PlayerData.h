@@ -43,7 +43,6 @@ public:
 
     // The largest levels this scene can replay, for clamping a loaded record.
     Data::Limits Limits() const;
-    double SpecialBuildingsEarnings() const { return _specialBuildingsEarnings; }
 
     void Awake() override;
 
