@@ -21,6 +21,8 @@ void Voltammeter::Upgrade(bool alsoRepair) {
     if (FullPotential) {
         if (bank->CurrentTotal() < FullPotentialRepairCost) return;
         bank->TakeFromBank(FullPotentialRepairCost);
+        // At the top level this purchase is the repair itself; no caller repairs after it.
+        if (substation) substation->RepairCables();
         if (auto* panel = UIUpgrade::instance.get()) panel->InteractableRepairBtn(ID, false);
     } else {
         if (!HasPricesAtLevel(alsoRepair)) return;

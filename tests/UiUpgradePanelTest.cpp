@@ -250,3 +250,23 @@ TEST(UiUpgradePanel, EveryButtonOfThePanelCanBePressedByName) {
     ASSERT_TRUE(h.press("CloseUpgradePanel"));
     EXPECT_FALSE(h.shown("UpgradePanel"));
 }
+
+// At the top level the capacity button and the upgrade-and-repair button only repair: what the player
+// pays must put the fire out, whichever of the two was pressed.
+TEST(UiUpgradePanel, TheRepairAtTheTopLevelPutsTheFireOutForItsPrice) {
+    for (void (UIUpgrade::*press)() : {&UIUpgrade::Cables01, &UIUpgrade::Repair_Cables01}) {
+        Harness h;
+        StartPlant(h);
+        auto& panel = *UIUpgrade::instance;
+        Voltammeter& v = *panel.Voltammeters[0];
+        Money(1e12);
+        while (!v.FullPotential) v.Upgrade(false);
+        v.SetCablesOnFire();
+        ASSERT_TRUE(SubstationOf(1).OnFire);
+        Money(v.FullPotentialRepairCost);
+        (panel.*press)();
+        EXPECT_DOUBLE_EQ(Bank::instance->CurrentTotal(), 0);
+        EXPECT_FALSE(SubstationOf(1).OnFire);
+        EXPECT_FALSE(h.find("Region01CablesHolder")->activeSelf());
+    }
+}
