@@ -1,6 +1,7 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Each subcommand file registers itself here at start-up, so main() stays a thin list-free shell.
@@ -12,6 +13,11 @@ public:
     };
     static void AddAll(CLI::App& app) {
         for (auto& add : List()) add(app);
+    }
+    // The folder the player named with --data-dir, empty when none was named.
+    static std::string DataDirOption(const CLI::App& app) {
+        auto* dir = app.get_option_no_throw("--data-dir");
+        return dir && dir->count() ? dir->as<std::string>() : std::string();
     }
 
 private:

@@ -102,7 +102,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     cmd->callback([opts, &app] {
         zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal
         // The headless session plays in a temporary data folder unless the player named one.
-        if (auto* dir = app.get_option_no_throw("--data-dir"); dir && dir->count()) opts->dataDir = dir->as<std::string>();
+        opts->dataDir = Commands::DataDirOption(app);
         Play(*opts);
     });
 });

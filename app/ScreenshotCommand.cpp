@@ -62,7 +62,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     cmd->add_option("--size", opts->size, "picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cmd->callback([opts, &app] {
         // A fresh temporary data folder unless the player named one.
-        if (auto* dir = app.get_option_no_throw("--data-dir"); dir && dir->count()) opts->dataDir = dir->as<std::string>();
+        opts->dataDir = Commands::DataDirOption(app);
         Screenshot(*opts);
     });
 });

@@ -98,11 +98,7 @@ Commands::Registrar reg([](CLI::App& app) {
     cmd->add_option("--frame", o->frame, "Seconds per frame")->check(CLI::Range(0.001, 1.0));
     cmd->callback([o, &app] {
         // A simulation never touches the player's own save: it plays in a fresh folder unless one is given.
-        bool chosen = false;
-        try {
-            chosen = app.get_option("--data-dir")->count() > 0;
-        } catch (const CLI::OptionNotFound&) {
-        }
+        const bool chosen = !Commands::DataDirOption(app).empty();
         std::filesystem::path dir = chosen ? zt::DataFolder::Path() : std::filesystem::path();
         int status = Simulate(*o, dir);
         if (status != 0) throw CLI::RuntimeError(status);
