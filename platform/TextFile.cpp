@@ -50,6 +50,14 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
     }
 }
 
+// False when the file is missing; any other reason it cannot be opened is an error.
+bool OpenToRead(const std::filesystem::path& file, std::ifstream& in) {
+    in.open(file, std::ios::binary);
+    if (in) return true;
+    if (!std::filesystem::exists(file)) return false;
+    throw FileError(file, "cannot open", LastError());
+}
+
 }  // namespace
 
 FileError::FileError(const std::filesystem::path& file, std::string_view what, std::error_code ec)
@@ -62,11 +70,8 @@ bool TextFile::Exists(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> TextFile::ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (!std::filesystem::exists(file)) return std::nullopt;
-        throw FileError(file, "cannot open", LastError());
-    }
+    std::ifstream in;
+    if (!OpenToRead(file, in)) return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) throw FileError(file, "cannot read", LastError());
@@ -74,11 +79,8 @@ std::optional<std::string> TextFile::ReadAll(const std::filesystem::path& file) 
 }
 
 std::optional<std::string> TextFile::ReadFirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (!std::filesystem::exists(file)) return std::nullopt;
-        throw FileError(file, "cannot open", LastError());
-    }
+    std::ifstream in;
+    if (!OpenToRead(file, in)) return std::nullopt;
     std::string line;
     std::getline(in, line);
     if (in.bad()) throw FileError(file, "cannot read", LastError());
