@@ -35,6 +35,11 @@ Button* EventSystem::ButtonAt(Vec2 screenPoint) {
     return hits.front()->GetComponentInParent<Button>();
 }
 
+GameObject* EventSystem::currentSelectedGameObject() const {
+    Button* b = _selected.get();
+    return b ? &b->gameObject() : nullptr;
+}
+
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
     Input::Pointer p = Input::primary();
@@ -42,8 +47,7 @@ void EventSystem::Process() {
         if (Button* old = _pressed.get()) old->SetPressed(false);
         Button* b = ButtonAt(p.position);
         _pressed = b;
-        auto hits = RaycastAll(p.position);
-        _selected = b ? &b->gameObject() : (hits.empty() ? nullptr : hits.front());
+        _selected = b;
         if (b) b->SetPressed(true);
     }
     if (p.released) {

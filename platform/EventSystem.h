@@ -24,13 +24,13 @@ public:
     static std::vector<GameObject*> RaycastAll(Vec2 screenPoint);
     // Whether the primary pointer is over any such element.
     bool IsPointerOverGameObject() const;
-    GameObject* currentSelectedGameObject() const { return _selected; }
-    void SetSelectedGameObject(GameObject* g) { _selected = g; }
+    // The button the pointer last went down on, while it lives; none after a press on anything else.
+    GameObject* currentSelectedGameObject() const;
 
 private:
     static Button* ButtonAt(Vec2 screenPoint);
     Handle<Button> _pressed;
-    GameObject* _selected = nullptr;
+    Handle<Button> _selected;
 };
 
 }  // namespace zt

@@ -121,3 +121,50 @@ TEST(EngineCamera, BrainBlendsToTheHighestPriorityAndLandsExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineInput, TouchesKeepPhasesAndDeltasKeysAndButtonsTheirEdges) {
+    Input::Reset();
+    Input::TouchDown(3, {10, 10});
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::EndFrame();
+    Input::TouchMove(3, {25, 14});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{15, 4}));
+    Input::EndFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{0, 0}));
+    Input::TouchUp(3, {25, 14});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::EndFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Input::SetKey(KeyCode::LeftArrow, true);
+    Input::SetMouseButton(1, true);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    Input::EndFrame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    Input::SetMouseButton(1, false);
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::Reset();
+}
+
+TEST_F(EngineUi, SiblingOrderDecidesWhatIsOnTopAndThePressedButtonIsSelected) {
+    GameObject* blocker = Scene::Main().FindIncludingHidden("Blocker");
+    blocker->SetActive(true);
+    // Put the blocker behind the button: the button is now the topmost element and takes the tap.
+    blocker->transform().SetSiblingIndex(0);
+    EXPECT_EQ(blocker->transform().GetSiblingIndex(), 0);
+    Tap({270, 100});
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(EventSystem::current);
+    EXPECT_EQ(EventSystem::current->currentSelectedGameObject(), &button->gameObject());
+}
+
+}  // namespace
