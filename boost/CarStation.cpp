@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "boost/ChargeCycle.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Time.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
@@ -60,21 +60,8 @@ void CarStation::SetChargeFillTime(float seconds) {
 void CarStation::AutoFill() {
     SetChargeFillTime(BaseElectricityForCharge / BaseExtraPerSecForCharge);
     StopCoroutine(_charge);
-    _charge = StartCoroutine(Charge());
-}
-
-// A bar found full counts as a completed charge: a restore can leave it exactly full, and it would
-// otherwise never charge again.
-zt::Routine CarStation::Charge() {
-    while (ChargeImage && !(substation && substation->OnFire)) {
-        if (ChargeImage->fillAmount() < 1) {
-            ChargeImage->SetFillAmount(ChargeImage->fillAmount() + _fillerPerSec * zt::Time::deltaTime());
-            co_await zt::NextFrame{};
-            if (ChargeImage->fillAmount() < 1) continue;
-        }
-        PayUp();
-        co_return;
-    }
+    _charge = StartCoroutine(ChargeCycle::Run(
+        ChargeImage, _fillerPerSec, [this] { return substation && substation->OnFire; }, [this] { PayUp(); }));
 }
 
 void CarStation::PayUp() {

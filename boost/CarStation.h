@@ -1,7 +1,6 @@
 #pragma once
 #include "economy/IUpgradable.h"
 #include "platform/Component.h"
-#include "platform/Routine.h"
 
 namespace zt {
 class Button;
@@ -46,7 +45,6 @@ public:
     void Awake() override;
 
 private:
-    zt::Routine Charge();
 
     bool _unlocked = false;
     float _chargeFillTime = 0;

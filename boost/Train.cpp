@@ -1,15 +1,15 @@
 #include "boost/Train.h"
 
-#include "platform/SingleInstance.h"
 #include <cmath>
 
+#include "boost/ChargeCycle.h"
 #include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Time.h"
 #include "platform/Scene.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
@@ -73,21 +73,9 @@ void Train::UpdateUpgradePanel() {
 void Train::AutoFill() {
     _fillerPerSec = BaseExtraPerSecForCharge / BaseElectricityForCharge;
     StopCoroutine(_charge);
-    _charge = StartCoroutine(Charge());
-}
-
-// As a car station's charge: a bar found full counts as a completed charge.
-zt::Routine Train::Charge() {
     const Substation* region = CurrentStation ? CurrentStation->gameObject().GetComponentInParent<Substation>(true) : nullptr;
-    while (ChargeImage && !(region && region->OnFire)) {
-        if (ChargeImage->fillAmount() < 1) {
-            ChargeImage->SetFillAmount(ChargeImage->fillAmount() + _fillerPerSec * zt::Time::deltaTime());
-            co_await zt::NextFrame{};
-            if (ChargeImage->fillAmount() < 1) continue;
-        }
-        PayUp();
-        co_return;
-    }
+    _charge = StartCoroutine(ChargeCycle::Run(
+        ChargeImage, _fillerPerSec, [region] { return region && region->OnFire; }, [this] { PayUp(); }));
 }
 
 void Train::PayUp() {

@@ -3,7 +3,6 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
-#include "platform/Routine.h"
 
 namespace zt {
 class Button;
@@ -50,7 +49,6 @@ public:
     void Awake() override;
 
 private:
-    zt::Routine Charge();
 
     bool _unlocked = false;
     float _fillerPerSec = 0;
