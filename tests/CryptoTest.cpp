@@ -3,21 +3,12 @@
 #include <string>
 
 #include "platform/Crypto.h"
+#include "tests/HexText.h"
 
 using zt::Bytes;
 using zt::Crypto;
 
 namespace {
-
-std::string Hex(const Bytes& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (auto b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
 
 TEST(CryptoTest, Sha1OfKnownTexts) {
     EXPECT_EQ(Hex(Crypto::Sha1("")), "da39a3ee5e6b4b0d3255bfef95601890afd80709");

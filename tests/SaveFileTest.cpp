@@ -10,22 +10,13 @@
 #include "core/SimpleAES.h"
 #include "platform/Log.h"
 #include "platform/TextFile.h"
+#include "tests/HexText.h"
 #include "tests/SampleRecords.h"
 #include "tests/TempDataFolder.h"
 
 using zt::TextFile;
 
 namespace {
-
-std::string Hex(const zt::Bytes& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (auto b : bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
 
 // A mid-game record; its JSON text, key and line below were worked out apart from this code (a hash
 // and cipher tool of the system, fed the JSON text written out by hand).
