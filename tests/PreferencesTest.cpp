@@ -168,9 +168,7 @@ TEST_F(PreferencesTest, KilledInTheMiddleOfWritingLeavesAWholeFile) {
         Preferences::Reload();
         int counter = Preferences::GetInt("counter");
         std::string mirror = Preferences::GetString("mirror");
-        // A child killed before its first write (a slow start under load) leaves nothing written yet.
-        bool nothingYet = !Preferences::HasKey("counter") && !Preferences::HasKey("mirror");
-        EXPECT_TRUE(nothingYet || mirror == std::to_string(counter) || mirror == std::to_string(counter - 1))
+        EXPECT_TRUE(mirror == std::to_string(counter) || mirror == std::to_string(counter - 1))
             << "counter " << counter << " mirror " << mirror;
     }
     EXPECT_GT(Preferences::GetInt("counter"), 0);  // the children did write
