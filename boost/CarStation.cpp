@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "boost/ChargeCycle.h"
+#include "boost/ChargedBuilding.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/GameObject.h"
@@ -60,9 +60,10 @@ void CarStation::SetChargeFillTime(float seconds) {
 void CarStation::AutoFill() {
     SetChargeFillTime(BaseElectricityForCharge / BaseExtraPerSecForCharge);
     StopCoroutine(_charge);
-    _charge = StartCoroutine(ChargeCycle::Run(
-        ChargeImage, _fillerPerSec, [this] { return substation && substation->OnFire; }, [this] { PayUp(); }));
+    _charge = StartCoroutine(Charge(ChargeImage, _fillerPerSec));
 }
+
+bool CarStation::ChargeStopped() const { return substation && substation->OnFire; }
 
 void CarStation::PayUp() {
     if (ChargeImage) ChargeImage->SetFillAmount(0);

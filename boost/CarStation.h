@@ -1,4 +1,5 @@
 #pragma once
+#include "boost/ChargedBuilding.h"
 #include "economy/IUpgradable.h"
 #include "platform/Component.h"
 
@@ -9,7 +10,7 @@ class Image;
 class Substation;
 
 // The electric-car charging station of a region, bought and upgraded in the upgrade panel.
-class CarStation : public zt::Component, public IUpgradable {
+class CarStation : public zt::Component, public IUpgradable, public ChargedBuilding {
 public:
     int ID = 0;  // 0 to 3, the region index
     zt::Button* UpgradeBtn = nullptr;
@@ -38,13 +39,14 @@ public:
     // The charge at the unboosted speed, from the bar's present fill; it replaces a running charge.
     void AutoFill();
     // A completed charge: the bar empties, the income is paid and the next charge starts.
-    void PayUp();
+    void PayUp() override;
     float ChargeFillTime() const { return _chargeFillTime; }
     void SetChargeFillTime(float seconds);
 
     void Awake() override;
 
 private:
+    bool ChargeStopped() const override;
 
     bool _unlocked = false;
     float _chargeFillTime = 0;

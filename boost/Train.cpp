@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "boost/ChargeCycle.h"
+#include "boost/ChargedBuilding.h"
 #include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
@@ -73,9 +73,12 @@ void Train::UpdateUpgradePanel() {
 void Train::AutoFill() {
     _fillerPerSec = BaseExtraPerSecForCharge / BaseElectricityForCharge;
     StopCoroutine(_charge);
+    _charge = StartCoroutine(Charge(ChargeImage, _fillerPerSec));
+}
+
+bool Train::ChargeStopped() const {
     const Substation* region = CurrentStation ? CurrentStation->gameObject().GetComponentInParent<Substation>(true) : nullptr;
-    _charge = StartCoroutine(ChargeCycle::Run(
-        ChargeImage, _fillerPerSec, [region] { return region && region->OnFire; }, [this] { PayUp(); }));
+    return region && region->OnFire;
 }
 
 void Train::PayUp() {

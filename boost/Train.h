@@ -1,4 +1,5 @@
 #pragma once
+#include "boost/ChargedBuilding.h"
 #include "economy/IUpgradable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -11,7 +12,7 @@ class Image;
 class TrainStation;
 
 // The electric train that links the bought regions; it is bought and upgraded in the upgrade panel.
-class Train : public zt::Component, public IUpgradable {
+class Train : public zt::Component, public IUpgradable, public ChargedBuilding {
 public:
     static inline zt::Handle<Train> instance;
     static inline zt::Event OnTrainUnlocked;
@@ -44,11 +45,12 @@ public:
     void AutoFill();
     // A completed charge: the income is paid, the bar empties and the next charge starts. The journey
     // to the next station comes with the train line.
-    void PayUp();
+    void PayUp() override;
 
     void Awake() override;
 
 private:
+    bool ChargeStopped() const override;
 
     bool _unlocked = false;
     float _fillerPerSec = 0;
