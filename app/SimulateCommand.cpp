@@ -17,7 +17,7 @@ struct SimulateOptions {
     double seconds = 0;
     std::string strategy = "greedy";
     std::string csv, script, dump;
-    float frame = 0.05f;
+    float frame = ScriptRunner::SimulateFrameSeconds;
 };
 
 void WriteFileOrThrow(const std::string& path, const std::string& content) {

@@ -23,6 +23,9 @@ private:
 // Names with spaces go in double quotes; "#" starts a comment.
 class ScriptRunner {
 public:
+    // The frame length `zentoria simulate` plays at unless told otherwise; the golden runs use it too.
+    static constexpr float SimulateFrameSeconds = 0.05f;
+
     struct Step {
         int line = 0;
         std::vector<std::string> words;
