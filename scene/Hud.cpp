@@ -22,6 +22,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "scene/Balance.h"
 #include "scene/Scenes.h"
 #include "scene/Sprites.h"
 #include "ui/AbbrevationUtility.h"
@@ -49,46 +50,6 @@ using zt::Vec2;
 using zt::Vec3;
 
 namespace {
-
-// ---- Balance ----
-// Region 2 costs a little under three minutes of a full region 1 (1,500 per second at level 10).
-constexpr double Region02UnlockPrice = 250'000;
-// Region 3: about three minutes of a full region 2 (16,500 per second at level 30).
-constexpr double Region03UnlockPrice = 3'000'000;
-// Region 4: about four minutes of a full region 3 (52,500 per second at level 60).
-constexpr double Region04UnlockPrice = 12'000'000;
-// Offline earnings open at level 12 (about 20 minutes into the first game), the first purchase being a
-// minute of that income; four purchases, since the saved level counts four at most.
-constexpr double BaseProductionForOfflineModeEarning = 3'000;
-const std::vector<double> OfflineEarningsMoneyToBuy = {150'000, 600'000, 2'400'000, 9'600'000};
-// The time jump opens when region 2 is full (16,500 per second): ten minutes then earn about 9.9M, so
-// every jump costs well under what it pays at the income of the time it is usually bought, the last
-// one (40M) still paying back with the 71M of a full network.
-constexpr double BaseProductionForTimeTravel = 16'500;
-const std::vector<double> TimeTravelMoneyToBuy = {2'500'000, 5'000'000, 10'000'000, 20'000'000, 40'000'000};
-// Progress bar steps: the houses of each region, so each bar fills with its region.
-constexpr std::array<int, 4> ProgressSteps = {10, 20, 30, 40};
-// Car stations: a purchase of about a minute's income of their region when it is first bought; an
-// upgrade grows the price by 60 % and the income by half a base, so each level pays back in a few
-// minutes.
-constexpr std::array<double, 4> CarStationUnlockCost = {20'000, 400'000, 4'000'000, 16'000'000};
-constexpr std::array<double, 4> CarStationBaseIncome = {1'500, 15'000, 60'000, 150'000};
-constexpr float CarStationCostGrowth = 1.6f;
-constexpr float CarStationIncomeMultiplier = 1.5f;
-// The train: bought once region 2 runs; its income is worth two car stations of region 2.
-constexpr double TrainUnlockCost = 1'000'000;
-constexpr double TrainBaseIncome = 60'000;
-constexpr double TrainBaseCost = 1'500'000;
-constexpr float TrainCostGrowth = 1.5f;
-constexpr float TrainIncomeMultiplier = 1.2f;
-// Cable capacity: six levels per region, the last a repair-only level. Prices scale with the region's
-// full income so that an upgrade is always a few minutes of play.
-constexpr int VoltammeterTopLevel = 5;
-constexpr std::array<double, 4> RegionFullIncome = {1'500, 16'500, 52'500, 118'500};
-constexpr std::array<double, VoltammeterTopLevel + 1> CapacityFactor = {0.8, 1.2, 1.6, 2.2, 3.0, 4.0};
-constexpr std::array<double, VoltammeterTopLevel + 1> UpgradeCostSeconds = {40, 80, 160, 320, 640, 0};
-constexpr double RepairCostShare = 0.5;        // a repair bought with an upgrade costs half the upgrade
-constexpr double TopLevelRepairSeconds = 120;  // a repair at the top level: two minutes of full income
 
 // ---- Look ----
 // A phone held upright: 1080 x 1920 canvas units; touch targets at least 48 dp, about 96 units.
@@ -339,7 +300,7 @@ UIProgressBars& BuildProgressBars(Scene& scene, GameObject& hud) {
         particles.SetActive(false);
         ProgressBarController& c = *controllers[r];
         c.parentObject = &container;
-        c.allStepsCount = ProgressSteps[r];
+        c.allStepsCount = Balance::ProgressSteps[r];
         c.fillImage = &fill;
         c.lightBulbOnImage = on.GetComponent<zt::Image>();
         c.lightBulbParticles = &particles;
@@ -405,7 +366,7 @@ void BuildDistributionPage(Scene& scene, GameObject& page, Refs& r) {
                                                           &UIUpgrade::Repair_Cables03, &UIUpgrade::Repair_Cables04};
     const std::array<void (UIUpgrade::*)(), 3> unlocks = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
                                                           &UIUpgrade::Region_04_Unlock};
-    const std::array<double, 3> prices = {Region02UnlockPrice, Region03UnlockPrice, Region04UnlockPrice};
+    const std::array<double, 3> prices = {Balance::Region02UnlockPrice, Balance::Region03UnlockPrice, Balance::Region04UnlockPrice};
     std::array<zt::Button**, 4> cableFields = {&r.upgrade->Region01Cables, &r.upgrade->Region02Cables,
                                                &r.upgrade->Region03Cables, &r.upgrade->Region04Cables};
     std::array<zt::Button**, 4> repairFields = {&r.upgrade->Region01CablesPLUSrepair, &r.upgrade->Region02CablesPLUSrepair,
@@ -549,9 +510,9 @@ void BuildUpgradePanel(Scene& scene, GameObject& hud, Refs& r) {
     tabs.Distribution = &distribution;
     tabs.Consumption = &consumption;
 
-    upgrade.Region02UnlockPrice = Region02UnlockPrice;
-    upgrade.Region03UnlockPrice = Region03UnlockPrice;
-    upgrade.Region04UnlockPrice = Region04UnlockPrice;
+    upgrade.Region02UnlockPrice = Balance::Region02UnlockPrice;
+    upgrade.Region03UnlockPrice = Balance::Region03UnlockPrice;
+    upgrade.Region04UnlockPrice = Balance::Region04UnlockPrice;
     std::array<::CarStation**, 4> stations = {&upgrade.CarStation01, &upgrade.CarStation02, &upgrade.CarStation03,
                                               &upgrade.CarStation04};
     for (int n = 1; n <= 4; ++n) *stations[n - 1] = InWorld<::CarStation>(scene, "CarStation " + Two(n));
@@ -659,9 +620,9 @@ void BuildLaboratory(Scene& scene, GameObject& hud, Refs& r) {
     const std::array<Invention, 2> inventions = {{
         {"OfflineModeEarnings", "Offline earnings", "+3 minutes of earnings while away", "BTN_OfflineModeEarnings",
          "TEXT_OfflineModeCost", "TEXT_OfflineModeProductionNeeded", "FillImage_OfflineMode",
-         BaseProductionForOfflineModeEarning, Blue, GreenLook, &UILabratory::OfflineEarningsBtn},
+         Balance::BaseProductionForOfflineModeEarning, Blue, GreenLook, &UILabratory::OfflineEarningsBtn},
         {"TimeTravel", "Time jump", "Jump ten minutes ahead, at once", "BTN_TimeTravel", "TEXT_TimeTravelCost",
-         "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", BaseProductionForTimeTravel, Orange,
+         "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", Balance::BaseProductionForTimeTravel, Orange,
          OrangeLook, &UILabratory::TimeTravelBtn},
     }};
     for (int i = 0; i < 2; ++i) {
@@ -785,14 +746,14 @@ std::array<Voltammeter*, 4> BuildVoltammeters(Scene& scene) {
         if (!region) continue;
         auto& v = region->AddComponent<Voltammeter>();
         v.ID = n;
-        v.maxUpgradeNum = VoltammeterTopLevel;
-        const double full = RegionFullIncome[n - 1];
-        for (int level = 0; level <= VoltammeterTopLevel; ++level) {
-            v.FullPowerPotentialUpgrades.push_back(full * CapacityFactor[level]);
-            v.UpgradeCosts.push_back(full * UpgradeCostSeconds[level]);
-            v.RepairCosts.push_back(full * UpgradeCostSeconds[level] * RepairCostShare);
+        v.maxUpgradeNum = Balance::VoltammeterTopLevel;
+        const double full = Balance::RegionFullIncome[n - 1];
+        for (int level = 0; level <= Balance::VoltammeterTopLevel; ++level) {
+            v.FullPowerPotentialUpgrades.push_back(full * Balance::CapacityFactor[level]);
+            v.UpgradeCosts.push_back(full * Balance::UpgradeCostSeconds[level]);
+            v.RepairCosts.push_back(full * Balance::UpgradeCostSeconds[level] * Balance::RepairCostShare);
         }
-        v.FullPotentialRepairCost = full * TopLevelRepairSeconds;
+        v.FullPotentialRepairCost = full * Balance::TopLevelRepairSeconds;
         v.substation = InWorld<Substation>(scene, "Substation " + Two(n));
         v.MyRegion = region->GetComponent<RegionVoltammeter>();
         if (v.MyRegion) v.MyRegion->Voltammeter = &v;
@@ -805,18 +766,18 @@ void SetPrices(Scene& scene) {
     for (int n = 1; n <= 4; ++n) {
         auto* station = InWorld<::CarStation>(scene, "CarStation " + Two(n));
         if (!station) continue;
-        station->UnlockCost = CarStationUnlockCost[n - 1];
-        station->BaseCost = CarStationUnlockCost[n - 1] * CarStationCostGrowth;
-        station->BaseIncome = CarStationBaseIncome[n - 1];
-        station->CostGrowthRate = CarStationCostGrowth;
-        station->IncomeMultiplier = CarStationIncomeMultiplier;
+        station->UnlockCost = Balance::CarStationUnlockCost[n - 1];
+        station->BaseCost = Balance::CarStationBaseCost(n - 1);
+        station->BaseIncome = Balance::CarStationBaseIncome[n - 1];
+        station->CostGrowthRate = Balance::CarStationCostGrowth;
+        station->IncomeMultiplier = Balance::CarStationIncomeMultiplier;
     }
     if (auto* train = scene.FindObjectOfType<Train>(true)) {
-        train->UnlockCost = TrainUnlockCost;
-        train->BaseCost = TrainBaseCost;
-        train->BaseIncome = TrainBaseIncome;
-        train->CostGrowthRate = TrainCostGrowth;
-        train->incomeMultiplier = TrainIncomeMultiplier;
+        train->UnlockCost = Balance::TrainUnlockCost;
+        train->BaseCost = Balance::TrainBaseCost;
+        train->BaseIncome = Balance::TrainBaseIncome;
+        train->CostGrowthRate = Balance::TrainCostGrowth;
+        train->incomeMultiplier = Balance::TrainIncomeMultiplier;
     }
 }
 
@@ -838,10 +799,10 @@ void BuildHud(Scene& scene, GameObject& canvas) {
     auto& watcher = hud.AddComponent<UIClosePanels>();
     watcher.SetEnabled(false);
     auto& labState = hud.AddComponent<Labratory>();
-    labState.OfflineEarningsMoneyToBuy = OfflineEarningsMoneyToBuy;
-    labState.TimeTravelMoneyToBuy = TimeTravelMoneyToBuy;
-    labState.BaseProductionForOfflineModeEarning = BaseProductionForOfflineModeEarning;
-    labState.BaseProductionForTimeTravel = BaseProductionForTimeTravel;
+    labState.OfflineEarningsMoneyToBuy.assign(Balance::OfflineEarningsMoneyToBuy.begin(), Balance::OfflineEarningsMoneyToBuy.end());
+    labState.TimeTravelMoneyToBuy.assign(Balance::TimeTravelMoneyToBuy.begin(), Balance::TimeTravelMoneyToBuy.end());
+    labState.BaseProductionForOfflineModeEarning = Balance::BaseProductionForOfflineModeEarning;
+    labState.BaseProductionForTimeTravel = Balance::BaseProductionForTimeTravel;
 
     BuildBillboards(scene, billboardLayer, billboard);
     BuildTopStrip(scene, hud, ui);

@@ -13,11 +13,10 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
+#include "scene/Balance.h"
 #include "scene/Scenes.h"
 
 namespace {
-// A crash or a power cut loses at most this much play (seconds of real time).
-constexpr float AutoSaveSeconds = 60;
 // Below the loading bar and its caption, two lines wide, readable at arm's length (canvas units).
 constexpr zt::Vec2 LoadingMessagePosition{0, -360};
 constexpr zt::Vec2 LoadingMessageSize{900, 120};
@@ -49,7 +48,7 @@ zt::Text* LoadingMessage(zt::Scene& scene) {
 void BuildPersistence(zt::Scene& scene) {
     auto* existing = scene.FindObjectOfType<PlayerData>(true);
     auto& player = existing ? *existing : scene.CreateObject("PlayerData").AddComponent<PlayerData>();
-    player.gameObject().AddComponent<AutoSave>().IntervalSeconds = AutoSaveSeconds;
+    player.gameObject().AddComponent<AutoSave>().IntervalSeconds = Balance::AutoSaveSeconds;
 
     for (auto* station : scene.FindObjectsOfType<CarStation>(true))
         if (station->ID >= 0 && station->ID < 4) player.CarStations[station->ID] = station;

@@ -32,6 +32,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/VirtualCamera.h"
+#include "scene/Balance.h"
 #include "scene/Scenes.h"
 #include "scene/Sprites.h"
 #include "tutorials/TutorialFlow.h"
@@ -45,21 +46,6 @@ using zt::Vec2;
 using zt::Vec3;
 
 namespace {
-
-// ---- Balance ----
-// Each of the first ten levels adds this much per second: region 1 fills in about 12 minutes of play.
-constexpr double BaseProduction = 150;
-// Well below the 5000 a first game starts with, so the intro's first upgrade can be bought at once.
-constexpr double BaseCost = 2000;
-// The first band's multiplier, so that the production at start follows BaseProduction x level.
-constexpr float StartProductionMultiplier = 1;
-// A region's nominal income per house is the production that each upgrade lighting its houses adds,
-// so that a repair gives back exactly what a fire took.
-constexpr std::array<float, 4> EachHouseIncome = {static_cast<float>(BaseProduction), 750, 1200, 1650};
-// Houses per region: the progress bars' 10, 20, 30, 40 steps and the level bands of the power plant.
-constexpr std::array<int, 4> HousesPerRegion = {10, 20, 30, 40};
-// Offline earnings are capped at two hours until the laboratory raises the cap.
-constexpr float OfflineLimitSeconds = 7200;
 
 // ---- Landscape: the horizon sits a little above the middle of each view, under the plant ----
 constexpr Vec3 SkyOffset{0, 3, 10};
@@ -292,7 +278,7 @@ void BuildWorld(Scene& scene) {
     auto& managers = scene.CreateObject("Managers");
     managers.AddComponent<GameManager>();
     managers.AddComponent<Bank>();
-    managers.AddComponent<OfflineManager>().OfflineLimitSeconds = OfflineLimitSeconds;
+    managers.AddComponent<OfflineManager>().OfflineLimitSeconds = Balance::OfflineLimitSeconds;
     managers.AddComponent<UILoading>().LoadingCurve = zt::AnimationCurve::EaseInOut(0, 0, 1, 1);
     managers.AddComponent<TutorialFlow>();
     managers.AddComponent<NotificationEvents>();
@@ -332,9 +318,9 @@ void BuildWorld(Scene& scene) {
     auto& plant = Sprite(scene, "Power Plant", &world, PowerPlantPosition, Sprites::PowerPlant, PowerPlantSize, SortBuilding);
     plant.AddComponent<zt::BoxCollider>().size = PowerPlantSize;
     auto& power = plant.AddComponent<ElectricityManagement>();
-    power.BaseProduction = BaseProduction;
-    power.BaseCost = BaseCost;
-    power.ProductionMultiplier = StartProductionMultiplier;
+    power.BaseProduction = Balance::BaseProduction;
+    power.BaseCost = Balance::BaseCost;
+    power.ProductionMultiplier = Balance::StartProductionMultiplier;
     auto& burst = scene.CreateObject("HouseUnlockVfxOnPowerPlant", &plant);
     auto& burstParticles = burst.AddComponent<zt::ParticleSystem>();
     burstParticles.startColor = PlantBurstColor;
@@ -378,7 +364,7 @@ void BuildWorld(Scene& scene) {
         sub.AddComponent<zt::BoxCollider>().size = SubstationSize;
         auto& station = sub.AddComponent<Substation>();
         station.ID = r + 1;
-        station.eachHouseIncome = EachHouseIncome[r];
+        station.eachHouseIncome = Balance::EachHouseIncome[r];
         control.Substations.push_back(&station);
         record.Substations[r] = &station;
         Sprite(scene, "Billboard", &sub, {0, SubstationSize.y * 0.9f, 0}, Sprites::Billboard, BillboardSize, SortBuilding + 3);
@@ -392,13 +378,13 @@ void BuildWorld(Scene& scene) {
 
         auto& distributionObject = scene.CreateObject("Distribution", &sub);
         distributionObject.transform().localPosition = (r == 0 ? FirstRegionBlockOffset + view : FirstBlockOffset + view) - at;
-        const int blocks = HousesPerRegion[r] / HousesPerBlock;
+        const int blocks = Balance::HousesPerRegion[r] / HousesPerBlock;
         for (int b = 0; b < blocks; ++b) {
             auto type = static_cast<HouseType>((r * 3 + b * 5 + 2) % 8);  // each block its own kind of house
             BuildBlock(scene, distributionObject, b, {0, -BlockHeight * b, 0}, type, b * HousesPerBlock);
         }
         auto& distribution = distributionObject.AddComponent<Distribution>();
-        distribution.HouseCounts = HousesPerRegion[r];
+        distribution.HouseCounts = Balance::HousesPerRegion[r];
         auto& unlockBurst = scene.CreateObject("HouseUnlockVFX", &distributionObject);
         auto& unlockParticles = unlockBurst.AddComponent<zt::ParticleSystem>();
         unlockParticles.startColor = HouseBurstColor;

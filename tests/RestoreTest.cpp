@@ -34,6 +34,7 @@
 #include "sim/EventWatch.h"
 #include "tutorials/FirstGame.h"
 #include "sim/Harness.h"
+#include "scene/Balance.h"
 #include "tests/SampleRecords.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
@@ -42,7 +43,7 @@ using zt::Preferences;
 
 namespace {
 
-constexpr float Limit = 7200;
+constexpr float Limit = Balance::OfflineLimitSeconds;
 constexpr double ReplayCreditFloor = 1e300;
 
 // A game of region 1 only: a few power plant levels, its voltammeter unlocked, nothing else bought.

@@ -1,0 +1,104 @@
+#pragma once
+#include <array>
+#include <cstddef>
+
+// The balance of the game: every price, income, capacity and timing that the scene gives the game,
+// each with the reason for its value. The scene builders read them from here, and so can the
+// simulation and the tests; change a value here and nowhere else.
+namespace Balance {
+
+inline constexpr int Regions = 4;
+
+// ---- Power plant ----
+// Each of the first ten levels adds this much per second: region 1 fills in about 12 minutes of play.
+inline constexpr double BaseProduction = 150;
+// Well below the 5000 a first game starts with, so the intro's first upgrade can be bought at once.
+inline constexpr double BaseCost = 2000;
+// The first band's multiplier, so that the production at start follows BaseProduction x level.
+inline constexpr float StartProductionMultiplier = 1;
+
+// ---- Regions ----
+// Houses per region: the level bands of the power plant (10, 20, 30 and 40 levels) light one house each.
+inline constexpr std::array<int, Regions> HousesPerRegion = {10, 20, 30, 40};
+// A region's nominal income per house is the production that each upgrade lighting its houses adds,
+// so that a repair gives back exactly what a fire took.
+inline constexpr std::array<float, Regions> EachHouseIncome = {static_cast<float>(BaseProduction), 750, 1200, 1650};
+// Region 2 costs a little under three minutes of a full region 1 (1,500 per second at level 10).
+inline constexpr double Region02UnlockPrice = 250'000;
+// Region 3: about three minutes of a full region 2 (16,500 per second at level 30).
+inline constexpr double Region03UnlockPrice = 3'000'000;
+// Region 4: about four minutes of a full region 3 (52,500 per second at level 60).
+inline constexpr double Region04UnlockPrice = 12'000'000;
+// Progress bar steps: the houses of each region, so each bar fills with its region.
+inline constexpr std::array<int, Regions> ProgressSteps = HousesPerRegion;
+
+// The income of the whole network once region `region` (0 to 3) and every region before it are full.
+constexpr double NetworkIncomeWhenFull(int region) {
+    double income = 0;
+    for (int r = 0; r <= region; ++r) income += static_cast<double>(EachHouseIncome[r]) * HousesPerRegion[r];
+    return income;
+}
+static_assert(NetworkIncomeWhenFull(0) == 1'500 && NetworkIncomeWhenFull(1) == 16'500 &&
+              NetworkIncomeWhenFull(2) == 52'500 && NetworkIncomeWhenFull(3) == 118'500);
+
+// ---- Laboratory ----
+// Offline earnings are capped at two hours until the laboratory raises the cap.
+inline constexpr float OfflineLimitSeconds = 7200;
+// Offline earnings open at level 12 (about 20 minutes into the first game).
+inline constexpr double BaseProductionForOfflineModeEarning = 3'000;
+// The first purchase is a minute of that income, each next one four times the last; four purchases,
+// since the saved level counts four at most.
+inline constexpr std::array<double, 4> OfflineEarningsMoneyToBuy = {150'000, 600'000, 2'400'000, 9'600'000};
+// The time jump opens when region 2 is full (16,500 per second): ten minutes then earn about 9.9M.
+inline constexpr double BaseProductionForTimeTravel = NetworkIncomeWhenFull(1);
+// Every jump costs well under what it pays at the income of the time it is usually bought, the last
+// one (40M) still paying back with the 71M of a full network.
+inline constexpr std::array<double, 5> TimeTravelMoneyToBuy = {2'500'000, 5'000'000, 10'000'000, 20'000'000, 40'000'000};
+
+// ---- Car stations (at level n above 1 a station earns n x base x the multiplier) ----
+// The unlock: 13 seconds (region 1) to about two minutes (region 4) of the network's income once the
+// region is full, so a station is an early boost of every region.
+inline constexpr std::array<double, Regions> CarStationUnlockCost = {20'000, 400'000, 4'000'000, 16'000'000};
+// Per level: regions 1 and 2 earn what their houses earn, regions 3 and 4 more, to keep up with their price.
+inline constexpr std::array<double, Regions> CarStationBaseIncome = {1'500, 15'000, 60'000, 150'000};
+// Prices grow by 60 % per level, from a first upgrade at 1.6 x the unlock (CarStationBaseCost)...
+inline constexpr float CarStationCostGrowth = 1.6f;
+// ...while a level's income grows by 1.5 bases, so a few levels stay worth buying.
+inline constexpr float CarStationIncomeMultiplier = 1.5f;
+constexpr double CarStationBaseCost(int region) { return CarStationUnlockCost[region] * CarStationCostGrowth; }
+
+// ---- Train (the same formulas, one train for every region) ----
+// Bought once region 2 runs: about a minute of a full region 2.
+inline constexpr double TrainUnlockCost = 1'000'000;
+// Its income is worth two car stations of region 2.
+inline constexpr double TrainBaseIncome = 60'000;
+// The base of the upgrade prices: the first upgrade costs it x the growth (2.25M), about twice the unlock.
+inline constexpr double TrainBaseCost = 1'500'000;
+// Prices grow slower than the car stations' (50 % per level): one train serves the whole network.
+inline constexpr float TrainCostGrowth = 1.5f;
+// A level's income grows by 1.2 bases (the unlock already earns 1.2 bases).
+inline constexpr float TrainIncomeMultiplier = 1.2f;
+
+// ---- Cable capacity (the voltammeters) ----
+// Six levels per region, the last a repair-only level.
+inline constexpr int VoltammeterTopLevel = 5;
+// Prices and capacities scale with the network's income once the region is full, so that an upgrade
+// is always a few minutes of play.
+inline constexpr std::array<double, Regions> RegionFullIncome = {NetworkIncomeWhenFull(0), NetworkIncomeWhenFull(1),
+                                                                 NetworkIncomeWhenFull(2), NetworkIncomeWhenFull(3)};
+// Capacity per level as a share of that income. Known fault, left for the fires to settle: at level 0
+// the capacity is below a full region's house load (region 1: 1,200 against 1,500), so once cables
+// burn on overload, region 1 would burn at its seventh house with no boost.
+inline constexpr std::array<double, VoltammeterTopLevel + 1> CapacityFactor = {0.8, 1.2, 1.6, 2.2, 3.0, 4.0};
+// Upgrade prices in seconds of that income, doubling per level; the top level sells only repairs.
+inline constexpr std::array<double, VoltammeterTopLevel + 1> UpgradeCostSeconds = {40, 80, 160, 320, 640, 0};
+// A repair bought with an upgrade costs half the upgrade.
+inline constexpr double RepairCostShare = 0.5;
+// A repair at the top level: two minutes of full income.
+inline constexpr double TopLevelRepairSeconds = 120;
+
+// ---- Saving ----
+// A crash or a power cut loses at most this much play (seconds of real time).
+inline constexpr float AutoSaveSeconds = 60;
+
+}  // namespace Balance
