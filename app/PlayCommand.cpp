@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,9 +13,11 @@
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
 #include "platform/Application.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
+#include "platform/StopSignals.h"
 #include "scene/Scenes.h"
 #include "sim/Harness.h"
 #include "ui/AbbrevationUtility.h"
@@ -26,6 +29,8 @@ constexpr double HeadlessSeconds = 20;
 // A first game greets the player after a moment; the greeting is answered, then the start pressed.
 constexpr double GreetingAnsweredAfter = 2;
 constexpr double StartPressedAfter = 4;
+// The session looks for a stop signal this often (in game seconds).
+constexpr double HeadlessChunk = 0.5;
 constexpr const char* GreetingButton = "GreetingButton";
 constexpr const char* StartButton = "FirstStartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
@@ -37,18 +42,33 @@ struct PlayOptions {
     std::string dataDir;
 };
 
+// A note of the start (where the game keeps its files, how it draws) that reaches the terminal, or the
+// desktop session's journal, whatever the log's echo level.
+void StartNote(const std::string& message) {
+    const zt::LogType echo = zt::Log::EchoLevel();
+    zt::Log::SetEchoLevel(zt::LogType::Log);
+    zt::Log::Info(message);
+    zt::Log::SetEchoLevel(echo);
+}
+
 void PlayHeadless(int w, int h, const std::string& dataDir) {
     Harness::Options options;
     options.screenWidth = w;
     options.screenHeight = h;
     options.dataDir = dataDir;
     Harness game(options);
+    StartNote("Data folder: " + game.dataDir().string() + (dataDir.empty() ? " (temporary, removed at the end)" : ""));
     const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
-    game.advance(GreetingAnsweredAfter);
+    // A stop signal cuts the session short; the game then leaves as at its end, saving.
+    auto play = [&game](double seconds) {
+        for (double left = seconds; left > 0 && !zt::StopSignals::Received(); left -= HeadlessChunk)
+            game.advance(std::min(left, HeadlessChunk));
+    };
+    play(GreetingAnsweredAfter);
     game.press(GreetingButton);
-    game.advance(StartPressedAfter - GreetingAnsweredAfter);
+    play(StartPressedAfter - GreetingAnsweredAfter);
     const bool started = game.press(StartButton);
-    game.advance(HeadlessSeconds - StartPressedAfter);
+    play(HeadlessSeconds - StartPressedAfter);
     int lit = 0, houses = 0;
     for (Distribution* d : zt::Scene::Main().FindObjectsOfType<Distribution>(true)) {
         lit += d->OnCounts;
@@ -57,6 +77,10 @@ void PlayHeadless(int w, int h, const std::string& dataDir) {
     // The session ends as a closed window does, so a saved game is saved again.
     zt::Application::NotifyFocus(false);
     zt::Application::NotifyQuit();
+    if (zt::StopSignals::Received()) {
+        std::cout << "Stopped by a signal; the game is saved.\n";
+        return;
+    }
     std::cout << "Played " << HeadlessSeconds << " s of " << (firstGame ? "a first game" : "the saved game")
               << " without a window";
     if (firstGame) std::cout << (started ? " (start button pressed)" : " (no start button to press)");
@@ -79,6 +103,7 @@ void Play(const PlayOptions& o) {
     }
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
+            StartNote("Data folder: " + zt::DataFolder::Path().string());
             frontend::GameWindow window({w, h, true});
             RegisterScenes();
             zt::SceneManager::LoadSceneNow(0);
@@ -101,9 +126,12 @@ const Commands::Registrar registrar([](CLI::App& app) {
     cmd->add_option("--size", opts->size, "window size in points, WIDTHxHEIGHT")->capture_default_str();
     cmd->callback([opts, &app] {
         zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal
+        // A logout, Ctrl+C or a closed terminal saves the game before it ends.
+        zt::StopSignals::Watch();
         // The headless session plays in a temporary data folder unless the player named one.
         opts->dataDir = Commands::DataDirOption(app);
         Play(*opts);
+        zt::StopSignals::EndByReceived();
     });
 });
 

@@ -5,11 +5,12 @@
 #include "frontend/Renderer.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/StopSignals.h"
 
 namespace frontend {
 
 bool FrameLoop::Turn() {
-    if (!_host.Poll() || zt::Application::quitRequested()) return false;
+    if (!_host.Poll() || zt::Application::quitRequested() || zt::StopSignals::Received()) return false;
     const double start = _host.Now();
     const double frame = 1.0 / std::max(1, _options.fps);
     double elapsed = _last < 0 ? frame : std::min(start - _last, LongestCatchUp);

@@ -37,7 +37,8 @@ public:
 
     FrameLoop(FrameHost& host, Options options) : _host(host), _options(options) {}
 
-    // Runs until the player quits; then the game hears that it lost focus and is quitting.
+    // Runs until the player quits (or a stop signal comes); then the game hears that it lost focus and
+    // is quitting, which saves it.
     void Run();
     // One turn: events, the game's steps, a drawing when shown, the wait for the next turn. False
     // when the loop should end.

@@ -33,6 +33,7 @@ GameWindow::GameWindow(Options options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game watches the stop signals itself
     // The game draws little, and SDL's software renderer draws it well within a frame: it opens at
     // once and stays small, where a graphics driver would add a tenth of a second and tens of
     // megabytes. SDL_RENDER_DRIVER (for example "opengl", which also brings vsync) chooses another.
