@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "core/SaveSystem.h"
@@ -71,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Zones, SaveTimeZoneTest,
                          ::testing::Values(ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2024-03-31 01:30:00", 7200},
                                            ZoneCase{"IST-5:30", "2024-03-31 06:00:00", 7200},
                                            ZoneCase{"ACST-9:30", "2024-03-31 10:00:00", 7200},
-                                           ZoneCase{"UTC0", "2024-03-31 00:30:00", 7200}));
+                                           ZoneCase{"UTC0", "2024-03-31 00:30:00", 7200}),
+                         [](const auto& info) {
+                             // The zone's name, such as "CET" or "ACST": letters only.
+                             std::string name;
+                             for (const char* c = info.param.zone; std::isalpha(static_cast<unsigned char>(*c)); ++c) name += *c;
+                             return name;
+                         });
 
 TEST_F(SaveTimeTest, ElapsedSecondsAreTruncatedAndNegativeWhenTheClockWasSetBack) {
     Clock::SetTimeZone("IST-5:30");
