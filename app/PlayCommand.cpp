@@ -1,10 +1,11 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/Commands.h"
-#include "app/SizeOption.h"
+#include "app/CommandLine.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/Distribution.h"
@@ -38,7 +39,7 @@ constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
 struct PlayOptions {
     int fps = 60;
     std::int64_t frames = 0;
-    std::string size = "540x960";
+    CommandLine::Size size{540, 960};
     std::string dataDir;
 };
 
@@ -91,16 +92,12 @@ void PlayHeadless(int w, int h, const std::string& dataDir) {
     frontend::Offscreen screen(w, h);
     screen.Draw();
     const auto file = std::filesystem::absolute(ScreenshotFile);
-    if (!screen.SavePng(file)) throw CLI::RuntimeError(1);
+    if (!screen.SavePng(file)) throw std::runtime_error("cannot write the screenshot \"" + file.string() + "\"");
     std::cout << "Screenshot:  " << file.string() << "\n";
 }
 
 void Play(const PlayOptions& o) {
-    int w = 0, h = 0;
-    if (!ParseSize(o.size, w, h)) {
-        std::cerr << "--size wants WIDTHxHEIGHT in window points, such as 540x960\n";
-        throw CLI::RuntimeError(2);
-    }
+    const int w = o.size.width, h = o.size.height;
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
             StartNote("Data folder: " + zt::DataFolder::Path().string());
@@ -110,7 +107,7 @@ void Play(const PlayOptions& o) {
             frontend::FrameLoop(window, {o.fps, o.frames}).Run();
             return;
         } catch (const frontend::GameWindow::NoDisplay& e) {
-            std::cerr << e.what() << "; playing without a window instead\n";
+            std::cerr << "zentoria: " << e.what() << "; playing without a window instead\n";
         }
     } else {
         std::cout << "No display found; playing without a window.\n";
@@ -121,9 +118,16 @@ void Play(const PlayOptions& o) {
 const Commands::Registrar registrar([](CLI::App& app) {
     auto opts = std::make_shared<PlayOptions>();
     auto* cmd = app.add_subcommand("play", "Open the game's window (without a display: a short headless session and a screenshot)");
-    cmd->add_option("--fps", opts->fps, "frames per second: 60, or 30 to save battery")->check(CLI::IsMember({30, 60}))->capture_default_str();
-    cmd->add_option("--frames", opts->frames, "quit after this many frames (start-up timing)")->check(CLI::PositiveNumber);
-    cmd->add_option("--size", opts->size, "window size in points, WIDTHxHEIGHT")->capture_default_str();
+    CommandLine::Add(*cmd, "--fps", [opts](const std::string& text) {
+        if (text != "30" && text != "60") throw CommandLine::UsageError("--fps wants 30 or 60 (not \"" + text + "\")");
+        opts->fps = text == "30" ? 30 : 60;
+    }, "frames per second: 60 (the default), or 30 to save battery", "30|60");
+    CommandLine::Add(*cmd, "--frames", [opts](const std::string& text) {
+        opts->frames = CommandLine::ReadWhole("--frames", text, 1, INT64_MAX, "a whole number of frames, 1 or more");
+    }, "quit after this many frames (start-up timing)", "N");
+    CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
+                     "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
+                     "WIDTHxHEIGHT");
     cmd->callback([opts, &app] {
         zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal
         // A logout, Ctrl+C or a closed terminal saves the game before it ends.

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "core/Data.h"
 #include "core/SaveSystem.h"
@@ -11,58 +12,54 @@
 // `zentoria save decode` and `zentoria save encode`: players and support inspect and repair a save.
 namespace {
 
-[[noreturn]] void Fail(const std::string& command, const std::string& problem) {
-    std::cerr << "zentoria save " << command << ": " << problem << '\n';
-    throw CLI::RuntimeError(2);
-}
+// A file or record that cannot be used: status 2, the problem in one line.
+[[noreturn]] void Fail(const std::string& problem) { throw CommandLine::UsageError(problem); }
 
-std::filesystem::path Target(const std::string& command, const std::string& file) {
+std::filesystem::path Target(const std::string& file) {
     if (!file.empty()) return file;
     try {
         return SaveSystem::SaveFile();
     } catch (const std::exception& e) {
-        Fail(command, e.what());
+        Fail(e.what());
     }
 }
 
 void Decode(const std::string& file) {
-    const auto path = Target("decode", file);
+    const auto path = Target(file);
+    if (!file.empty()) CommandLine::CheckReadable("--file", path);
     auto loaded = SaveSystem::TryLoadPlayer(path);
-    if (!loaded) Fail("decode", path.string() + ": " + loaded.reason);
+    if (!loaded) Fail(path.string() + ": " + loaded.reason);
     std::cout << loaded.data->ToJson().dump(2) << '\n';
 }
 
 // A repaired record must name every field and nothing else, so that a typing error in a name is
 // reported instead of leaving the field at its default.
 void CheckMembers(const nlohmann::json& json) {
-    if (!json.is_object()) Fail("encode", "standard input: the save record is not a JSON object");
+    if (!json.is_object()) Fail("standard input: the save record is not a JSON object");
     std::set<std::string> known;
     Data d;
     Data::ForEachField(d, [&](const char* name, auto&) {
         known.insert(name);
-        if (!json.contains(name)) Fail("encode", std::string("standard input: the record has no member \"") + name + "\"");
+        if (!json.contains(name)) Fail(std::string("standard input: the record has no member \"") + name + "\"");
     });
     for (auto& [name, value] : json.items())
-        if (!known.count(name)) Fail("encode", "standard input: \"" + name + "\" is not a member of the save record");
+        if (!known.count(name)) Fail("standard input: \"" + name + "\" is not a member of the save record");
 }
 
 void Encode(const std::string& file) {
     std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) Fail("encode", "standard input is not valid JSON");
+    if (json.is_discarded()) Fail("standard input is not valid JSON");
     CheckMembers(json);
     Data data;
     try {
         data = Data::FromJson(json);
     } catch (const std::exception& e) {
-        Fail("encode", std::string("standard input: ") + e.what());
+        Fail(std::string("standard input: ") + e.what());
     }
-    const auto path = Target("encode", file);
-    try {
-        SaveSystem::SavePlayer(data, path);
-    } catch (const std::exception& e) {
-        Fail("encode", e.what());
-    }
+    const auto path = Target(file);
+    // A save file that cannot be written is a failure while running (status 1), reported by main.
+    SaveSystem::SavePlayer(data, path);
 }
 
 Commands::Registrar reg([](CLI::App& app) {

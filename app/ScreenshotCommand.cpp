@@ -1,8 +1,9 @@
 #include <iostream>
+#include <limits>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
-#include "app/SizeOption.h"
 #include "frontend/Offscreen.h"
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
@@ -16,23 +17,23 @@ struct ScreenshotOptions {
     std::string out;
     double seconds = -1;
     std::string script;
-    std::string size = "540x960";
+    CommandLine::Size size{540, 960};
     std::string dataDir;
 };
 
 void Screenshot(const ScreenshotOptions& o) {
-    int w = 0, h = 0;
-    if (!ParseSize(o.size, w, h)) {
-        std::cerr << "--size wants WIDTHxHEIGHT in pixels, such as 540x960\n";
-        throw CLI::RuntimeError(2);
-    }
+    // Every file is checked before anything is played.
+    CommandLine::CheckWritable("--out", o.out);
     std::vector<ScriptRunner::Step> steps;
-    try {
-        if (!o.script.empty()) steps = ScriptRunner::ParseFile(o.script);
-    } catch (const std::exception& e) {
-        std::cerr << o.script << ": " << e.what() << "\n";
-        throw CLI::RuntimeError(2);
+    if (!o.script.empty()) {
+        CommandLine::CheckReadable("--script", o.script);
+        try {
+            steps = ScriptRunner::ParseFile(o.script);
+        } catch (const ScriptError& e) {
+            throw CommandLine::UsageError(o.script + ": " + e.what());
+        }
     }
+    const int w = o.size.width, h = o.size.height;
     frontend::Offscreen screen(w, h);
     Harness::Options options;
     options.screenWidth = w;
@@ -42,24 +43,27 @@ void Screenshot(const ScreenshotOptions& o) {
     try {
         ScriptRunner::Run(game, steps, std::cerr);
     } catch (const ScriptError& e) {
-        std::cerr << o.script << ": " << e.what() << "\n";
-        throw CLI::RuntimeError(2);
+        throw CommandLine::UsageError(o.script + ": " + e.what());
     }
     const double seconds = o.seconds >= 0 ? o.seconds : (o.script.empty() ? DefaultSeconds : 0);
     game.advance(seconds);
     screen.Draw();
-    if (!screen.SavePng(o.out)) throw CLI::RuntimeError(1);
+    if (!screen.SavePng(o.out)) throw std::runtime_error("cannot write --out \"" + o.out + "\"");
     std::cout << "wrote " << o.out << " (" << w << "x" << h << ")\n";
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {
     auto opts = std::make_shared<ScreenshotOptions>();
     auto* cmd = app.add_subcommand("screenshot", "Play without a display and write what the window would show");
-    cmd->add_option("--out", opts->out, "PNG file to write")->required();
-    cmd->add_option("--seconds", opts->seconds, "seconds of play before the picture (after the script, if any; default 3 without one)")
-        ->check(CLI::NonNegativeNumber);
-    cmd->add_option("--script", opts->script, "a script of actions to play first (see the README)")->check(CLI::ExistingFile);
-    cmd->add_option("--size", opts->size, "picture size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cmd->add_option("--out", opts->out, "PNG file to write")->required()->type_name("FILE");
+    CommandLine::Add(*cmd, "--seconds", [opts](const std::string& text) {
+        opts->seconds = CommandLine::ReadNumber("--seconds", text, 0, std::numeric_limits<double>::max(),
+                                                "a number of seconds, 0 or more");
+    }, "seconds of play before the picture (after the script, if any; default 3 without one)", "SECONDS");
+    cmd->add_option("--script", opts->script, "a script of actions to play first (see the README)")->type_name("FILE");
+    CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
+                     "picture size in pixels (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
+                     "WIDTHxHEIGHT");
     cmd->callback([opts, &app] {
         // A fresh temporary data folder unless the player named one.
         opts->dataDir = Commands::DataDirOption(app);

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "platform/DataFolder.h"
 #include "platform/Time.h"
@@ -20,25 +22,32 @@ struct SimulateOptions {
     float frame = ScriptRunner::SimulateFrameSeconds;
 };
 
-void WriteFileOrThrow(const std::string& path, const std::string& content) {
+void WriteFileOrThrow(const std::string& option, const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << content)) throw std::runtime_error("cannot write \"" + path + "\"");
+    if (!out || !(out << content)) throw std::runtime_error("cannot write " + option + " \"" + path + "\"");
 }
 
 int Simulate(const SimulateOptions& o, const std::filesystem::path& dataDir) {
     Autoplayer::Strategy strategy;
-    if (!Autoplayer::Parse(o.strategy, strategy)) {
-        std::cerr << "zentoria simulate: unknown strategy \"" << o.strategy << "\" (greedy or idle)\n";
-        return 2;
-    }
+    if (!Autoplayer::Parse(o.strategy, strategy))
+        throw CommandLine::UsageError("--strategy wants greedy or idle (not \"" + o.strategy + "\")");
+    // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
     std::vector<ScriptRunner::Step> steps;
     if (!o.script.empty()) {
+        CommandLine::CheckReadable("--script", o.script);
         try {
             steps = ScriptRunner::ParseFile(o.script);
         } catch (const ScriptError& e) {
-            std::cerr << "zentoria simulate: " << o.script << ": " << e.what() << "\n";
-            return 2;
+            throw CommandLine::UsageError(o.script + ": " + e.what());
         }
+    }
+    if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);
+    std::ofstream csv;
+    if (!o.csv.empty()) {
+        CommandLine::CheckWritable("--csv", o.csv);
+        csv.open(o.csv, std::ios::trunc);
+        if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
+        csv << "game_seconds,level,money,income_per_second,event\n";
     }
     Harness::Options options;
     options.frameSeconds = o.frame;
@@ -51,20 +60,10 @@ int Simulate(const SimulateOptions& o, const std::filesystem::path& dataDir) {
         try {
             ScriptRunner::Run(game, steps, std::cout);
         } catch (const ScriptError& e) {
-            std::cerr << "zentoria simulate: " << o.script << ": " << e.what() << "\n";
-            return 2;
+            throw CommandLine::UsageError(o.script + ": " + e.what());
         }
     }
 
-    std::ofstream csv;
-    if (!o.csv.empty()) {
-        csv.open(o.csv, std::ios::trunc);
-        if (!csv) {
-            std::cerr << "zentoria simulate: cannot write \"" << o.csv << "\"\n";
-            return 2;
-        }
-        csv << "game_seconds,level,money,income_per_second,event\n";
-    }
     if (o.seconds > 0) {
         Autoplayer player(steps.empty() ? strategy : Autoplayer::Strategy::Idle);
         const double start = zt::Time::time();
@@ -83,19 +82,24 @@ int Simulate(const SimulateOptions& o, const std::filesystem::path& dataDir) {
         std::cout << "longest wait between purchases" << (region4 >= 0 ? " before region 4 was bought: " : ": ")
                   << Milestones::Clock(milestones.LongestWait(region4)) << "\n";
     }
-    if (!o.dump.empty()) WriteFileOrThrow(o.dump, StateDump::Capture().dump(2) + "\n");
+    if (!o.dump.empty()) WriteFileOrThrow("--dump-state", o.dump, StateDump::Capture().dump(2) + "\n");
     return 0;
 }
 
 Commands::Registrar reg([](CLI::App& app) {
     auto* cmd = app.add_subcommand("simulate", "Play the game headless at full speed and report its pace");
     auto o = std::make_shared<SimulateOptions>();
-    cmd->add_option("--seconds", o->seconds, "Seconds of game time for the autoplayer")->check(CLI::NonNegativeNumber);
-    cmd->add_option("--strategy", o->strategy, "How the autoplayer plays: greedy or idle");
-    cmd->add_option("--csv", o->csv, "Write the milestones as CSV to this file");
-    cmd->add_option("--script", o->script, "Play a script of timed actions (see the README)");
-    cmd->add_option("--dump-state", o->dump, "Write the game state at the end as JSON to this file");
-    cmd->add_option("--frame", o->frame, "Seconds per frame")->check(CLI::Range(0.001, 1.0));
+    CommandLine::Add(*cmd, "--seconds", [o](const std::string& text) {
+        o->seconds = CommandLine::ReadNumber("--seconds", text, 0, std::numeric_limits<double>::max(),
+                                             "a number of seconds, 0 or more");
+    }, "Seconds of game time for the autoplayer", "SECONDS");
+    cmd->add_option("--strategy", o->strategy, "How the autoplayer plays: greedy (the default) or idle")->type_name("NAME");
+    cmd->add_option("--csv", o->csv, "Write the milestones as CSV to this file")->type_name("FILE");
+    cmd->add_option("--script", o->script, "Play a script of timed actions (see the README)")->type_name("FILE");
+    cmd->add_option("--dump-state", o->dump, "Write the game state at the end as JSON to this file")->type_name("FILE");
+    CommandLine::Add(*cmd, "--frame", [o](const std::string& text) {
+        o->frame = static_cast<float>(CommandLine::ReadNumber("--frame", text, 0.001, 1.0, "seconds per frame, from 0.001 to 1"));
+    }, "Seconds per frame (default 0.05)", "SECONDS");
     cmd->callback([o, &app] {
         // A simulation never touches the player's own save: it plays in a fresh folder unless one is given.
         const bool chosen = !Commands::DataDirOption(app).empty();

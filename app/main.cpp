@@ -1,12 +1,25 @@
-#include <cstdlib>
-#include <exception>
 #include <iostream>
+#include <string>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/Version.h"
 #include "platform/DataFolder.h"
+
+namespace {
+
+// "zentoria 0.1 (git 1a2b3c4d5e6f)" from a checkout, "zentoria 0.1" from unpacked sources.
+std::string VersionText() {
+    std::string text = std::string("zentoria ") + ZENTORIA_VERSION;
+    if (*ZENTORIA_REVISION) text += std::string(" (git ") + ZENTORIA_REVISION + ")";
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Zentoria: run the electricity network of four regions."};
+    app.set_version_flag("--version", VersionText(), "Print the version and exit");
     app.require_subcommand(0, 1);
     app.fallthrough();  // the global options may also follow a subcommand
     app.add_option_function<std::string>(
@@ -14,19 +27,5 @@ int main(int argc, char** argv) {
         "Folder of the save, the preferences and the logs (default: $ZENTORIA_DATA_DIR, else "
         "$XDG_DATA_HOME/zentoria, else ~/.local/share/zentoria)");
     Commands::AddAll(app);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);  // commands end with CLI::RuntimeError(status) to set the exit status
-    } catch (const std::exception& e) {
-        // A failure no command foresaw (a file that cannot be written, a full disk) ends with a message
-        // and a failing status, not with an abort.
-        std::cerr << "zentoria: " << e.what() << '\n';
-        return EXIT_FAILURE;
-    }
-    if (app.get_subcommands().empty()) {
-        std::cout << app.help();
-        return 0;
-    }
-    return EXIT_SUCCESS;
+    return CommandLine::Run(app, argc, argv, std::cerr);
 }

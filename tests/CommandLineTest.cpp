@@ -1,0 +1,102 @@
+#ifdef ZENTORIA_EXE
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/TempDataFolder.h"
+#include "tests/ZentoriaCommand.h"
+
+namespace {
+
+// One line on standard error that starts with the command's name, and nothing on standard output.
+void ExpectOneErrorLine(const ZentoriaOutcome& run, const std::string& says, const std::string& args) {
+    EXPECT_EQ(run.err.rfind("zentoria: ", 0), 0u) << args << "\n" << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << args << "\n" << run.err;
+    EXPECT_NE(run.err.find(says), std::string::npos) << args << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << args;
+}
+
+struct UsageCase {
+    std::string args;
+    std::string says;
+};
+
+TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
+    TempDataFolder folder;
+    const std::string dir = Quote(folder.path().string());
+    const std::string seconds = "--seconds wants a number of seconds, 0 or more";
+    const UsageCase cases[] = {
+        // The parser's own errors.
+        {"bogus", "not expected: bogus"},
+        {"--bogus", "not expected: --bogus"},
+        {"simulate --bogus", "(see zentoria simulate --help)"},
+        {"simulate --seconds", "--seconds needs a value"},
+        {"screenshot", "--out is required"},
+        {"save", "subcommand is required"},
+        // Numbers: out of range, not numbers, and the values that are no number at all.
+        {"simulate --seconds -1", seconds + " (not \"-1\")"},
+        {"simulate --seconds abc", seconds},
+        {"simulate --seconds nan", seconds},
+        {"simulate --seconds -inf", seconds},
+        {"simulate --seconds 1e400", seconds},
+        {"simulate --seconds 12s", seconds},
+        {"screenshot --out x.png --seconds NaN", seconds},
+        {"simulate --frame 5", "--frame wants seconds per frame, from 0.001 to 1"},
+        {"simulate --frame inf", "--frame wants seconds per frame"},
+        {"play --fps 45", "--fps wants 30 or 60"},
+        {"play --frames 0", "--frames wants a whole number of frames, 1 or more"},
+        {"play --frames 2.5", "--frames wants a whole number"},
+        {"play --size 99999x10", "each side from 1 to 8192"},
+        {"screenshot --out x.png --size 0x100", "each side from 1 to 8192"},
+        {"simulate --strategy fast", "--strategy wants greedy or idle"},
+        // Files to read.
+        {"simulate --script " + dir + "/none.script", "there is no such file"},
+        {"screenshot --out x.png --script " + dir, "it is a folder"},
+        {"save decode --file " + dir, "it is a folder, not a file"},
+    };
+    for (const UsageCase& c : cases) {
+        auto run = RunZentoria("--data-dir " + dir + " " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        ExpectOneErrorLine(run, c.says, c.args);
+    }
+}
+
+// An output that cannot be written is found before anything is played: the status is 1, and the data
+// folder shows that no game ran (a run saves on losing focus).
+TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+    TempDataFolder folder;
+    const auto script = folder.path().parent_path() / (folder.path().filename().string() + ".script");
+    zt::TextFile::Replace(script, "wait 1\npress GreetingButton\nfocus lost\n");
+    const std::string dir = Quote(folder.path().string());
+    const std::string missing = Quote((folder.path() / "no-such-folder" / "out.file").string());
+    const UsageCase cases[] = {
+        {"simulate --seconds 1e9 --dump-state " + missing, "cannot write --dump-state"},
+        {"simulate --seconds 1e9 --csv " + missing, "cannot write --csv"},
+        {"simulate --script " + Quote(script.string()) + " --dump-state " + dir, "it is a folder"},
+        {"screenshot --script " + Quote(script.string()) + " --out " + missing, "no-such-folder\" does not exist"},
+    };
+    for (const UsageCase& c : cases) {
+        auto run = RunZentoria("--data-dir " + dir + " " + c.args);
+        EXPECT_EQ(run.status, 1) << c.args;
+        ExpectOneErrorLine(run, c.says, c.args);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.args;
+    }
+    std::filesystem::remove(script);
+}
+
+TEST(CommandLine, VersionAndHelpSucceed) {
+    auto version = RunZentoria("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind(std::string("zentoria ") + ZENTORIA_PROJECT_VERSION, 0), 0u) << version.out;
+    EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
+    for (const char* args : {"--help", "simulate --help", ""}) {
+        auto help = RunZentoria(args);
+        EXPECT_EQ(help.status, 0) << args;
+        EXPECT_NE(help.out.find("Usage:"), std::string::npos) << args;
+        EXPECT_EQ(help.err, "") << args;
+    }
+}
+
+}  // namespace
+#endif
