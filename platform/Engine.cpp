@@ -1,9 +1,11 @@
 #include "platform/Engine.h"
 
+#include "platform/AnalyticsService.h"
 #include "platform/Application.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/SocialService.h"
 #include "platform/Time.h"
 
 namespace zt {
@@ -22,6 +24,8 @@ void Engine::Reset() {
     Time::Reset();
     Input::Reset();
     Application::Reset();
+    AnalyticsService::Current().NewLaunch();
+    SocialService::Current().NewLaunch();
 }
 
 }  // namespace zt

@@ -111,13 +111,17 @@ void TextFile::Replace(const std::filesystem::path& file, std::string_view conte
     if (durability == Durability::Durable) SyncFolder(FolderOf(file));
 }
 
-void TextFile::AppendLine(const std::filesystem::path& file, std::string_view line) {
+void TextFile::Append(const std::filesystem::path& file, std::string_view text) {
     Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
     if (fd.get() < 0) throw FileError(file, "cannot open", LastError());
+    WriteAll(fd.get(), text, file);
+    if (!fd.Close()) throw FileError(file, "cannot close", LastError());
+}
+
+void TextFile::AppendLine(const std::filesystem::path& file, std::string_view line) {
     std::string withEnd(line);
     withEnd += '\n';
-    WriteAll(fd.get(), withEnd, file);
-    if (!fd.Close()) throw FileError(file, "cannot close", LastError());
+    Append(file, withEnd);
 }
 
 void TextFile::KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,

@@ -40,6 +40,8 @@ public:
     // written and flushed, then renamed over the old one.
     static void Replace(const std::filesystem::path& file, std::string_view content,
                         Durability durability = Durability::Durable);
+    // Appends the text in one write (creating the file).
+    static void Append(const std::filesystem::path& file, std::string_view text);
     // Appends the line and a line feed in one write (creating the file).
     static void AppendLine(const std::filesystem::path& file, std::string_view line);
     // Makes `copy` hold the current content of `file` (replacing it atomically): a hard link where the

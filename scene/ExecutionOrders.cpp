@@ -1,3 +1,4 @@
+#include "analytics/LogHandler.h"
 #include "core/GameManager.h"
 #include "core/Labratory.h"
 #include "economy/Distribution.h"
@@ -10,6 +11,8 @@
 // kind not listed runs at 0, in scene order.
 void SetExecutionOrders() {
     using zt::ExecutionOrder;
+    // The play log opens first, so that it holds every message of the scene's creation.
+    ExecutionOrder::Set<LogHandler>(-100);
     // Each house takes its own sprite, and each block its look, before the region switches them off.
     ExecutionOrder::Set<House>(-20);
     ExecutionOrder::Set<HouseAllignment>(-10);

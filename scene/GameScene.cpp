@@ -37,4 +37,5 @@ void BuildGameScene(zt::Scene& scene) {
     BuildHud(scene, canvas);
     BuildFirstRun(scene, canvas);
     BuildPersistence(scene);
+    BuildAnalytics(scene);
 }

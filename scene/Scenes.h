@@ -13,5 +13,7 @@ void BuildHud(zt::Scene& scene, zt::GameObject& canvas);  // scene/Hud.cpp: HUD,
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas);  // scene/FirstRun.cpp: greeting, start button
 // scene/Persistence.cpp: the restore's links to the buildings, built last since it points at them all
 void BuildPersistence(zt::Scene& scene);
+// scene/Analytics.cpp: the play log, the run number, the analytics and social trackers
+void BuildAnalytics(zt::Scene& scene);
 void BuildBootScene(zt::Scene& scene);
 void BuildGameScene(zt::Scene& scene);

@@ -64,16 +64,26 @@ void Harness::advance(double seconds) {
     const double step = _options.frameSeconds;
     while (seconds > 1e-9) {
         double dt = seconds < step ? seconds : step;
-        zt::Engine::Step(static_cast<float>(dt));
+        Step(static_cast<float>(dt));
         seconds -= dt;
     }
 }
 
 void Harness::frames(int count) {
-    for (int i = 0; i < count; ++i) zt::Engine::Step(_options.frameSeconds);
+    for (int i = 0; i < count; ++i) Step(_options.frameSeconds);
 }
 
-void Harness::load(const std::string& scene) { zt::SceneManager::LoadSceneNow(scene); }
+void Harness::Step(float seconds) {
+    zt::Engine::Step(seconds);
+    // As the window does: after the first frame of a start the app is in the foreground.
+    if (_startPending) zt::Application::NotifyPause(false);
+    _startPending = false;
+}
+
+void Harness::load(const std::string& scene) {
+    zt::SceneManager::LoadSceneNow(scene);
+    _startPending = true;
+}
 
 void Harness::restart() {
     zt::Application::NotifyQuit();

@@ -84,10 +84,12 @@ public:
 
 private:
     void OnLog(const std::string& message, const std::string& stack, zt::LogType type);
+    void Step(float seconds);
 
     Options _options;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    bool _startPending = false;  // the app has not yet been told that it is in the foreground
     zt::LogType _previousEcho;
     std::vector<std::pair<zt::LogType, std::string>> _logs;
 };
