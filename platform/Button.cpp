@@ -1,13 +1,14 @@
 #include "platform/Button.h"
 
+#include "platform/Dispatch.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
 namespace zt {
 
-void Button::ClickEvent::Invoke() const {
+void Button::ClickEvent::Invoke(const Component* button) const {
     auto copy = listeners;  // a handler may rebind the button
-    for (auto& fn : copy) fn();
+    for (auto& fn : copy) Dispatch::Guarded("a click handler", button, fn);
 }
 
 Button::State Button::state() const {
@@ -19,7 +20,7 @@ Text* Button::label() const { return gameObject().GetComponentInChildren<Text>(t
 
 bool Button::Click() {
     if (!isActiveAndEnabled() || !_interactable) return false;
-    onClick.Invoke();
+    onClick.Invoke(this);
     return true;
 }
 

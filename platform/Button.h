@@ -21,7 +21,8 @@ public:
     struct ClickEvent {
         void AddListener(std::function<void()> fn) { listeners.push_back(std::move(fn)); }
         void RemoveAllListeners() { listeners.clear(); }
-        void Invoke() const;
+        // Runs every handler; one that throws is logged and the others still run.
+        void Invoke(const Component* button = nullptr) const;
         std::size_t Count() const { return listeners.size(); }
         std::vector<std::function<void()>> listeners;
     };

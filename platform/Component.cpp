@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -22,10 +23,10 @@ void Component::SetEnabled(bool enabled) {
     if (!_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledNotified) {
         _enabledNotified = true;
-        OnEnable();
+        Dispatch::Guarded("OnEnable", this, [this] { OnEnable(); });
     } else if (!enabled && _enabledNotified) {
         _enabledNotified = false;
-        OnDisable();
+        Dispatch::Guarded("OnDisable", this, [this] { OnDisable(); });
     }
 }
 

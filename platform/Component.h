@@ -21,6 +21,7 @@ using RoutineId = std::uint64_t;
 //  - Start: once, before the first frame in which the component is active and enabled.
 //  - Update, then LateUpdate: every frame while active and enabled.
 //  - OnDestroy: when the object is destroyed or its scene unloaded (after OnDisable if it was enabled).
+// Any of them that throws is logged, and the engine goes on with the other components and the frame.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Dispatch.h"
+
 namespace zt {
 
 class Component;
@@ -16,7 +18,7 @@ std::weak_ptr<Component> WeakOf(Component* c);
 // function), so a component can remove exactly its own callback. A raise calls the subscribers present
 // when it began, in the order they were added, skipping any removed before its turn (also by an earlier
 // callback of the same raise) and any whose owning component has been destroyed; subscribers added during
-// a raise are first called by the next one.
+// a raise are first called by the next one. A subscriber that throws is logged and the others still run.
 template <class... Args>
 class EventList {
 public:
@@ -55,7 +57,8 @@ public:
         for (auto& e : snapshot) {
             if (!StillSubscribed(e.id)) continue;
             if (e.hasComponentOwner && !IsAlive(e.component)) continue;
-            e.fn(args...);
+            Dispatch::Guarded("an event subscriber", e.hasComponentOwner ? e.component.lock().get() : nullptr,
+                              [&] { e.fn(args...); });
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/Dispatch.h"
 #include "platform/Scene.h"
 
 namespace zt {
@@ -39,12 +40,12 @@ void GameObject::SendActivity(bool nowActive) {
         if (!c->_alive || !c->_awoken) continue;
         if (nowActive && c->_enabled && !c->_enabledNotified) {
             c->_enabledNotified = true;
-            c->OnEnable();
+            Dispatch::Guarded("OnEnable", c.get(), [&c] { c->OnEnable(); });
         } else if (!nowActive) {
             _scene.StopRoutines(c.get());
             if (c->_enabledNotified) {
                 c->_enabledNotified = false;
-                c->OnDisable();
+                Dispatch::Guarded("OnDisable", c.get(), [&c] { c->OnDisable(); });
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/Dispatch.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -74,12 +75,12 @@ void Scene::RunAwakes(std::vector<Component*> batch) {
     for (Component* c : batch) {
         if (!c->_alive || c->_awoken) continue;
         c->_awoken = true;
-        c->Awake();
+        Dispatch::Guarded("Awake", c, [c] { c->Awake(); });
     }
     for (Component* c : batch) {
         if (!c->_alive || !c->_enabled || c->_enabledNotified || !c->_gameObject->activeInHierarchy()) continue;
         c->_enabledNotified = true;
-        c->OnEnable();
+        Dispatch::Guarded("OnEnable", c, [c] { c->OnEnable(); });
     }
 }
 
@@ -107,7 +108,7 @@ void Scene::RunStarts() {
         for (Component* c : due) {
             if (c->_started || !c->isActiveAndEnabled()) continue;
             c->_started = true;
-            c->Start();
+            Dispatch::Guarded("Start", c, [c] { c->Start(); });
         }
     }
     std::erase_if(_unstarted, [](Component* c) { return c->_started || !c->_alive; });
@@ -133,12 +134,13 @@ void Scene::Tick() {
     // the way is skipped by the check.
     std::vector<Component*> running = Running();
     for (Component* c : running)
-        if (!c->_noUpdate && c->isActiveAndEnabled()) c->Update();
+        if (!c->_noUpdate && c->isActiveAndEnabled()) Dispatch::Guarded("Update", c, [c] { c->Update(); });
     RunInvokes();
     RunRoutines();
     running = Running();
     for (Component* c : running)
-        if (!c->_noLateUpdate && c->_started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (!c->_noLateUpdate && c->_started && c->isActiveAndEnabled())
+            Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     Sweep();
 }
 
@@ -155,12 +157,12 @@ void Scene::DestroyNow(GameObject& object) {
         if (!c->_alive) continue;
         if (c->_enabledNotified) {
             c->_enabledNotified = false;
-            c->OnDisable();
+            Dispatch::Guarded("OnDisable", c.get(), [&c] { c->OnDisable(); });
         }
         c->_alive = false;
         CancelInvoke(c.get(), nullptr);
         StopRoutines(c.get());
-        if (c->_awoken) c->OnDestroy();
+        if (c->_awoken) Dispatch::Guarded("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
     }
     object._alive = false;
     GameObject::HierarchyChanged();
@@ -233,17 +235,19 @@ GameObject* Scene::FindIncludingHidden(std::string_view wanted) const {
 
 void Scene::BroadcastFocus(bool hasFocus) {
     for (Component* c : std::vector<Component*>(_sorted))
-        if (c->_started && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+        if (c->_started && c->isActiveAndEnabled())
+            Dispatch::Guarded("OnApplicationFocus", c, [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Scene::BroadcastPause(bool paused) {
     for (Component* c : std::vector<Component*>(_sorted))
-        if (c->_started && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (c->_started && c->isActiveAndEnabled())
+            Dispatch::Guarded("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Scene::BroadcastQuit() {
     for (Component* c : std::vector<Component*>(_sorted))
-        if (c->_alive && c->_awoken) c->OnApplicationQuit();
+        if (c->_alive && c->_awoken) Dispatch::Guarded("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
 }
 
 void Scene::UpdateRoot(GameObject& object) {
@@ -309,38 +313,17 @@ void Scene::RunInvokes() {
             _needsSweep = true;
         }
         if (!owner->IsAlive()) continue;
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Exception in a delayed call: ") + e.what());
-        } catch (...) {
-            Log::Exception("Exception in a delayed call");
-        }
+        Dispatch::Guarded("a delayed call", owner, fn);
     }
     Log::Error("Delayed calls did not settle within one frame");
 }
-
-namespace {
-// A routine that ended by throwing is logged; the game goes on.
-void LogFailure(const Routine& routine) {
-    auto err = routine.Error();
-    if (!err) return;
-    try {
-        std::rethrow_exception(err);
-    } catch (const std::exception& ex) {
-        Log::Exception(std::string("Exception in a routine: ") + ex.what());
-    } catch (...) {
-        Log::Exception("Exception in a routine");
-    }
-}
-}  // namespace
 
 RoutineId Scene::AddRoutine(Component* owner, Routine routine) {
     auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, _nextRoutine++, std::move(routine)});
     RoutineEntry* e = entry.get();
     _routines.push_back(std::move(entry));
     if (!e->routine.Resume()) {
-        LogFailure(e->routine);
+        if (auto error = e->routine.Error()) Dispatch::Report("a routine", owner, error);
         e->stopped = true;
         _needsSweep = true;
     }
@@ -374,9 +357,16 @@ void Scene::RunRoutines() {
     std::size_t n = _routines.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry* e = _routines[i].get();
-        if (e->stopped || !e->owner->IsAlive() || !e->routine.Ready(game, real, frame)) continue;
+        if (e->stopped || !e->owner->IsAlive()) continue;
+        bool ready = false;  // a WaitUntil's condition is game code too
+        if (!Dispatch::Guarded("a routine's wait condition", e->owner, [&] { ready = e->routine.Ready(game, real, frame); })) {
+            e->stopped = true;
+            _needsSweep = true;
+            continue;
+        }
+        if (!ready) continue;
         if (!e->routine.Resume()) {
-            LogFailure(e->routine);
+            if (auto error = e->routine.Error()) Dispatch::Report("a routine", e->owner, error);
             e->stopped = true;
             _needsSweep = true;
         }
