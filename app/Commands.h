@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Time.h"
+#include "sim/Harness.h"
+
 // Each subcommand file registers itself here at start-up, so main() stays a thin list-free shell.
 class Commands {
 public:
@@ -18,6 +21,20 @@ public:
     static std::string DataDirOption(const CLI::App& app) {
         auto* dir = app.get_option_no_throw("--data-dir");
         return dir && dir->count() ? dir->as<std::string>() : std::string();
+    }
+
+    // The harness of a headless command. A data folder the player named is played on the machine's wall
+    // clock, so that the offline time credited at the start and the shutdown time saved at the end are
+    // true; a script that moves the clock gets the manual one, started at the real now. A fresh temporary
+    // folder keeps the harness's fixed date, so that such runs repeat exactly.
+    static Harness::Options HeadlessOptions(const CLI::App& app, bool scriptMovesWallClock) {
+        Harness::Options options;
+        options.dataDir = DataDirOption(app);
+        if (!options.dataDir.empty()) {
+            options.systemClock = !scriptMovesWallClock;
+            options.startUtcTicks = zt::Clock::UtcTicks();
+        }
+        return options;
     }
 
 private:

@@ -40,7 +40,7 @@ struct PlayOptions {
     int fps = 60;
     std::int64_t frames = 0;
     CommandLine::Size size{540, 960};
-    std::string dataDir;
+    Harness::Options headless;
 };
 
 // A note of the start (where the game keeps its files, how it draws) that reaches the terminal, or the
@@ -52,13 +52,11 @@ void StartNote(const std::string& message) {
     zt::Log::SetEchoLevel(echo);
 }
 
-void PlayHeadless(int w, int h, const std::string& dataDir) {
-    Harness::Options options;
+void PlayHeadless(int w, int h, Harness::Options options) {
     options.screenWidth = w;
     options.screenHeight = h;
-    options.dataDir = dataDir;
     Harness game(options);
-    StartNote("Data folder: " + game.dataDir().string() + (dataDir.empty() ? " (temporary, removed at the end)" : ""));
+    StartNote("Data folder: " + game.dataDir().string() + (options.dataDir.empty() ? " (temporary, removed at the end)" : ""));
     const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
     // A stop signal cuts the session short; the game then leaves as at its end, saving.
     auto play = [&game](double seconds) {
@@ -112,7 +110,7 @@ void Play(const PlayOptions& o) {
     } else {
         std::cout << "No display found; playing without a window.\n";
     }
-    PlayHeadless(w, h, o.dataDir);
+    PlayHeadless(w, h, o.headless);
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {
@@ -133,7 +131,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
         // A logout, Ctrl+C or a closed terminal saves the game before it ends.
         zt::StopSignals::Watch();
         // The headless session plays in a temporary data folder unless the player named one.
-        opts->dataDir = Commands::DataDirOption(app);
+        opts->headless = Commands::HeadlessOptions(app, false);
         Play(*opts);
         zt::StopSignals::EndByReceived();
     });

@@ -18,10 +18,9 @@ struct ScreenshotOptions {
     double seconds = -1;
     std::string script;
     CommandLine::Size size{540, 960};
-    std::string dataDir;
 };
 
-void Screenshot(const ScreenshotOptions& o) {
+void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
     // Every file is checked before anything is played.
     CommandLine::CheckWritable("--out", o.out);
     std::vector<ScriptRunner::Step> steps;
@@ -35,10 +34,10 @@ void Screenshot(const ScreenshotOptions& o) {
     }
     const int w = o.size.width, h = o.size.height;
     frontend::Offscreen screen(w, h);
-    Harness::Options options;
+    // A fresh temporary data folder unless the player named one.
+    Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
     options.screenWidth = w;
     options.screenHeight = h;
-    options.dataDir = o.dataDir;
     Harness game(options);
     try {
         ScriptRunner::Run(game, steps, std::cerr);
@@ -64,11 +63,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "picture size in pixels (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");
-    cmd->callback([opts, &app] {
-        // A fresh temporary data folder unless the player named one.
-        opts->dataDir = Commands::DataDirOption(app);
-        Screenshot(*opts);
-    });
+    cmd->callback([opts, &app] { Screenshot(*opts, app); });
 });
 
 }  // namespace

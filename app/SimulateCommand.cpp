@@ -27,7 +27,7 @@ void WriteFileOrThrow(const std::string& option, const std::string& path, const 
     if (!out || !(out << content)) throw std::runtime_error("cannot write " + option + " \"" + path + "\"");
 }
 
-int Simulate(const SimulateOptions& o, const std::filesystem::path& dataDir) {
+int Simulate(const SimulateOptions& o, const CLI::App& app) {
     Autoplayer::Strategy strategy;
     if (!Autoplayer::Parse(o.strategy, strategy))
         throw CommandLine::UsageError("--strategy wants greedy or idle (not \"" + o.strategy + "\")");
@@ -49,9 +49,9 @@ int Simulate(const SimulateOptions& o, const std::filesystem::path& dataDir) {
         if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
         csv << "game_seconds,level,money,income_per_second,event\n";
     }
-    Harness::Options options;
+    // A simulation never touches the player's own save: it plays in a fresh folder unless one is named.
+    Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
     options.frameSeconds = o.frame;
-    options.dataDir = dataDir;
     Harness game(options);
     game.frames(1);  // the scene's first frame: the game decides between a first and a later game
     Milestones milestones;
@@ -101,10 +101,7 @@ Commands::Registrar reg([](CLI::App& app) {
         o->frame = static_cast<float>(CommandLine::ReadNumber("--frame", text, 0.001, 1.0, "seconds per frame, from 0.001 to 1"));
     }, "Seconds per frame (default 0.05)", "SECONDS");
     cmd->callback([o, &app] {
-        // A simulation never touches the player's own save: it plays in a fresh folder unless one is given.
-        const bool chosen = !Commands::DataDirOption(app).empty();
-        std::filesystem::path dir = chosen ? zt::DataFolder::Path() : std::filesystem::path();
-        int status = Simulate(*o, dir);
+        int status = Simulate(*o, app);
         if (status != 0) throw CLI::RuntimeError(status);
     });
 });

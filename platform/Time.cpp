@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/DateTime.h"
+
 namespace zt {
 
 void Time::BeginFrame(float unscaledDelta) {
@@ -43,8 +45,23 @@ void Clock::UseManual(std::int64_t utcTicks) {
 }
 
 void Clock::AdvanceManual(double seconds) {
-    double ticks = seconds * TicksPerSecond + _manualFraction;
-    double whole = std::floor(ticks);
+    if (std::isnan(seconds)) return;
+    // The clock stays within the calendar (year 1 to 9999), which also keeps every double converted
+    // below inside the range of the ticks.
+    const double ticks = seconds * TicksPerSecond + _manualFraction;
+    const double toEnd = static_cast<double>(DateTime::MaxTicks - _manualTicks);
+    const double toStart = -static_cast<double>(_manualTicks);
+    if (ticks >= toEnd) {
+        _manualTicks = DateTime::MaxTicks;
+        _manualFraction = 0;
+        return;
+    }
+    if (ticks <= toStart) {
+        _manualTicks = 0;
+        _manualFraction = 0;
+        return;
+    }
+    const double whole = std::floor(ticks);
     _manualTicks += static_cast<std::int64_t>(whole);
     _manualFraction = ticks - whole;
 }

@@ -36,6 +36,7 @@ public:
     static std::int64_t LocalOffsetSeconds(std::int64_t utcTicks);
 
     static void UseManual(std::int64_t utcTicks);
+    // Moves the manual clock; it stops at the ends of the calendar (years 1 and 9999), and NaN moves it not.
     static void AdvanceManual(double seconds);
     static void UseSystem();
     static bool IsManual() { return _manual; }

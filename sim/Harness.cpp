@@ -1,6 +1,7 @@
 #include "sim/Harness.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/Application.h"
@@ -31,7 +32,10 @@ Harness::Harness(Options options) : _options(std::move(options)), _previousEcho(
     zt::DataFolder::Override(_dataDir);
     zt::Preferences::Reload();
     zt::Engine::Reset();
-    zt::Clock::UseManual(_options.startUtcTicks);
+    if (_options.systemClock)
+        zt::Clock::UseSystem();
+    else
+        zt::Clock::UseManual(_options.startUtcTicks);
     zt::Screen::Set(_options.screenWidth, _options.screenHeight);
     zt::Random::Seed(_options.seed);
     RegisterScenes();
@@ -93,7 +97,10 @@ void Harness::restart() {
     if (!_options.scene.empty()) load(_options.scene);
 }
 
-void Harness::passWallTime(double seconds) { zt::Clock::AdvanceManual(seconds); }
+void Harness::passWallTime(double seconds) {
+    if (_options.systemClock) throw std::logic_error("the machine's wall clock cannot be moved");
+    zt::Clock::AdvanceManual(seconds);
+}
 
 zt::GameObject* Harness::find(std::string_view name) const { return zt::Scene::Main().FindIncludingHidden(name); }
 

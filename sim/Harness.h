@@ -14,8 +14,9 @@ namespace zt {
 class Button;
 }
 
-// Runs the real game scene without a window: fixed frame steps, a manual wall clock, its own data folder,
-// and the player's hands (pressing buttons by name, tapping the world), for tests and simulations.
+// Runs the real game scene without a window: fixed frame steps, a manual wall clock (or the machine's), its
+// own data folder, and the player's hands (pressing buttons by name, tapping the world), for tests and
+// simulations.
 class Harness {
 public:
     struct Options {
@@ -25,8 +26,12 @@ public:
         std::uint32_t seed = 1;
         // The data folder; empty makes a fresh temporary one, removed again with the harness.
         std::filesystem::path dataDir;
-        // The wall clock at the start: 15 January 2026, 12:00 UTC.
+        // The manual wall clock at the start: 15 January 2026, 12:00 UTC.
         std::int64_t startUtcTicks = 639'040'320'000'000'000;
+        // The machine's wall clock instead of the manual one: for a run on a player's own data folder,
+        // where the offline time credited at the start and the shutdown time saved at the end must be
+        // true. passWallTime cannot move it.
+        bool systemClock = false;
         // Log kinds at or above this reach standard error.
         zt::LogType echo = zt::LogType::Error;
     };
@@ -55,7 +60,8 @@ public:
     // Plays a quit and a new start: every object and all time are gone, the preferences are read again
     // from the same data folder, and the scene is loaded anew; the wall clock keeps running.
     void restart();
-    // Moves the wall clock, as if the game had been closed for that long.
+    // Moves the manual wall clock, as if the game had been closed for that long; throws std::logic_error
+    // on the machine's clock.
     void passWallTime(double seconds);
 
     // A click on the shown button of that name, if it is interactable (true when it ran).

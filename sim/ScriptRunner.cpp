@@ -9,7 +9,9 @@
 
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/DateTime.h"
 #include "platform/Preferences.h"
+#include "platform/Time.h"
 #include "sim/DebugActions.h"
 #include "sim/Harness.h"
 
@@ -52,6 +54,16 @@ double Number(const ScriptRunner::Step& step, std::size_t at, const char* what) 
     return v;
 }
 
+// The seconds a step moves the wall clock by (its repeats included).
+double WallClockSeconds(const ScriptRunner::Step& step, std::size_t at = 0) {
+    const std::string& verb = step.words.at(at);
+    if (verb == "wallclock") return Number(step, at + 1, "the seconds");
+    if (verb == "repeat") return Number(step, at + 1, "the count") * WallClockSeconds(step, at + 2);
+    return 0;
+}
+
+constexpr const char* PastTheCalendar = "the wall clock would pass the year 9999";
+
 void Arity(const ScriptRunner::Step& step, std::size_t at, std::size_t wanted, const char* usage) {
     if (step.words.size() - at != wanted) throw ScriptError(step.line, std::string("usage: ") + usage);
 }
@@ -62,14 +74,26 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
     std::vector<Step> steps;
     std::string text;
     int line = 0;
+    // The clock's moves add up; from the harness's start they must stay within the calendar.
+    const double calendarLeft =
+        static_cast<double>(zt::DateTime::MaxTicks - Harness::Options{}.startUtcTicks) / zt::Clock::TicksPerSecond;
+    double wallSeconds = 0;
     while (std::getline(in, text)) {
         ++line;
         Step step{line, Split(text, line)};
         if (step.words.empty()) continue;
         Check(step, 0);
+        wallSeconds += WallClockSeconds(step);
+        if (wallSeconds > calendarLeft) throw ScriptError(line, PastTheCalendar);
         steps.push_back(std::move(step));
     }
     return steps;
+}
+
+bool ScriptRunner::MovesWallClock(const std::vector<Step>& steps) {
+    for (const Step& step : steps)
+        if (WallClockSeconds(step) > 0) return true;
+    return false;
 }
 
 std::vector<ScriptRunner::Step> ScriptRunner::ParseFile(const std::string& path) {
@@ -128,7 +152,11 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
     if (verb == "wait") {
         game.advance(Number(step, at + 1, "the seconds"));
     } else if (verb == "wallclock") {
-        game.passWallTime(Number(step, at + 1, "the seconds"));
+        // A run may start later than the harness's own date: the calendar's end is checked again here.
+        const double seconds = Number(step, at + 1, "the seconds");
+        if (seconds * zt::Clock::TicksPerSecond > static_cast<double>(zt::DateTime::MaxTicks - zt::Clock::UtcTicks()))
+            throw ScriptError(step.line, PastTheCalendar);
+        game.passWallTime(seconds);
     } else if (verb == "press") {
         zt::Button* b = game.button(arg(1));
         if (!b) throw ScriptError(step.line, "no button named \"" + arg(1) + "\"");

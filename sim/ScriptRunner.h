@@ -34,6 +34,8 @@ public:
     // Reads the whole script first, so a malformed line stops the run before anything is played.
     static std::vector<Step> Parse(std::istream& in);
     static std::vector<Step> ParseFile(const std::string& path);
+    // Whether the steps move the wall clock (with "wallclock").
+    static bool MovesWallClock(const std::vector<Step>& steps);
 
     // Plays the steps; `notes` receives what a player would notice (a press on a disabled button).
     static void Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 
 using namespace zt;
 
@@ -128,6 +131,36 @@ TEST_F(EngineServices, EveryLogMessageReachesTheMessageEventWithItsKind) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], std::make_pair(std::string("w"), LogType::Warning));
     EXPECT_EQ(got[1], std::make_pair(std::string("a"), LogType::Assert));
+}
+
+}  // namespace
+
+namespace {
+
+// The manual clock moves by any amount a script can name and stays within the calendar; a move that
+// would pass either end stops there (converting such a move to ticks would overflow them).
+TEST(ManualClock, MovesStopAtTheEndsOfTheCalendar) {
+    constexpr std::int64_t Start = 639'040'320'000'000'000;
+    struct Move {
+        double seconds;
+        std::int64_t ticks;  // where the clock ends
+    } moves[] = {
+        {1.5, Start + 15'000'000},
+        {-0.25, Start - 2'500'000},
+        {1e308, DateTime::MaxTicks},
+        {std::numeric_limits<double>::infinity(), DateTime::MaxTicks},
+        {-1e308, 0},
+        {std::nan(""), Start},
+    };
+    for (const Move& m : moves) {
+        Clock::UseManual(Start);
+        Clock::AdvanceManual(m.seconds);
+        EXPECT_EQ(Clock::UtcTicks(), m.ticks) << m.seconds;
+    }
+    Clock::UseManual(DateTime::MaxTicks);
+    Clock::AdvanceManual(1);
+    EXPECT_EQ(Clock::UtcTicks(), DateTime::MaxTicks);
+    Clock::UseSystem();
 }
 
 }  // namespace

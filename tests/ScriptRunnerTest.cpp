@@ -35,6 +35,9 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"repeat 2\n", 1, "usage: repeat N ACTION"},
         {"repeat 2 repeat 2 wait 1\n", 1, "cannot repeat a repeat"},
         {"repeat 3 press\n", 1, "usage: press NAME"},
+        {"wallclock 1e308\n", 1, "would pass the year 9999"},
+        {"wait 1\nwallclock 2e11\nwallclock 2e11\n", 3, "would pass the year 9999"},
+        {"repeat 1000000 wallclock 1e6\n", 1, "would pass the year 9999"},
     };
     for (const BadLine& c : cases) {
         std::istringstream in(c.script);
