@@ -20,6 +20,7 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::Reset() {
+    SceneManager::ForgetPendingLoad();
     Scene::Main().Clear(true);
     Time::Reset();
     Input::Reset();

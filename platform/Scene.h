@@ -171,6 +171,8 @@ public:
     // Performs a pending load; true when one happened.
     static bool ProcessPendingLoad();
     static bool HasPendingLoad() { return !_pending.empty(); }
+    // Drops a load that was asked for but has not happened yet.
+    static void ForgetPendingLoad() { _pending.clear(); }
     static int loadCount() { return _loadCount; }
 
 private:

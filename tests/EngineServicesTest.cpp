@@ -52,6 +52,23 @@ TEST_F(EngineServices, ATemplateIsBuiltWholeBeforeItsCreationStepsRun) {
     EXPECT_EQ(g_seen, (std::vector<std::string>{"House.Awake children=1", "Window.Awake children=0"}));
 }
 
+// A load asked for at the end of one test (or harness) must not happen in the next one's first frame.
+TEST_F(EngineServices, AResetForgetsASceneLoadThatWasAskedForAndNotYetMade) {
+    static int built;  // the registration outlives the test
+    built = 0;
+    SceneManager::Register("Asked before a reset", 990, [](Scene&) { ++built; });
+    SceneManager::LoadScene("Asked before a reset");
+    ASSERT_TRUE(SceneManager::HasPendingLoad());
+    Engine::Reset();
+    EXPECT_FALSE(SceneManager::HasPendingLoad());
+    Engine::Step(0.1f);
+    EXPECT_EQ(built, 0);
+    SceneManager::LoadScene(990);  // a load asked for after the reset still happens
+    Engine::Step(0.1f);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(Scene::Main().name(), "Asked before a reset");
+}
+
 TEST_F(EngineServices, RayCastHitsTheNearestShownColliderOnTheMaskedLayers) {
     Scene::Main().Load("Test", 0, [](Scene& s) {
         auto& cam = s.CreateObject("Main Camera");
