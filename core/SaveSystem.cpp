@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* DefaultEncryptKey = "qz7vx2wk4tpa9ye1md6ngh8r";
 
-SaveSystem::LoadResult Fail(std::string reason) { return {std::nullopt, std::move(reason)}; }
+SaveSystem::LoadResult Fail(std::string reason) { return {std::nullopt, std::move(reason), {}}; }
 
 std::filesystem::path CorruptName(const std::filesystem::path& file) {
     const std::int64_t now = zt::Clock::UtcTicks();
@@ -146,9 +146,9 @@ SaveSystem::LoadResult SaveSystem::Decode(std::string_view fileBytes) {
     auto text = zt::Crypto::Base64Decode(*inner);
     if (!text) return Fail("the deciphered save is not Base64 text");
     try {
-        Data data = Data::FromJsonText(zt::Crypto::AsText(*text));
-        json = zt::Crypto::AsText(*text);
-        return {std::move(data), {}};
+        std::string jsonText = zt::Crypto::AsText(*text);
+        Data data = Data::FromJsonText(jsonText);
+        return {std::move(data), {}, std::move(jsonText)};
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -164,7 +164,10 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
         return {std::nullopt, Source::NewGame, SaveLostMessage};
     }
     auto save = TryLoadPlayer(file);
-    if (save) return {std::move(save.data), Source::Save, {}};
+    if (save) {
+        json = std::move(save.jsonText);
+        return {std::move(save.data), Source::Save, {}};
+    }
 
     const bool hadSave = zt::TextFile::Exists(file);
     bool placeFree = !hadSave;
@@ -180,6 +183,7 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
     }
     auto backup = TryLoadPlayer(backupFile);
     if (backup) {
+        json = std::move(backup.jsonText);
         zt::Log::Warning("The game goes on from the previous save " + backupFile.string());
         try {
             if (placeFree) zt::TextFile::KeepCopy(backupFile, file);

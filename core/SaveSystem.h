@@ -21,7 +21,7 @@ public:
     // Never logged or shown.
     static std::string encryptKey();
     static constexpr const char* savePath = "/zt.save";
-    // The JSON text last written or read.
+    // The JSON text of the record last written, or loaded by the start of a later game.
     static inline std::string json;
 
     static std::filesystem::path SaveFile();
@@ -52,11 +52,12 @@ public:
     struct LoadResult {
         std::optional<Data> data;
         std::string reason;
+        std::string jsonText;  // the record as the file holds it, when it read
         explicit operator bool() const { return data.has_value(); }
     };
-    // Reads and decodes the file; never throws. Changes no file.
+    // Reads and decodes the file; never throws, and changes nothing (no file, not `json`).
     static LoadResult TryLoadPlayer(const std::filesystem::path& file = SaveFile());
-    // Decodes the bytes of a save file (its first line is the save); never throws.
+    // Decodes the bytes of a save file (its first line is the save); never throws, and changes nothing.
     static LoadResult Decode(std::string_view fileBytes);
 
     // What the start of a later game found.

@@ -232,6 +232,23 @@ TEST_F(SaveFileTest, DamagedFilesGiveAReason) {
     EXPECT_EQ(SaveSystem::TryLoadPlayer().reason, "there is no such file");
 }
 
+// Reading a save, to look at it or to check a backup, changes nothing; only the start of a later game
+// takes the text of the record it loads.
+TEST_F(SaveFileTest, ReadingASaveChangesNothingAndOnlyTheGamesLoadTakesItsText) {
+    SaveSystem::SavePlayer(LateGameRecord());
+    const std::string written = SaveSystem::json;
+    const std::string file = std::string(KnownLine) + "\n";
+    TextFile::Replace(folder / "elsewhere.save", file);
+    ASSERT_TRUE(SaveSystem::Decode(file));
+    ASSERT_TRUE(SaveSystem::TryLoadPlayer(folder / "elsewhere.save"));
+    EXPECT_EQ(SaveSystem::json, written);
+    EXPECT_EQ(TextFile::ReadAll(folder / "elsewhere.save"), file);
+
+    TextFile::Replace(folder / "zt.save", file);
+    ASSERT_TRUE(SaveSystem::LoadPlayerOrRecover().data);
+    EXPECT_EQ(SaveSystem::json, KnownJson);
+}
+
 TEST_F(SaveFileTest, PassPhraseAndIvComeFromTheEnvironment) {
     SaveSystem::SavePlayer(KnownRecord());
     ::setenv("ZENTORIA_SAVE_PASSPHRASE", "another0phrase0of24chars", 1);
