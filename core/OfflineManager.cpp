@@ -49,12 +49,9 @@ float OfflineManager::OfflineSeconds(float elapsed, std::optional<float> storedL
     else if (storedLimit)
         zt::Log::Warning("The stored offline limit is not a number of seconds; the game's own limit is used");
     const float s = limit < elapsed ? limit : elapsed;
-    if (s < 0) {
-        // The last save lies in the future: the clock was set back. Nothing is earned for that time.
-        zt::Log::Warning("The last save lies " + std::to_string(-s) + " s in the future; no offline time is credited");
-        return 0;
-    }
-    return s;
+    // The last save lies in the future: the clock was set back (the save system has said so in the log).
+    // Nothing is earned for that time.
+    return s < 0 ? 0 : s;
 }
 
 void OfflineManager::ShowLoadingMessage(const std::string& message) {

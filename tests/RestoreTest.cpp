@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -160,6 +161,11 @@ TEST(Restore, ClockSetBackKeepsTheSavedFills) {
     EXPECT_FLOAT_EQ(r.player().CarStations[0]->ChargeImage->fillAmount(), 0.25f);
     EXPECT_FLOAT_EQ(Train::instance->ChargeImage->fillAmount(), 0.75f);
     EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000);
+    // The player's log tells it once.
+    const auto logs = r.game.logs(zt::LogType::Warning);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const std::string& m) { return m.find("in the future") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(logs);
 }
 
 // --- The replay ---
