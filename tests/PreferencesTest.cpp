@@ -236,4 +236,20 @@ TEST(TextFileTest, ReplaceAppendReadAndErrorsNameTheFile) {
     EXPECT_TRUE(TextFile::Remove(file));
 }
 
+// A test whose temporary folder cannot be made stops there, instead of playing in whatever folder the
+// game would otherwise use.
+TEST(TempDataFolderTest, AFolderThatCannotBeMadeStopsTheTest) {
+    const char* was = std::getenv("TMPDIR");
+    const std::string previous = was ? was : "";
+    ::setenv("TMPDIR", "/proc", 1);  // a folder where no folder can be made, even by root
+    EXPECT_THROW(TempDataFolder{}, std::system_error);
+    if (was)
+        ::setenv("TMPDIR", previous.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    TempDataFolder made;
+    EXPECT_TRUE(std::filesystem::is_directory(made.path()));
+    EXPECT_EQ(zt::DataFolder::Path(), made.path());
+}
+
 }  // namespace

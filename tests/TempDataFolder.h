@@ -1,7 +1,9 @@
 #pragma once
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
@@ -11,7 +13,10 @@ class TempDataFolder {
 public:
     TempDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zentoria-test-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
+        // Without a folder of its own the test would play in the working folder, or in the player's.
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot make a temporary data folder " + pattern);
+        _path = pattern;
         zt::DataFolder::Override(_path);
         zt::Preferences::Reload();
     }
