@@ -36,6 +36,14 @@ public:
         zt::LogType echo = zt::LogType::Error;
     };
 
+    // Options for a harness that loads no scene: the test loads one itself (`load`) once the data folder
+    // holds what it needs.
+    static Options WithoutScene() {
+        Options o;
+        o.scene.clear();
+        return o;
+    }
+
     Harness() : Harness(Options{}) {}
     explicit Harness(Options options);
     ~Harness();

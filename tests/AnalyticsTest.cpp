@@ -66,12 +66,6 @@ public:
     FakeSocial* social;
 };
 
-Harness::Options WithoutScene() {
-    Harness::Options o;
-    o.scene = "";
-    return o;
-}
-
 std::vector<std::string> PauseLines(const Harness& h) {
     std::vector<std::string> out;
     for (const std::string& m : h.logs(zt::LogType::Log))
@@ -89,7 +83,7 @@ TEST(Analytics, EachStartReportsTheHighestRegionBoughtAndTheLoop) {
     for (const Case& c : {Case{-1, -1, "start Level_1loop0"}, Case{3, -1, "start Level_3loop0"},
                           Case{4, 2, "start Level_4loop2"}}) {
         FakeServices services;
-        Harness h(WithoutScene());
+        Harness h(Harness::WithoutScene());
         if (c.station >= 0) zt::Preferences::SetInt(AnalyticsController::STATION, c.station);
         if (c.loop >= 0) zt::Preferences::SetInt(AnalyticsTracker::LOOP, c.loop);
         h.load("GameScene");
@@ -182,7 +176,7 @@ TEST(Analytics, ATimeJumpReportsItsStartWithoutInitialisingAgain) {
 }
 
 TEST(Analytics, TurnedOffNothingIsInitialisedOrRecorded) {
-    Harness h(WithoutScene());
+    Harness h(Harness::WithoutScene());
     AnalyticsSetting::SetEnabled(false);
     h.load("GameScene");
     h.frames(2);

@@ -17,12 +17,6 @@
 
 namespace {
 
-Harness::Options NoScene() {
-    Harness::Options o;
-    o.scene = "";
-    return o;
-}
-
 // A region of `found` houses that counts `counted`, beside four small and four big towers.
 struct Region {
     Distribution* distribution = nullptr;
@@ -77,7 +71,7 @@ TEST(Houses, TheBigTowerComesWithTheHouseAtHalfTheCountRoundedDown) {
         int houses, bigTowerWith;
     };
     for (Case c : {Case{2, 1}, Case{3, 1}, Case{7, 3}, Case{8, 4}, Case{10, 5}, Case{40, 20}}) {
-        Harness h(NoScene());
+        Harness h(Harness::WithoutScene());
         Region r = BuildRegion(c.houses, c.houses);
         for (auto* house : r.houses) EXPECT_EQ(house->HousesRenderer->color, house->OffColor);
         for (int lit = 1; lit <= c.houses; ++lit) {
@@ -93,7 +87,7 @@ TEST(Houses, TheBigTowerComesWithTheHouseAtHalfTheCountRoundedDown) {
 }
 
 TEST(Houses, ARegionCountingMoreHousesThanItHasLightsNothingBeyondAndStillFills) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Region r = BuildRegion(3, 2);
     EXPECT_EQ(h.logs(zt::LogType::Error).size(), 1u);  // the mismatch is reported at creation
     h.clearLogs();
@@ -107,7 +101,7 @@ TEST(Houses, ARegionCountingMoreHousesThanItHasLightsNothingBeyondAndStillFills)
 
 TEST(Houses, WindowsOfTypesCToHFlickerAndKeepFlickeringWhenSwitchedOff) {
     for (HouseType type : {HouseType::A, HouseType::B, HouseType::C, HouseType::H}) {
-        Harness h(NoScene());
+        Harness h(Harness::WithoutScene());
         Region r = BuildRegion(1, 1, type);
         House& house = *r.houses[0];
         house.FlickerCurve = zt::AnimationCurve::Linear(0, 0, 1, 1);
@@ -129,7 +123,7 @@ TEST(Houses, WindowsOfTypesCToHFlickerAndKeepFlickeringWhenSwitchedOff) {
 }
 
 TEST(Houses, HouseAllignmentLaysEightHousesOutInRowsOfTwoThreeAndThree) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     HouseAllignment* layout = nullptr;
     std::vector<zt::Transform*> houses;
     zt::Scene::Main().Load("Block", 1, [&](zt::Scene& s) {
@@ -157,7 +151,7 @@ TEST(Houses, HouseAllignmentLaysEightHousesOutInRowsOfTwoThreeAndThree) {
 }
 
 TEST(WindTowers, TheRotorSpeedFollowsTheBoostBetweenOneAnd2Point7) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Region r = BuildRegion(2, 2);
     r.distribution->LightUpNewHouse();
     r.distribution->LightUpNewHouse();  // one big tower shown

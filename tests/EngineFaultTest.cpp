@@ -248,7 +248,7 @@ struct Broken : Component {
 TEST(EngineFaults, AFailingComponentTakesNeitherTheIncomeNorTheSaveWithIt) {
     ExecutionOrder::Set<Broken>(-1000);
     {
-        Harness h(NoScene());
+        Harness h(Harness::WithoutScene());
         LoadLaterGame(h);
         h.frames(2);
         Scene::Main().CreateObject("broken").AddComponent<Broken>();

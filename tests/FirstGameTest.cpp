@@ -34,12 +34,6 @@ bool WasRequested(TutorialName name) {
     return std::find(all.begin(), all.end(), name) != all.end();
 }
 
-Harness::Options NoScene() {
-    Harness::Options o;
-    o.scene = "";
-    return o;
-}
-
 Harness::Options Frames(float seconds) {
     Harness::Options o;
     o.frameSeconds = seconds;
@@ -130,7 +124,7 @@ TEST(FirstGame, AReloadStartsANewFirstGameWithOnlyTheNewScenesSubscribers) {
 }
 
 TEST(FirstGame, ALaterGameHidesTheFirstRunAndRunsTheFourSecondLoadingBar) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Preferences::SetInt(StringKeys::FIRST_GAME, 0);
     Data saved;
     saved.UpgradeLevelPowerPlant = 1;
@@ -148,7 +142,7 @@ TEST(FirstGame, ALaterGameHidesTheFirstRunAndRunsTheFourSecondLoadingBar) {
 }
 
 TEST(FirstGame, ATimeJumpIsReadOnceAndCleared) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Preferences::SetInt(StringKeys::FIRST_GAME, 0);
     Preferences::SetInt(StringKeys::TIME_TRAVELER, 1);
     h.load("GameScene");

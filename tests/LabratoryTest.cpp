@@ -154,7 +154,7 @@ TEST(Labratory, NoTimeJumpDuringTheFirstGame) {
 }
 
 TEST(Labratory, ATimeJumpWhoseSaveFailsIsCalledOffAndCostsNothing) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h);
     // A folder where the save file goes: the save cannot replace it.
     std::filesystem::remove(SaveSystem::SaveFile());
@@ -171,7 +171,7 @@ TEST(Labratory, ATimeJumpWhoseSaveFailsIsCalledOffAndCostsNothing) {
 }
 
 TEST(Labratory, TwoTapsOnTheTimeJumpInOneFrameBuyOneJump) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h);
     const double price = TimeJumpPrice();
     Money(price * 2.5);
@@ -191,7 +191,7 @@ TEST(Labratory, TwoTapsOnTheTimeJumpInOneFrameBuyOneJump) {
 // The jump saves, marks the next start and reloads the scene in the same process; the new scene has
 // exactly the subscribers, routines and delayed calls of a scene started afresh.
 TEST(Labratory, ATimeJumpReloadsTheSceneAndLeavesNothingOfTheOldOne) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h);
     const Footprint fresh = Take();
     UILabratory* oldPanel = &Panel();

@@ -58,13 +58,6 @@ Data RegionOneGame() {
     return d;
 }
 
-// A harness whose scene is loaded by the test, once the data folder holds what the test needs.
-Harness::Options Unloaded() {
-    Harness::Options options;
-    options.scene = "";
-    return options;
-}
-
 struct Away {
     double seconds = 0;
     float limit = Limit;
@@ -101,7 +94,7 @@ public:
     PlayerData& player() const { return *PlayerData::instance; }
     UIManager& hud() const { return *UIManager::instance; }
 
-    Harness game{Unloaded()};
+    Harness game{Harness::WithoutScene()};
     std::vector<double> deposits;  // the bank's money after each deposit
     int fullResets = 0;
 

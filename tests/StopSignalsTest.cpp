@@ -41,7 +41,7 @@ struct RunningHost : frontend::FrameHost {
 // the stop signals watched; one byte on `ready` once it is running.
 [[noreturn]] void PlayUntilStopped(const std::filesystem::path& folder, int ready) {
     zt::StopSignals::Watch();
-    Harness::Options options = NoScene();
+    Harness::Options options = Harness::WithoutScene();
     options.dataDir = folder;
     Harness game(options);
     LoadLaterGame(game);

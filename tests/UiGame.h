@@ -9,13 +9,8 @@
 #include "platform/Preferences.h"
 #include "sim/Harness.h"
 
-// A game in its first minute: the plant started, region 1 supplied, money set by the test.
-inline Harness::Options NoScene() {
-    Harness::Options o;
-    o.scene = "";
-    return o;
-}
-
+// Starts a first game as a player does: the greeting answered and the power plant started. The money
+// stays what the start gives; a test that needs more sets it with Money().
 inline void StartPlant(Harness& h) {
     h.frames(1);
     h.press("GreetingButton");
@@ -33,7 +28,7 @@ inline Data RegionOneSave() {
     return d;
 }
 
-// For a harness made with NoScene(): saves `saved` and starts the game scene as a later game.
+// For a harness made with Harness::WithoutScene(): saves `saved` and starts the game scene as a later game.
 inline void LoadLaterGame(Harness& h, const Data& saved = RegionOneSave()) {
     zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);
     SaveSystem::SaveOnShutDown(saved, 7200);

@@ -138,7 +138,7 @@ TEST(UiPanels, BuyingARegionWhileAnotherBurnsKeepsThePlantFromGrowing) {
 }
 
 TEST(UiPanels, TheLaterGameScreensComeInTurn) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h);
     EXPECT_TRUE(h.shown("LoadingScreen"));
     EXPECT_FALSE(h.shown("AwayScreen"));
