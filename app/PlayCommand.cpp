@@ -10,6 +10,7 @@
 #include "economy/Bank.h"
 #include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
+#include "frontend/AudioDevice.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
@@ -19,8 +20,10 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/StopSignals.h"
+#include "platform/Time.h"
 #include "scene/Scenes.h"
 #include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 #include "ui/AbbrevationUtility.h"
 
 namespace {
@@ -41,6 +44,7 @@ struct PlayOptions {
     std::int64_t frames = 0;
     CommandLine::Size size{540, 960};
     Harness::Options headless;
+    std::string script;
 };
 
 // A note of the start (where the game keeps its files, how it draws) that reaches the terminal, or the
@@ -94,13 +98,56 @@ void PlayHeadless(int w, int h, Harness::Options options) {
     std::cout << "Screenshot:  " << file.string() << "\n";
 }
 
+// A script played in the window in real time, as a player's hands would (a demonstration, or a
+// recording of the game's sound); afterwards the game plays on until the window is closed. Like
+// `simulate`, it plays in a fresh temporary folder unless a data folder was named.
+void PlayScript(frontend::GameWindow& window, const PlayOptions& o, int w, int h, const std::vector<ScriptRunner::Step>& steps) {
+    struct WindowClosed {};
+    frontend::FrameLoop loop(window, {o.fps, o.frames});
+    Harness::Options options = o.headless;
+    options.screenWidth = w;
+    options.screenHeight = h;
+    options.echo = zt::LogType::Warning;
+    options.frame = [&loop] {
+        const double before = zt::Time::realtimeSinceStartup();
+        if (!loop.Turn()) throw WindowClosed{};
+        return zt::Time::realtimeSinceStartup() - before;
+    };
+    Harness game(options);
+    try {
+        ScriptRunner::Run(game, steps, std::cerr);
+        while (loop.Turn()) {
+        }
+    } catch (const WindowClosed&) {
+    } catch (const ScriptError& e) {
+        throw CommandLine::UsageError(o.script + ": " + e.what());
+    }
+    zt::Application::NotifyFocus(false);
+    zt::Application::NotifyQuit();
+}
+
 void Play(const PlayOptions& o) {
     const int w = o.size.width, h = o.size.height;
+    std::vector<ScriptRunner::Step> steps;
+    if (!o.script.empty()) {
+        CommandLine::CheckReadable("--script", o.script);
+        try {
+            steps = ScriptRunner::ParseFile(o.script);
+        } catch (const ScriptError& e) {
+            throw CommandLine::UsageError(o.script + ": " + e.what());
+        }
+    }
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
             StartNote("Data folder: " + zt::DataFolder::Path().string());
             frontend::GameWindow window({w, h, true});
+            frontend::AudioDevice audio;
+            window.OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
             RegisterScenes();
+            if (!o.script.empty()) {
+                PlayScript(window, o, w, h, steps);
+                return;
+            }
             zt::SceneManager::LoadSceneNow(0);
             frontend::FrameLoop(window, {o.fps, o.frames}).Run();
             return;
@@ -110,6 +157,8 @@ void Play(const PlayOptions& o) {
     } else {
         std::cout << "No display found; playing without a window.\n";
     }
+    if (!o.script.empty())
+        throw CommandLine::UsageError("play --script needs a display; zentoria simulate --script plays a script without one");
     PlayHeadless(w, h, o.headless);
 }
 
@@ -126,6 +175,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");
+    cmd->add_option("--script", opts->script, "play a script of actions in the window in real time (see the README)")->type_name("FILE");
     cmd->callback([opts, &app] {
         zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal
         // A logout, Ctrl+C or a closed terminal saves the game before it ends.

@@ -5,6 +5,7 @@
 #include "boost/ChargedBuilding.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -68,6 +69,7 @@ bool CarStation::ChargeStopped() const { return substation && substation->OnFire
 void CarStation::PayUp() {
     if (ChargeImage) ChargeImage->SetFillAmount(0);
     if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
+    zt::Audio::Play(zt::SoundCue::Payout);
     AutoFill();
 }
 

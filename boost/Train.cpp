@@ -6,6 +6,7 @@
 #include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -83,6 +84,7 @@ bool Train::ChargeStopped() const {
 
 void Train::PayUp() {
     if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
+    zt::Audio::Play(zt::SoundCue::Payout);
     if (ChargeImage) ChargeImage->SetFillAmount(0);
     AutoFill();
 }

@@ -21,6 +21,7 @@
 #include "hazards/Robbery.h"
 #include "hazards/Voltammeter.h"
 #include "notifications/NotificationEvents.h"
+#include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -128,6 +129,7 @@ Data PlayerData::GetData() {
 }
 
 void PlayerData::SetData(const Data& data, float s) {
+    const zt::Audio::Hush quiet;  // the replayed purchases are not heard again
     Bank& bank = *Bank::instance;
     ElectricityManagement& plant = *ElectricityManagement::instance;
     SubstationsControl& regions = *SubstationsControl::instance;

@@ -1,5 +1,6 @@
 #include "economy/Bank.h"
 
+#include "platform/Audio.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
 #include "platform/Text.h"
@@ -27,6 +28,7 @@ void Bank::RecieveIncome(double payment) {
 }
 
 void Bank::TakeFromBank(double payment) {
+    zt::Audio::Play(zt::SoundCue::Purchase);
     SetCurrentTotal(CurrentTotal() - payment);
     OnLoseIncome.Raise();
 }

@@ -6,6 +6,7 @@
 #include "economy/Substation.h"
 #include "economy/WindTowers.h"
 #include "effects/VFXManager.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -36,6 +37,7 @@ void Distribution::LightUpNewHouse() {
     if (OnCounts < static_cast<int>(HouseRenderes.size())) {
         zt::SpriteRenderer* renderer = HouseRenderes[OnCounts];
         if (auto* house = renderer->gameObject().GetComponent<House>()) house->LightsOn();
+        zt::Audio::Play(zt::SoundCue::HouseLit);
         if (HouseUnlockVFX) {
             HouseUnlockVFX->transform().SetPosition(renderer->transform().position());
             HouseUnlockVFX->Play();

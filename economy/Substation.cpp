@@ -9,6 +9,7 @@
 #include "hazards/RegionVoltammeter.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -87,6 +88,7 @@ void Substation::Update() {
 void Substation::RegionCablesOnFire() {
     if (auto* ui = UIManager::instance.get()) ui->DisableUpgradeButtons();
     OnFire = true;
+    zt::Audio::Play(zt::SoundCue::FireStarted);
     BeforeFireIncome = eachHouseIncome * static_cast<float>(distribution ? distribution->OnCounts : 0);
     currentIncome = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
@@ -98,6 +100,7 @@ void Substation::RegionCablesOnFire() {
 void Substation::MakeSecure() { IsSecured = true; }
 
 void Substation::RepairCables() {
+    if (OnFire) zt::Audio::Play(zt::SoundCue::FireOut);
     if (distribution) distribution->OnRegionCablesRepair();
     currentIncome = BeforeFireIncome - _TotalRegionRobbedAmount;
     OnFire = false;

@@ -91,6 +91,15 @@ void GameWindow::WaitUntil(double seconds) {
     }
 }
 
+void GameWindow::OnAudible(std::function<void(bool)> listener) {
+    _onAudible = std::move(listener);
+    TellAudible();
+}
+
+void GameWindow::TellAudible() {
+    if (_onAudible) _onAudible(!_hidden && _focused);
+}
+
 void GameWindow::SyncSizes() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(_window, &ww, &wh);
@@ -109,18 +118,28 @@ bool GameWindow::Poll() {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: zt::Application::NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: zt::Application::NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    zt::Application::NotifyFocus(true);
+                    _focused = true;
+                    TellAudible();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    zt::Application::NotifyFocus(false);
+                    _focused = false;
+                    TellAudible();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     if (!_hidden) zt::Application::NotifyPause(true);
                     _hidden = true;
+                    TellAudible();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     if (_hidden) zt::Application::NotifyPause(false);
                     _hidden = false;
+                    TellAudible();
                     SyncSizes();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

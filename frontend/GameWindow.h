@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -38,17 +39,23 @@ public:
     double Now() const override;
     void WaitUntil(double seconds) override;
 
+    // Told whether the game may be heard: only while the window is shown and has the focus.
+    void OnAudible(std::function<void(bool)> listener);
+
     // Whether a display is there to open a window on at all.
     static bool DisplayAvailable();
 
 private:
     void SyncSizes();
+    void TellAudible();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     InputMapper _input;
     bool _hidden = false;
+    bool _focused = true;
+    std::function<void(bool)> _onAudible;
     float _density = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 
+#include "platform/Audio.h"
 #include "platform/Dispatch.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
@@ -20,6 +21,7 @@ Text* Button::label() const { return gameObject().GetComponentInChildren<Text>(t
 
 bool Button::Click() {
     if (!isActiveAndEnabled() || !_interactable) return false;
+    Audio::Play(SoundCue::ButtonClick);
     onClick.Invoke(this);
     return true;
 }

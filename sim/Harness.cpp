@@ -68,8 +68,8 @@ void Harness::advance(double seconds) {
     const double step = _options.frameSeconds;
     while (seconds > 1e-9) {
         double dt = seconds < step ? seconds : step;
-        Step(static_cast<float>(dt));
-        seconds -= dt;
+        const double played = Step(static_cast<float>(dt));
+        seconds -= _options.frame ? played : dt;
     }
 }
 
@@ -77,11 +77,16 @@ void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) Step(_options.frameSeconds);
 }
 
-void Harness::Step(float seconds) {
-    zt::Engine::Step(seconds);
+double Harness::Step(float seconds) {
+    double played = seconds;
+    if (_options.frame)
+        played = _options.frame();
+    else
+        zt::Engine::Step(seconds);
     // As the window does: after the first frame of a start the app is in the foreground.
     if (_startPending) zt::Application::NotifyPause(false);
     _startPending = false;
+    return played;
 }
 
 void Harness::load(const std::string& scene) {

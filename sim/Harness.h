@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
         bool systemClock = false;
         // Log kinds at or above this reach standard error.
         zt::LogType echo = zt::LogType::Error;
+        // Plays one frame and gives the seconds it played; empty for a fixed step of frameSeconds. The
+        // window plays a script in real time through it.
+        std::function<double()> frame;
     };
 
     // Options for a harness that loads no scene: the test loads one itself (`load`) once the data folder
@@ -98,7 +102,8 @@ public:
 
 private:
     void OnLog(const std::string& message, const std::string& stack, zt::LogType type);
-    void Step(float seconds);
+    // One frame of `seconds` (or whatever the options' frame plays); the seconds it played.
+    double Step(float seconds);
 
     Options _options;
     std::filesystem::path _dataDir;

@@ -113,6 +113,10 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
     } else if (verb == "money") {
         Arity(step, at, 2, "money AMOUNT");
         Number(step, at + 1, "the amount");
+    } else if (verb == "fire") {
+        Arity(step, at, 2, "fire REGION");
+        double n = Number(step, at + 1, "the region");
+        if (n != std::floor(n) || n < 1 || n > 4) throw ScriptError(step.line, "the region is 1, 2, 3 or 4");
     } else if (verb == "pref") {
         Arity(step, at, 4, "pref int|float|string KEY VALUE");
         const std::string& type = step.words[at + 1];
@@ -174,6 +178,10 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
     } else if (verb == "money") {
         if (!DebugActions::SetMoney(Number(step, at + 1, "the amount")))
             throw ScriptError(step.line, "there is no bank in this scene");
+    } else if (verb == "fire") {
+        if (!DebugActions::SetFire(static_cast<int>(Number(step, at + 1, "the region"))))
+            notes << "line " << step.line << ": region " << arg(1) << " is not bought, so its cables cannot burn\n";
+        game.frames(1);
     } else if (verb == "pref") {
         const std::string& type = arg(1);
         if (type == "int")

@@ -32,6 +32,9 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"pref bool FirstGame 1\n", 1, "int, float or string"},
         {"pref float OfflineLimit 1e300\n", 1, "a float preference"},
         {"focus maybe\n", 1, "\"lost\" or \"gained\""},
+        {"fire\n", 1, "usage: fire REGION"},
+        {"fire 5\n", 1, "the region is 1, 2, 3 or 4"},
+        {"fire 1.5\n", 1, "the region is 1, 2, 3 or 4"},
         {"repeat 2\n", 1, "usage: repeat N ACTION"},
         {"repeat 2 repeat 2 wait 1\n", 1, "cannot repeat a repeat"},
         {"repeat 3 press\n", 1, "usage: press NAME"},
@@ -62,6 +65,17 @@ TEST(ScriptRunner, PressingAMissingButtonStopsTheRunWithItsLine) {
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line(), 2);
     }
+}
+
+TEST(ScriptRunner, AFireBurnsOnlyInABoughtRegion) {
+    Harness game;
+    std::istringstream in("wait 1\npress GreetingButton\npress FirstStartButton\nfire 2\nfire 1\n");
+    std::ostringstream notes;
+    ScriptRunner::Run(game, ScriptRunner::Parse(in), notes);
+    auto& regions = SubstationsControl::instance->Substations;
+    EXPECT_TRUE(regions[0]->OnFire);
+    EXPECT_FALSE(regions[1]->OnFire);
+    EXPECT_EQ(notes.str(), "line 4: region 2 is not bought, so its cables cannot burn\n");
 }
 
 TEST(ScriptRunner, PlentyOfMoneyTakesAFirstGameToLevel100WithEveryHouseLit) {

@@ -10,6 +10,7 @@
 #include "economy/Substation.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -226,6 +227,7 @@ void UIUpgrade::UnlockRegion(int region) {
     if (!bank || !substation || substation->Unlocked()) return;
     if (bank->CurrentTotal() < price) return;
     bank->TakeFromBank(price);
+    zt::Audio::Play(zt::SoundCue::RegionBought);
     substation->SetUnlocked(true);
     if (auto* ui = UIManager::instance.get()) ui->ConstraintProduction(true);
     zt::Preferences::SetInt(StationKey, region);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boost/CarStation.h"
+#include "economy/Bank.h"
+#include "economy/Substation.h"
+#include "hazards/Voltammeter.h"
+#include "platform/Audio.h"
+#include "platform/RecordingAudio.h"
+#include "sim/Harness.h"
+#include "tests/UiGame.h"
+#include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
+
+namespace {
+
+using Cues = std::vector<std::string>;
+
+TEST(SoundCues, APowerPlantPurchaseClicksRingsTheTillAndLightsAHouse) {
+    Harness h;
+    StartPlant(h);
+    zt::RecordingAudio heard;
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    Money(1e6);
+    heard.Clear();
+    ASSERT_TRUE(h.press("PowerPlantUpgradeBtn"));
+    EXPECT_EQ(heard.Names(), (Cues{"ButtonClick", "Purchase", "HouseLit"}));
+}
+
+TEST(SoundCues, ARegionPurchaseRingsTheTillThenTheFanfare) {
+    Harness h;
+    StartPlant(h);
+    zt::RecordingAudio heard;
+    Money(UIUpgrade::instance->Region02UnlockPrice);
+    UIManager::instance->ConstraintProduction(false);
+    UIUpgrade::instance->Region_02_Unlock();
+    EXPECT_EQ(heard.Names(), (Cues{"Purchase", "RegionBought"}));
+}
+
+TEST(SoundCues, AChargedCarStationPaysOutWithItsPopUp) {
+    Harness h;
+    StartPlant(h);
+    Money(1e9);
+    UIUpgrade::instance->CarStation_01_Upgrade();
+    CarStation& station = *UIUpgrade::instance->CarStationOf(1);
+    ASSERT_TRUE(station.Unlocked());
+    zt::RecordingAudio heard;
+    // The income tick pays every second in silence; the station's charge cycle is what rings.
+    const double before = Bank::instance->CurrentTotal();
+    ASSERT_TRUE(h.advanceUntil([&] { return !heard.cues.empty(); }, 120));
+    EXPECT_EQ(heard.Names(), (Cues{"Payout"}));
+    EXPECT_GT(Bank::instance->CurrentTotal(), before);
+}
+
+TEST(SoundCues, AFireIsHeardWhenItStartsAndItsRepairPutsItOut) {
+    Harness h;
+    StartPlant(h);
+    zt::RecordingAudio heard;
+    Voltammeter& cables = *UIUpgrade::instance->Voltammeters[0];
+    cables.SetCablesOnFire();
+    EXPECT_EQ(heard.Names(), (Cues{"FireStarted"}));
+    Money(cables.UpgradeCosts[cables.UpgradeNum] + cables.RepairCosts[cables.UpgradeNum]);
+    heard.Clear();
+    UIUpgrade::instance->Repair_Cables01();
+    EXPECT_EQ(heard.Names(), (Cues{"Purchase", "FireOut"}));
+    // Mending cables that do not burn puts out nothing.
+    heard.Clear();
+    UIUpgrade::instance->Voltammeters[0]->substation->RepairCables();
+    EXPECT_EQ(heard.Names(), Cues{});
+}
+
+TEST(SoundCues, RestoringASavedGameReplaysItsPurchasesInSilence) {
+    Harness h(NoScene());
+    zt::RecordingAudio heard;
+    Data saved = RegionOneSave();
+    saved.UpgradeLevelPowerPlant = 12;
+    saved.OnFireRegion01 = true;
+    LoadLaterGame(h, saved);
+    h.advance(1);
+    EXPECT_EQ(heard.Names(), Cues{});
+    EXPECT_FALSE(zt::Audio::Hushed());
+}
+
+}  // namespace
