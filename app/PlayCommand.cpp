@@ -14,6 +14,7 @@
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
+#include "frontend/SdlClipboard.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -142,6 +143,7 @@ void Play(const PlayOptions& o) {
             StartNote("Data folder: " + zt::DataFolder::Path().string());
             frontend::GameWindow window({w, h, true});
             frontend::AudioDevice audio;
+            frontend::SdlClipboard clipboard;
             window.OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
             RegisterScenes();
             if (!o.script.empty()) {

@@ -8,8 +8,11 @@
 #include "app/Commands.h"
 #include "core/Data.h"
 #include "core/SaveSystem.h"
+#include "core/SaveTransfer.h"
+#include "platform/TextFile.h"
 
-// `zentoria save decode` and `zentoria save encode`: players and support inspect and repair a save.
+// `zentoria save decode` and `zentoria save encode`: players and support inspect and repair a save;
+// `zentoria save export` and `zentoria save import` move a game to another machine as one line of text.
 namespace {
 
 // A file or record that cannot be used: status 2, the problem in one line.
@@ -62,8 +65,36 @@ void Encode(const std::string& file) {
     SaveSystem::SavePlayer(data, path);
 }
 
+void Export(const std::string& out) {
+    if (!out.empty()) CommandLine::CheckWritable("--out", out);
+    const auto result = SaveTransfer::ExportFile(Target({}));
+    if (!result.ok) Fail(result.message);
+    if (out.empty()) {
+        std::cout << result.text << '\n';
+        return;
+    }
+    // A file that cannot be written is a failure while running (status 1), reported by main.
+    zt::TextFile::Replace(out, result.text + '\n');
+    std::cout << "Wrote your save to " << out << "; import it with: zentoria save import --file " << out << '\n';
+}
+
+void Import(const std::string& file) {
+    std::string text;
+    if (file.empty()) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        CommandLine::CheckReadable("--file", file);
+        auto read = zt::TextFile::ReadAll(file);
+        if (!read) Fail(file + ": no such file");
+        text = std::move(*read);
+    }
+    const auto result = SaveTransfer::Import(text, Target({}));
+    if (!result.ok) Fail((file.empty() ? std::string("standard input") : file) + ": " + result.message);
+    std::cout << result.message << '\n';
+}
+
 Commands::Registrar reg([](CLI::App& app) {
-    auto* save = app.add_subcommand("save", "Inspect or repair a save file");
+    auto* save = app.add_subcommand("save", "Inspect, repair, export or import a save");
     save->require_subcommand(1);
 
     auto decodeFile = std::make_shared<std::string>();
@@ -75,6 +106,16 @@ Commands::Registrar reg([](CLI::App& app) {
     auto* encode = save->add_subcommand("encode", "Write a save file from a JSON record on standard input");
     encode->add_option("--file", *encodeFile, "the save file (default: the player's own)");
     encode->callback([encodeFile] { Encode(*encodeFile); });
+
+    auto exportOut = std::make_shared<std::string>();
+    auto* exp = save->add_subcommand("export", "Print your save as one line of text to take to another machine");
+    exp->add_option("--out", *exportOut, "write the line to this file instead of standard output")->type_name("FILE");
+    exp->callback([exportOut] { Export(*exportOut); });
+
+    auto importFile = std::make_shared<std::string>();
+    auto* imp = save->add_subcommand("import", "Replace your save with an exported one (your current save is kept aside)");
+    imp->add_option("--file", *importFile, "read the line from this file instead of standard input")->type_name("FILE");
+    imp->callback([importFile] { Import(*importFile); });
 });
 
 }  // namespace

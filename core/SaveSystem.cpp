@@ -21,25 +21,6 @@ constexpr const char* DefaultEncryptKey = "qz7vx2wk4tpa9ye1md6ngh8r";
 
 SaveSystem::LoadResult Fail(std::string reason) { return {std::nullopt, std::move(reason), {}}; }
 
-std::filesystem::path CorruptName(const std::filesystem::path& file) {
-    const std::int64_t now = zt::Clock::UtcTicks();
-    std::string stamp = zt::DateTime::Text(now);  // "YYYY-MM-DD HH:MM:SS"
-    for (char& c : stamp)
-        if (c == ' ') c = 'T';
-        else if (c == ':') c = '-';
-    std::string base = file.string();
-    base += ".corrupt-";
-    base += stamp;
-    base += 'Z';
-    std::string aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = base;
-        aside += '-';
-        aside += std::to_string(n);
-    }
-    return aside;
-}
-
 }  // namespace
 
 std::string SaveSystem::encryptKey() {
@@ -53,6 +34,25 @@ std::filesystem::path SaveSystem::SaveFile() {
 }
 
 std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
+
+std::filesystem::path SaveSystem::AsideName(const std::filesystem::path& file, const std::string& why) {
+    const std::int64_t now = zt::Clock::UtcTicks();
+    std::string stamp = zt::DateTime::Text(now);  // "YYYY-MM-DD HH:MM:SS"
+    for (char& c : stamp)
+        if (c == ' ') c = 'T';
+        else if (c == ':') c = '-';
+    std::string base = file.string();
+    base += "." + why + "-";
+    base += stamp;
+    base += 'Z';
+    std::string aside = base;
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = base;
+        aside += '-';
+        aside += std::to_string(n);
+    }
+    return aside;
+}
 
 bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
     zt::Log::Info("__SAVING");
@@ -173,7 +173,7 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
     bool placeFree = !hadSave;
     if (hadSave) {
         try {
-            const auto aside = CorruptName(file);
+            const auto aside = AsideName(file, "corrupt");
             zt::TextFile::Move(file, aside);
             placeFree = true;
             zt::Log::Warning("The save could not be read (" + save.reason + "); it was kept as " + aside.string());

@@ -115,5 +115,37 @@ TEST_F(SaveCommandsTest, AnUnforeseenFailureEndsWithStatus1AndAMessage) {
     EXPECT_NE(run.err.find("zentoria: cannot write"), std::string::npos) << run.err;
 }
 
+TEST_F(SaveCommandsTest, ExportThenImportOnAnotherMachineGivesTheSameSave) {
+    SaveSystem::SavePlayer(LateGameRecord());
+    auto exported = Save("export");
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const auto file = work / "moved.txt";
+    auto toFile = Save("export --out '" + file.string() + "'");
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(*TextFile::ReadAll(file), exported.out);
+
+    TempDataFolder other;  // the other machine
+    auto fromStdin = Zentoria("--data-dir '" + other.path().string() + "' save import", exported.out);
+    ASSERT_EQ(fromStdin.status, 0) << fromStdin.err;
+    EXPECT_NE(fromStdin.out.find("Save imported."), std::string::npos) << fromStdin.out;
+    EXPECT_EQ(*SaveSystem::TryLoadPlayer(other / "zt.save").data, LateGameRecord());
+    auto fromFile = Zentoria("--data-dir '" + other.path().string() + "' save import --file '" + file.string() + "'", "");
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_NE(fromFile.out.find("your previous save is kept as zt.save.before-import-"), std::string::npos) << fromFile.out;
+}
+
+TEST_F(SaveCommandsTest, ADamagedExportIsRefusedWithStatus2AndTheSaveStaysAsItWas) {
+    SaveSystem::SavePlayer(LateGameRecord());
+    const auto before = *TextFile::ReadAll(folder / "zt.save");
+    auto run = Save("import", "this is not a save\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("zentoria: standard input: That text is not a Zentoria save"), std::string::npos) << run.err;
+    EXPECT_EQ(*TextFile::ReadAll(folder / "zt.save"), before);
+    TempDataFolder empty;
+    auto none = Zentoria("--data-dir '" + empty.path().string() + "' save export", "");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("There is no save to export"), std::string::npos) << none.err;
+}
+
 }  // namespace
 #endif
