@@ -36,7 +36,7 @@ std::vector<std::string> SaveFiles(const std::filesystem::path& folder) {
 std::string NowText() { return std::to_string(zt::DateTime::ToBinaryLocal(zt::Clock::UtcTicks())); }
 
 TEST(SaveTransfer, AGoodSaveReplacesTheCurrentOneKeepsItAsideAndStartsFromTheMomentOfImport) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Preferences::SetInt(StringKeys::FIRST_GAME, 0);
     SaveSystem::SaveOnShutDown(RegionOneSave(), 7200);
     Preferences::SetInt(StringKeys::TIME_TRAVELER, 1);
@@ -53,7 +53,7 @@ TEST(SaveTransfer, AGoodSaveReplacesTheCurrentOneKeepsItAsideAndStartsFromTheMom
     EXPECT_EQ(SaveSystem::LoadOnStartUp(), 0);
 
     // Into a first game's folder: the import is a later game from now on.
-    Harness fresh(NoScene());
+    Harness fresh(Harness::WithoutScene());
     const auto first = SaveTransfer::Import(SaveTransfer::Encode(RegionOneSave()), SaveSystem::SaveFile());
     ASSERT_TRUE(first.ok) << first.message;
     EXPECT_TRUE(first.keptAside.empty());
@@ -77,7 +77,7 @@ TEST(SaveTransfer, TextThatIsNoSaveIsRefusedAndChangesNothing) {
         {SaveTransfer::Encode(LateGameRecord()).replace(10, 4, "AAAA"), "not a Zentoria save"},
     };
     for (const auto& c : cases) {
-        Harness h(NoScene());
+        Harness h(Harness::WithoutScene());
         Preferences::SetInt(StringKeys::FIRST_GAME, 0);
         SaveSystem::SaveOnShutDown(RegionOneSave(), 7200);
         const auto before = *TextFile::ReadAll(SaveSystem::SaveFile());
@@ -94,7 +94,7 @@ TEST(SaveTransfer, TextThatIsNoSaveIsRefusedAndChangesNothing) {
 }
 
 TEST(SaveTransfer, OutOfRangeValuesAreBroughtIntoRangeAsTheRestoreDoes) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     Data wild = RegionOneSave();
     wild.UpgradeLevelPowerPlant = 5000;
     wild.TotalSavedMoney = -12;
@@ -121,7 +121,7 @@ TEST(SaveTransfer, ACopiedGamePastedOnAnotherMachineIsTheSameGame) {
     nlohmann::ordered_json there;
     Data copiedRecord;
     {
-        Harness h(NoScene());
+        Harness h(Harness::WithoutScene());
         Data saved = LateGameRecord();
         saved.OnFireRegion02 = false;
         LoadLaterGame(h, saved);
@@ -132,7 +132,7 @@ TEST(SaveTransfer, ACopiedGamePastedOnAnotherMachineIsTheSameGame) {
         there = Owned();
         copiedRecord = *copied.data;
     }
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h, RegionOneSave());
     h.advance(6);
     const auto pasted = SaveTransfer::PasteFromClipboard();
@@ -147,14 +147,14 @@ TEST(SaveTransfer, ACopiedGamePastedOnAnotherMachineIsTheSameGame) {
     EXPECT_EQ(here["totalIncome"], there["totalIncome"]);
     // The money is what the copied save gives at any start: its money and what a restore pays for
     // charges that were full, with no offline time.
-    Harness restarted(NoScene());
+    Harness restarted(Harness::WithoutScene());
     LoadLaterGame(restarted, copiedRecord);
     restarted.frames(1);
     EXPECT_EQ(here["bank"], Owned()["bank"]);
 }
 
 TEST(SaveTransfer, PastingAnEmptyClipboardOrNoSaveKeepsTheGameAsItIs) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     LoadLaterGame(h, RegionOneSave());
     const auto before = *TextFile::ReadAll(SaveSystem::SaveFile());
     zt::Clipboard::SetText("not a save");

@@ -73,7 +73,7 @@ TEST(SoundCues, AFireIsHeardWhenItStartsAndItsRepairPutsItOut) {
 }
 
 TEST(SoundCues, RestoringASavedGameReplaysItsPurchasesInSilence) {
-    Harness h(NoScene());
+    Harness h(Harness::WithoutScene());
     zt::RecordingAudio heard;
     Data saved = RegionOneSave();
     saved.UpgradeLevelPowerPlant = 12;
