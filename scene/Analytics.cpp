@@ -4,7 +4,7 @@
 #include "analytics/CsvReadWrite.h"
 #include "analytics/LogHandler.h"
 #include "analytics/SocialTracker.h"
-#include "scene/Scenes.h"
+#include "scene/Builders.h"
 
 void BuildAnalytics(zt::Scene& scene) {
     // Kept through scene loads: the first launch's copies stay, a reload's copies remove themselves.

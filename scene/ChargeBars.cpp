@@ -4,14 +4,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
-#include "scene/Scenes.h"
+#include "scene/Builders.h"
 #include "scene/Sprites.h"
 
 namespace {
 // A thin bar just under the building, about as wide as the building (world units).
 constexpr zt::Vec2 ChargeBarOffset{0, -0.8f};
 constexpr zt::Vec2 ChargeBarSize{1.2f, 0.15f};
-constexpr const char* FirstTrainStationName = "TrainStation 01";
 
 // The charge bar of a building: an image filled from the left, beneath the building.
 zt::Image& ChargeBar(zt::Scene& scene, zt::GameObject& building) {
@@ -25,11 +24,10 @@ zt::Image& ChargeBar(zt::Scene& scene, zt::GameObject& building) {
 }
 }  // namespace
 
-void BuildChargeBars(zt::Scene& scene) {
-    for (auto* station : scene.FindObjectsOfType<CarStation>(true)) station->ChargeImage = &ChargeBar(scene, station->gameObject());
-    if (auto* train = scene.FindObjectOfType<Train>(true)) {
-        train->ChargeImage = &ChargeBar(scene, train->gameObject());
-        // The line starts at region 1, the first region of every game.
-        if (auto* first = scene.FindIncludingHidden(FirstTrainStationName)) train->FirstTrainStation = first->GetComponent<TrainStation>();
-    }
+void BuildChargeBars(zt::Scene& scene, const WorldParts& world) {
+    for (const RegionParts& region : world.regions)
+        region.carStation.ChargeImage = &ChargeBar(scene, region.carStation.gameObject());
+    world.train.ChargeImage = &ChargeBar(scene, world.train.gameObject());
+    // The line starts at region 1, the first region of every game.
+    world.train.FirstTrainStation = &world.regions[0].trainStation;
 }

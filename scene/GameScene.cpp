@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/RectTransform.h"
+#include "scene/Builders.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -32,10 +33,11 @@ void BuildGameScene(zt::Scene& scene) {
     canvas.AddComponent<zt::RectTransform>();
     canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
 
-    BuildWorld(scene);
-    BuildChargeBars(scene);
-    BuildHud(scene, canvas);
-    BuildFirstRun(scene, canvas);
-    BuildPersistence(scene);
+    const WorldParts world = BuildWorld(scene);
+    BuildChargeBars(scene, world);
+    const CableMeters meters = BuildCableMeters(world);
+    const HudParts hud = BuildHud(scene, canvas, world, meters);
+    BuildFirstRun(scene, canvas, world);
+    BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);
 }

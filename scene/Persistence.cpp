@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "boost/CarStation.h"
 #include "core/AutoSave.h"
 #include "core/OfflineManager.h"
@@ -14,7 +12,7 @@
 #include "platform/Text.h"
 #include "platform/Transform.h"
 #include "scene/Balance.h"
-#include "scene/Scenes.h"
+#include "scene/Builders.h"
 
 namespace {
 // Below the loading bar and its caption, two lines wide, readable at arm's length (canvas units).
@@ -22,51 +20,45 @@ constexpr zt::Vec2 LoadingMessagePosition{0, -360};
 constexpr zt::Vec2 LoadingMessageSize{900, 120};
 constexpr float LoadingMessageFontSize = 40;
 
-// The row of the upgrade panel that sells security for `building`: the parent of its entry.
+// The row of the upgrade panel that sells security for `building`: the parent of its entry, if one
+// was built.
 zt::GameObject* SecurityRowOf(zt::Scene& scene, const AbstractRobbable* building) {
     for (auto* entry : scene.FindObjectsOfType<UISecurityNames>(true))
         if (!entry->OnNotification && entry->Robbable == building)
             if (auto* parent = entry->transform().parent()) return &parent->gameObject();
     return nullptr;
 }
+
 // The sentence that tells the player what became of a save that could not be read: hidden until then,
 // under the loading bar.
-zt::Text* LoadingMessage(zt::Scene& scene) {
-    if (auto* found = scene.FindIncludingHidden("LoadingMessageText")) return found->GetComponent<zt::Text>();
-    auto* screen = scene.FindIncludingHidden("LoadingScreen");
-    if (!screen) return nullptr;
-    auto& object = scene.CreateObject("LoadingMessageText", screen);
+zt::Text& LoadingMessage(zt::Scene& scene, zt::GameObject& loadingScreen) {
+    auto& object = scene.CreateObject("LoadingMessageText", &loadingScreen);
     object.AddComponent<zt::RectTransform>().Anchor({0.5f, 0.5f}, LoadingMessagePosition, LoadingMessageSize);
     auto& text = object.AddComponent<zt::Text>();
     text.fontSize = LoadingMessageFontSize;
     text.color = zt::Color{1, 1, 1, 1};
     object.SetActive(false);
-    return &text;
+    return text;
 }
 }  // namespace
 
-void BuildPersistence(zt::Scene& scene) {
-    auto* existing = scene.FindObjectOfType<PlayerData>(true);
-    auto& player = existing ? *existing : scene.CreateObject("PlayerData").AddComponent<PlayerData>();
+void BuildPersistence(zt::Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud) {
+    PlayerData& player = world.record;
     player.gameObject().AddComponent<AutoSave>().IntervalSeconds = Balance::AutoSaveSeconds;
-
-    for (auto* station : scene.FindObjectsOfType<CarStation>(true))
-        if (station->ID >= 0 && station->ID < 4) player.CarStations[station->ID] = station;
-    for (auto* dial : scene.FindObjectsOfType<Voltammeter>(true))
-        if (dial->ID >= 1 && dial->ID <= 4) player.Voltammeters[dial->ID - 1] = dial;
-    for (auto* substation : scene.FindObjectsOfType<Substation>(true))
-        if (substation->ID >= 1 && substation->ID <= 4) player.Substations[substation->ID - 1] = substation;
+    for (int r = 0; r < Balance::Regions; ++r) {
+        player.CarStations[r] = &world.regions[r].carStation;
+        player.Substations[r] = &world.regions[r].substation;
+    }
+    player.Voltammeters = meters;
 
     // The saved security flags refer to the buildings by position, so this order is part of the save
     // format: region by region, each region's poles in their order, then the region's substation.
     for (auto* substation : player.Substations) {
-        if (!substation) continue;
         for (auto* pole : substation->subPoles)
             if (pole) player.RobbableBuildings.push_back(pole);
         player.RobbableBuildings.push_back(substation);
     }
     for (auto* building : player.RobbableBuildings) player.UISecurityUpgrades.push_back(SecurityRowOf(scene, building));
 
-    if (auto* offline = scene.FindObjectOfType<OfflineManager>(true))
-        offline->LoadingMessageText = LoadingMessage(scene);
+    world.offline.LoadingMessageText = &LoadingMessage(scene, hud.loadingScreen);
 }
