@@ -31,6 +31,8 @@ public:
     float stateTime() const { return _stateTime; }
     // The state's length, 0 when it has none.
     float StateLength(const std::string& state) const;
+    // Whether the present state is a timed one that has not reached its end yet.
+    bool Playing() const { return !_ended && StateLength(_state) > 0; }
 
     // A trigger stays set until a transition uses it or it is reset.
     void SetTrigger(const std::string& name);

@@ -16,6 +16,7 @@
 #include "ui/AbbrevationUtility.h"
 #include "ui/UILockAnimationEvent.h"
 #include "ui/UIManager.h"
+#include "ui/UIRegionLine.h"
 #include "ui/UISpriteChanger.h"
 #include "ui/UIUpgrade.h"
 
@@ -166,7 +167,10 @@ void BuildProductionPage(Scene& scene, GameObject& page, UIManager& ui, UIUpgrad
 void BuildDistributionPage(Scene& scene, GameObject& page, UIUpgrade& upgrade, const WorldParts& world) {
     for (int n = 1; n <= Balance::Regions; ++n) {
         auto& row = Row(scene, "Region" + RegionNumber(n) + "Row", page, n - 1, Sprites::IconHouse, "Region " + std::to_string(n),
-                        n == 1 ? "Cable capacity" : "Buy the region, then its cables");
+                        n == 1 ? UIRegionLine::CablesLeft : UIRegionLine::ToBuy);
+        auto& line = row.AddComponent<UIRegionLine>();
+        line.LineText = row.transform().Find("Detail")->gameObject().GetComponent<zt::Text>();
+        line.Cables = [u = &upgrade, n] { return u->Voltammeters[n - 1]; };
         BuildCableButtons(scene, row, upgrade, n);
         if (n > 1) BuildLock(scene, row, upgrade, world, n);
     }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
@@ -171,6 +172,12 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
         else
             b->Click();
         game.frames(1);
+        // A button that answers with an animation of its own (a bought region's lock opening) has taken
+        // effect once that has played, so the next step, a picture or a dump sees what the player sees.
+        // The button is looked up again: a press may have destroyed it.
+        zt::Button* after = game.button(arg(1));
+        if (auto* animator = after ? after->gameObject().GetComponent<zt::Animator>() : nullptr; animator && animator->Playing())
+            game.advanceUntil([animator] { return !animator->Playing(); }, animator->StateLength(animator->currentState()));
     } else if (verb == "tap" || verb == "tapui") {
         if (!game.find(arg(1))) throw ScriptError(step.line, "no object named \"" + arg(1) + "\"");
         bool done = verb == "tap" ? game.tap(arg(1)) : game.tapUi(arg(1));
