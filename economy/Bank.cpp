@@ -3,8 +3,6 @@
 #include "platform/Audio.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
-#include "platform/Text.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
 
 void Bank::Awake() {
@@ -15,11 +13,7 @@ void Bank::Awake() {
 
 void Bank::SetCurrentTotal(double value) {
     _currentTotal = value;
-    if (value == _shownTotal) return;
-    if (auto* ui = UIManager::instance.get(); ui && ui->UICurrentTotal) {
-        ui->UICurrentTotal->text = AbbrevationUtility::AbbreviateNumber(value);
-        _shownTotal = value;
-    }
+    if (auto* ui = UIManager::instance.get()) ui->ShowMoney(value);
 }
 
 void Bank::RecieveIncome(double payment) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <limits>
-
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
@@ -14,7 +12,7 @@ public:
     static inline zt::Event OnLoseIncome;
 
     double CurrentTotal() const { return _currentTotal; }
-    // Stores the money and shows it, abbreviated, in the HUD money text.
+    // Stores the money and has the HUD show it.
     void SetCurrentTotal(double value);
 
     void RecieveIncome(double payment);
@@ -25,7 +23,4 @@ public:
 
 private:
     double _currentTotal = 0;
-    // The amount the money text shows: a price taken from the restore's replay credit leaves the money
-    // unchanged, and the text is not written again for it.
-    double _shownTotal = std::numeric_limits<double>::quiet_NaN();
 };

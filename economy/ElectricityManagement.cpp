@@ -6,8 +6,6 @@
 #include "economy/Bank.h"
 #include "economy/ExcelNumbers.h"
 #include "platform/Scene.h"
-#include "platform/Text.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIUpgrade.h"
 
@@ -25,9 +23,6 @@ constexpr Band Bands[] = {
     {31, 3, 1.45f, 1200},
     {61, 4, 1.4f, 1650},
 };
-
-// What the next-cost texts show once the plant is at its top level.
-constexpr const char* MaxLevelCostText = "MAX";
 
 void RefreshBillboard() {
     if (auto* billboard = UIManagementBillboard::instance.get()) billboard->UpgradeProductionText();
@@ -78,12 +73,7 @@ void ElectricityManagement::Upgrade() {
 
 void ElectricityManagement::UpdateUpgradePanel() {
     RefreshBillboard();
-    auto* panel = UIUpgrade::instance.get();
-    if (!panel) return;
-    const std::string cost =
-        CurrentUpgradeLevel >= MaxLevel ? MaxLevelCostText : AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
-    if (panel->TEXT_PowerPlantNextCost) panel->TEXT_PowerPlantNextCost->text = cost;
-    if (panel->TEXT_PowerPlantNextCost_Notif) panel->TEXT_PowerPlantNextCost_Notif->text = cost;
+    if (auto* panel = UIUpgrade::instance.get()) panel->ShowPowerPlantCost(NextUpgradeCost, CurrentUpgradeLevel >= MaxLevel);
 }
 
 double ElectricityManagement::GetProductionAmount() const {

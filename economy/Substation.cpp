@@ -16,8 +16,6 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/Text.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
 #include "ui/UISpriteChanger.h"
@@ -72,9 +70,9 @@ void Substation::LightUpNewHouse() {
 }
 
 void Substation::Update() {
-    if (uiSubstationBillboard && uiSubstationBillboard->UICurrentConsumption) {
+    if (uiSubstationBillboard) {
         const double extra = regionVoltammeter ? regionVoltammeter->GetExtraCurrent() : 0;
-        uiSubstationBillboard->UICurrentConsumption->text = AbbrevationUtility::AbbreviateNumber(CurrentIncome() + extra);
+        uiSubstationBillboard->ShowConsumption(CurrentIncome() + extra);
     }
     if (!OnFire) return;
     OnFireTimer += zt::Time::deltaTime();

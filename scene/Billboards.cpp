@@ -46,7 +46,6 @@ void BuildSubstationBillboard(Scene& scene, GameObject& layer, const RegionParts
     Fill(text.gameObject());
     auto& holder = region.substation.gameObject().AddComponent<UISubstationBillboard>();
     holder.UICurrentConsumption = &text;
-    region.substation.uiSubstationBillboard = &holder;
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "tutorials/TutorialFlow.h"
+#include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
 #include "ui/UIProgressBars.h"
@@ -39,6 +40,12 @@ void RemovePowerPlantNotifications() {
     if (auto* pool = NotificationPool::instance.get()) pool->DisablePowerPlantNotifications();
 }
 }  // namespace
+
+void UIManager::ShowMoney(double amount) {
+    if (!UICurrentTotal || amount == _shownMoney) return;
+    UICurrentTotal->text = AbbrevationUtility::AbbreviateNumber(amount);
+    _shownMoney = amount;
+}
 
 void UIManager::Awake() {
     if (!zt::BecomeSingleInstance(instance, this)) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     void DisableUpgradeButtons();
     void EnableUpgradeButtons();
     void ConstraintProduction(bool active);
+    // The money, abbreviated, in the HUD's money text; an amount already shown is not written again.
+    void ShowMoney(double amount);
     // A bought building's unlock button becomes its upgrade button: caption and pictures.
     void MakeUpgradeButton(zt::Button* button) const;
 
@@ -72,4 +75,7 @@ private:
     bool AnyRegionOnFire() const;
 
     bool _panelsOpen = false;
+    // The amount the money text shows: a price taken from the restore's replay credit leaves the money
+    // unchanged, and the text is not written again for it.
+    double _shownMoney = std::numeric_limits<double>::quiet_NaN();
 };

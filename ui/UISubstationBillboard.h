@@ -5,8 +5,11 @@ namespace zt {
 class Text;
 }
 
-// A substation's billboard in the world; the substation writes its region's consumption into it.
+// A substation's billboard in the world: it shows what the substation tells it its region consumes.
 class UISubstationBillboard : public zt::Component {
 public:
     zt::Text* UICurrentConsumption = nullptr;
+
+    // The consumption, abbreviated.
+    void ShowConsumption(double amount);
 };

@@ -21,6 +21,8 @@
 #include "ui/UIManager.h"
 
 namespace {
+// What the power plant's cost texts show once the plant is at its top level.
+constexpr const char* MaxLevelCostText = "MAX";
 // The caption of a cable button once it only repairs.
 constexpr const char* RepairCaption = "REPAIR";
 // The preference that records the last region bought.
@@ -48,6 +50,12 @@ void UIUpgrade::Awake() {
 // The first showing of the panel can come after a first game's set-up or a restore has written the
 // prices, so it writes what the owners ask now rather than their starting prices.
 void UIUpgrade::Start() { RefreshCostTexts(); }
+
+void UIUpgrade::ShowPowerPlantCost(double nextCost, bool atTopLevel) {
+    const std::string cost = atTopLevel ? MaxLevelCostText : AbbrevationUtility::AbbreviateNumber(nextCost);
+    if (TEXT_PowerPlantNextCost) TEXT_PowerPlantNextCost->text = cost;
+    if (TEXT_PowerPlantNextCost_Notif) TEXT_PowerPlantNextCost_Notif->text = cost;
+}
 
 // Also at creation, before the plant and the train have registered themselves: they are then looked up.
 void UIUpgrade::RefreshCostTexts() {

@@ -88,6 +88,8 @@ public:
     void AppearRepairButtons(zt::Button* RepairBtn, zt::Button* CableBtn, bool fullPotential);
     // Every cost text of the panel from the owners' current prices.
     void RefreshCostTexts();
+    // The power plant's next price in both of its cost texts; "MAX" once the plant is at its top level.
+    void ShowPowerPlantCost(double nextCost, bool atTopLevel);
 
     // Region N's buttons (N = 1 to 4); null outside that range.
     zt::Button* CableButton(int region) const;
