@@ -26,6 +26,7 @@
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr const char* StartButton = "FirstStartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
 
 struct PlayOptions {
-    int fps = 60;
+    int fps = 0;  // the player's setting unless --fps is given
     std::int64_t frames = 0;
     CommandLine::Size size{540, 960};
     Harness::Options headless;
@@ -144,6 +145,7 @@ void Play(const PlayOptions& o) {
             frontend::GameWindow window({w, h, true});
             frontend::AudioDevice audio;
             frontend::SdlClipboard clipboard;
+            Settings::ApplySound();
             window.OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
             RegisterScenes();
             if (!o.script.empty()) {
@@ -170,7 +172,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     CommandLine::Add(*cmd, "--fps", [opts](const std::string& text) {
         if (text != "30" && text != "60") throw CommandLine::UsageError("--fps wants 30 or 60 (not \"" + text + "\")");
         opts->fps = text == "30" ? 30 : 60;
-    }, "frames per second: 60 (the default), or 30 to save battery", "30|60");
+    }, "frames per second: 60 or 30 (default: the frame rate chosen in the settings, 60 at first)", "30|60");
     CommandLine::Add(*cmd, "--frames", [opts](const std::string& text) {
         opts->frames = CommandLine::ReadWhole("--frames", text, 1, INT64_MAX, "a whole number of frames, 1 or more");
     }, "quit after this many frames (start-up timing)", "N");

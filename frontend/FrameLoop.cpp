@@ -5,6 +5,7 @@
 #include "frontend/Renderer.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "ui/Settings.h"
 #include "platform/StopSignals.h"
 
 namespace frontend {
@@ -12,7 +13,7 @@ namespace frontend {
 bool FrameLoop::Turn() {
     if (!_host.Poll() || zt::Application::quitRequested() || zt::StopSignals::Received()) return false;
     const double start = _host.Now();
-    const double frame = 1.0 / std::max(1, _options.fps);
+    const double frame = 1.0 / std::max(1, _options.fps > 0 ? _options.fps : Settings::frameRate());
     double elapsed = _last < 0 ? frame : std::min(start - _last, LongestCatchUp);
     _last = start;
     do {

@@ -25,7 +25,7 @@ public:
 class FrameLoop {
 public:
     struct Options {
-        int fps = 60;
+        int fps = 0;  // 0 follows the player's frame rate setting from one frame to the next
         std::int64_t maxFrames = 0;  // quit after this many drawn frames; 0 for no limit
     };
     // Steps of the game while hidden, in seconds: timers stay on time without spinning the processor.

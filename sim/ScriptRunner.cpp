@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "sim/DebugActions.h"
 #include "sim/Harness.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -114,6 +115,9 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
     } else if (verb == "money") {
         Arity(step, at, 2, "money AMOUNT");
         Number(step, at + 1, "the amount");
+    } else if (verb == "setting") {
+        Arity(step, at, 3, "setting NAME VALUE");
+        if (auto error = Settings::Check(step.words[at + 1], step.words[at + 2])) throw ScriptError(step.line, *error);
     } else if (verb == "fire") {
         Arity(step, at, 2, "fire REGION");
         double n = Number(step, at + 1, "the region");
@@ -185,6 +189,8 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
     } else if (verb == "money") {
         if (!DebugActions::SetMoney(Number(step, at + 1, "the amount")))
             throw ScriptError(step.line, "there is no bank in this scene");
+    } else if (verb == "setting") {
+        Settings::Set(arg(1), arg(2));
     } else if (verb == "fire") {
         if (!DebugActions::SetFire(static_cast<int>(Number(step, at + 1, "the region"))))
             notes << "line " << step.line << ": region " << arg(1) << " is not bought, so its cables cannot burn\n";

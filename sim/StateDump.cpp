@@ -1,5 +1,7 @@
 #include "sim/StateDump.h"
 
+#include <cmath>
+
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
@@ -10,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -18,6 +21,9 @@ std::string PathOf(const zt::GameObject& g) {
     for (const zt::Transform* t = g.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
     return path;
 }
+
+// A volume as the player reads it (0.8, not the float's 0.800000011920929).
+double Hundredths(float v) { return std::round(static_cast<double>(v) * 100) / 100; }
 
 nlohmann::ordered_json Preferences() {
     const char* intKeys[] = {StringKeys::FIRST_GAME, StringKeys::TIME_TRAVELER, StringKeys::TUTORIAL_PASSED_POWER_HANDLE,
@@ -63,6 +69,11 @@ nlohmann::ordered_json StateDump::Capture() {
         }
     }
     j["preferences"] = Preferences();
+    j["settings"] = {{"notation", Settings::NotationName(Settings::notation())},
+                     {"fps", Settings::frameRate()},
+                     {"effectsVolume", Hundredths(Settings::effectsVolume())},
+                     {"ambienceVolume", Hundredths(Settings::ambienceVolume())},
+                     {"muted", Settings::muted()}};
     auto& buttons = j["buttons"] = nlohmann::ordered_json::object();
     for (zt::Button* b : scene.FindObjectsOfType<zt::Button>(true)) {
         nlohmann::ordered_json entry = {{"shown", b->gameObject().activeInHierarchy()}, {"interactable", b->interactable()}};

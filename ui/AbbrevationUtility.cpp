@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ui/Settings.h"
+
 namespace {
 
 std::optional<std::string> NonFiniteText(double number)
@@ -90,8 +92,19 @@ std::string Grouped(std::int64_t num)
 
 std::string AbbrevationUtility::AbbreviateNumber(double number)
 {
+    return AbbreviateNumber(number, Settings::notation());
+}
+
+std::string AbbrevationUtility::AbbreviateNumber(double number, Settings::Notation notation)
+{
     if (auto text = NonFiniteText(number)) return *text;
     const double magnitude = std::fabs(number);
+    if (notation == Settings::Notation::Scientific && magnitude >= 1000) {
+        // The first three digits, truncated as the letters are, and the power of ten: 1.23e15.
+        const std::string digits = IntegralDigits(std::floor(magnitude));
+        const std::string sign = number < 0 ? "-" : "";
+        return sign + digits.substr(0, 1) + "." + digits.substr(1, 2) + "e" + std::to_string(digits.size() - 1);
+    }
     for (auto entry = abbrevations.rbegin(); entry != abbrevations.rend(); ++entry) {
         const auto& [divisor, suffix] = *entry;
         if (magnitude < static_cast<double>(divisor)) continue;

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "ui/Settings.h"
+
 // Turns every amount of money, cost, income and production into the short text the screens show.
 //
 // Amounts that no game can reach still get a defined text, so a transient value (the restore parks
@@ -18,8 +20,12 @@ class AbbrevationUtility {
 public:
     AbbrevationUtility() = delete;
 
-    // Up to 999.9 as "#0.0", above with a one-letter suffix and at most two truncated decimals.
+    // Up to 999.9 as "#0.0", above with a one-letter suffix and at most two truncated decimals, or in
+    // the scientific notation when the player chose it (see the other form).
     static std::string AbbreviateNumber(double number);
+    // In the given notation: the letters as above, or from 1000 up three truncated digits and the
+    // power of ten (1.23e15, -5.50e3); below 1000 both read "#0.0".
+    static std::string AbbreviateNumber(double number, Settings::Notation notation);
     // "M" or "k" with up to two rounded decimals from ten thousand up, the grouped whole number below.
     static std::string FormatNumber(std::int64_t num);
     // The value in thousands with one truncated decimal and "K", computed in single precision.
