@@ -2,16 +2,23 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
-#include "platform/DataFolder.h"
+#include "app/ProgressLine.h"
+#include "core/StringKeys.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "platform/Preferences.h"
+#include "platform/StopSignals.h"
 #include "platform/Time.h"
 #include "sim/Autoplayer.h"
 #include "sim/Harness.h"
 #include "sim/Milestones.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
+#include "ui/AbbrevationUtility.h"
 
 namespace {
 
@@ -27,7 +34,27 @@ void WriteFileOrThrow(const std::string& option, const std::string& path, const 
     if (!out || !(out << content)) throw std::runtime_error("cannot write " + option + " \"" + path + "\"");
 }
 
-int Simulate(const SimulateOptions& o, const CLI::App& app) {
+// The autoplayer's run of `seconds` game seconds, with the milestones as they happen in the CSV file.
+// A stop signal (Ctrl+C) ends it early; the milestones so far stand. Returns the game seconds played.
+double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& milestones, std::ofstream& csv) {
+    const double start = zt::Time::time();
+    std::size_t written = 0;
+    ProgressLine progress(seconds);
+    for (double t = 0; t < seconds && !zt::StopSignals::Received(); t += 1) {
+        for (const std::string& pressed : player.Step(game))
+            if (Autoplayer::IsPurchase(pressed)) milestones.Purchase(zt::Time::time() - start, pressed);
+        game.advance(1);
+        milestones.Observe(zt::Time::time() - start);
+        for (; csv && written < milestones.entries().size(); ++written) {
+            const auto& e = milestones.entries()[written];
+            csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ",\"" << e.event << "\"\n";
+        }
+        progress.Update(t + 1);
+    }
+    return zt::Time::time() - start;
+}
+
+void Simulate(const SimulateOptions& o, const CLI::App& app) {
     Autoplayer::Strategy strategy;
     if (!Autoplayer::Parse(o.strategy, strategy))
         throw CommandLine::UsageError("--strategy wants greedy or idle (not \"" + o.strategy + "\")");
@@ -49,41 +76,54 @@ int Simulate(const SimulateOptions& o, const CLI::App& app) {
         if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
         csv << "game_seconds,level,money,income_per_second,event\n";
     }
-    // A simulation never touches the player's own save: it plays in a fresh folder unless one is named.
-    Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
-    options.frameSeconds = o.frame;
-    Harness game(options);
-    game.frames(1);  // the scene's first frame: the game decides between a first and a later game
-    Milestones milestones;
+    std::string summary;
+    {
+        // A simulation never touches the player's own save: it plays in a fresh folder unless one is named.
+        Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
+        options.frameSeconds = o.frame;
+        Harness game(options);
+        game.frames(1);  // the scene's first frame: the game decides between a first and a later game
+        const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
 
-    if (!steps.empty()) {
-        try {
-            ScriptRunner::Run(game, steps, std::cout);
-        } catch (const ScriptError& e) {
-            throw CommandLine::UsageError(o.script + ": " + e.what());
-        }
-    }
-
-    if (o.seconds > 0) {
-        Autoplayer player(steps.empty() ? strategy : Autoplayer::Strategy::Idle);
-        const double start = zt::Time::time();
-        std::size_t written = 0;
-        for (double t = 0; t < o.seconds; t += 1) {
-            for (const std::string& pressed : player.Step(game)) milestones.Purchase(zt::Time::time() - start, pressed);
-            game.advance(1);
-            milestones.Observe(zt::Time::time() - start);
-            for (; csv && written < milestones.entries().size(); ++written) {
-                const auto& e = milestones.entries()[written];
-                csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ",\"" << e.event << "\"\n";
+        if (!steps.empty()) {
+            try {
+                ScriptRunner::Run(game, steps, std::cout);
+            } catch (const ScriptError& e) {
+                throw CommandLine::UsageError(o.script + ": " + e.what());
             }
         }
-        milestones.PrintTable(std::cout);
-        double region4 = milestones.TimeOf("region 4 bought");
-        std::cout << "longest wait between purchases" << (region4 >= 0 ? " before region 4 was bought: " : ": ")
-                  << Milestones::Clock(milestones.LongestWait(region4)) << "\n";
+        if (o.seconds > 0) {
+            // Ctrl+C ends the run with the table so far instead of losing it.
+            zt::StopSignals::Watch();
+            Autoplayer player(steps.empty() ? strategy : Autoplayer::Strategy::Idle);
+            Milestones milestones;
+            const double played = Autoplay(game, player, o.seconds, milestones, csv);
+            milestones.PrintTable(std::cout);
+            std::cout << milestones.WaitSummary() << "\n";
+            if (zt::StopSignals::Received())
+                std::cout << "Stopped after " << Milestones::Clock(played) << " of game time, of the "
+                          << Milestones::Clock(o.seconds) << " asked for\n";
+        } else {
+            // What the run did, in one line.
+            std::ostringstream line;
+            if (steps.empty())
+                line << "Started " << (firstGame ? "a first game" : "the saved game")
+                     << " and played its first frame (--seconds N lets the autoplayer play on, --script FILE plays a script)";
+            else
+                line << "Played " << o.script << ": " << steps.size() << (steps.size() == 1 ? " step" : " steps")
+                     << " in " << Milestones::Clock(zt::Time::time()) << " of game time";
+            if (auto* plant = ElectricityManagement::instance.get()) line << "; power plant level " << plant->CurrentUpgradeLevel;
+            if (Bank* bank = Bank::instance.get()) line << ", money " << AbbrevationUtility::AbbreviateNumber(bank->CurrentTotal());
+            summary = line.str();
+        }
+        if (!o.dump.empty()) {
+            WriteFileOrThrow("--dump-state", o.dump, StateDump::Capture().dump(2) + "\n");
+            summary += (summary.empty() ? "State written to " : "; state written to ") + o.dump;
+        }
     }
-    if (!o.dump.empty()) WriteFileOrThrow("--dump-state", o.dump, StateDump::Capture().dump(2) + "\n");
-    return 0;
+    if (!summary.empty()) std::cout << summary << "\n";
+    // The harness and its temporary folder are gone: a stop signal now ends the command as it asked.
+    zt::StopSignals::EndByReceived();
 }
 
 Commands::Registrar reg([](CLI::App& app) {
@@ -100,10 +140,7 @@ Commands::Registrar reg([](CLI::App& app) {
     CommandLine::Add(*cmd, "--frame", [o](const std::string& text) {
         o->frame = static_cast<float>(CommandLine::ReadNumber("--frame", text, 0.001, 1.0, "seconds per frame, from 0.001 to 1"));
     }, "Seconds per frame (default 0.05)", "SECONDS");
-    cmd->callback([o, &app] {
-        int status = Simulate(*o, app);
-        if (status != 0) throw CLI::RuntimeError(status);
-    });
+    cmd->callback([o, &app] { Simulate(*o, app); });
 });
 
 }  // namespace

@@ -33,6 +33,12 @@ bool Autoplayer::Parse(const std::string& name, Strategy& out) {
     return true;
 }
 
+bool Autoplayer::IsPurchase(const std::string& button) {
+    for (const char* name : Purchases)
+        if (button == name) return true;
+    return false;
+}
+
 bool Autoplayer::TryPress(Harness& game, const std::string& name) {
     zt::Button* b = game.button(name);
     if (!b || !b->interactable()) return false;

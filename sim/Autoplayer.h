@@ -16,6 +16,8 @@ public:
     std::vector<std::string> Step(Harness& game);
 
     static bool Parse(const std::string& name, Strategy& out);
+    // Whether pressing the button of that name buys something (a greeting or the start button does not).
+    static bool IsPurchase(const std::string& button);
 
 private:
     bool TryPress(Harness& game, const std::string& name);

@@ -1,6 +1,7 @@
 #include "sim/Milestones.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -12,9 +13,14 @@
 #include "ui/AbbrevationUtility.h"
 
 std::string Milestones::Clock(double seconds) {
-    long s = static_cast<long>(seconds);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+    // Worked in doubles: a run may be asked for more seconds than a whole number type holds.
+    if (!std::isfinite(seconds)) return "--:--:--";
+    if (seconds < 0) seconds = 0;
+    const double whole = std::floor(seconds);
+    const int minutes = static_cast<int>(std::fmod(std::floor(whole / 60), 60));
+    const int rest = static_cast<int>(std::fmod(whole, 60));
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f:%02d:%02d", std::floor(whole / 3600), minutes, rest);
     return buf;
 }
 
@@ -66,6 +72,14 @@ double Milestones::LongestWait(double until) const {
         longest = std::max(longest, _purchases[i] - _purchases[i - 1]);
     }
     return longest;
+}
+
+std::string Milestones::WaitSummary() const {
+    if (_purchases.empty()) return "nothing was bought";
+    if (_purchases.size() == 1) return "one purchase, so no wait between purchases";
+    const double region4 = TimeOf("region 4 bought");
+    return std::string("longest wait between purchases") + (region4 >= 0 ? " before region 4 was bought: " : ": ") +
+           Clock(LongestWait(region4));
 }
 
 double Milestones::TimeOf(const std::string& event) const {

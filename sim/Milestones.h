@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     double LongestWait(double until = -1) const;
     // When the event was first recorded, or a negative value.
     double TimeOf(const std::string& event) const;
+
+    std::size_t purchaseCount() const { return _purchases.size(); }
+    // The line under the table: the longest wait between purchases (before region 4 was bought, once
+    // it was), or that there was no purchase, or only one, to measure a wait between.
+    std::string WaitSummary() const;
 
     void PrintTable(std::ostream& out) const;
     static std::string Clock(double seconds);

@@ -85,6 +85,30 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     std::filesystem::remove(script);
 }
 
+TEST(CommandLine, ASuccessfulRunSaysWhatItDidInItsLastLine) {
+    TempDataFolder folder;
+    const auto script = folder.path().parent_path() / (folder.path().filename().string() + "-two.script");
+    zt::TextFile::Replace(script, "wait 2\npress GreetingButton\n");
+    const auto dump = folder.path().parent_path() / (folder.path().filename().string() + "-state.json");
+    const UsageCase cases[] = {
+        {"simulate", "Started a first game and played its first frame (--seconds N lets the autoplayer play on"},
+        {"simulate --script " + Quote(script.string()), "-two.script: 2 steps in 0:00:02 of game time; power plant level 1"},
+        {"simulate --dump-state " + Quote(dump.string()), "; state written to " + dump.string()},
+        {"simulate --seconds 30 --strategy idle", "nothing was bought"},
+    };
+    for (const UsageCase& c : cases) {
+        auto run = RunZentoria(c.args);
+        EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << c.args;
+        ASSERT_FALSE(run.out.empty()) << c.args;
+        const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+        EXPECT_NE(last.find(c.says), std::string::npos) << c.args << "\n" << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dump));
+    std::filesystem::remove(script);
+    std::filesystem::remove(dump);
+}
+
 TEST(CommandLine, VersionAndHelpSucceed) {
     auto version = RunZentoria("--version");
     EXPECT_EQ(version.status, 0);
