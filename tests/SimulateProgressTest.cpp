@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-// Reads what the child writes to the terminal until `done` holds or the child's side is closed;
-// `giveUpMs` only keeps a broken run from hanging the test.
+// Reads what the child writes to the terminal until `done` holds; `giveUpMs` only keeps a broken run
+// from hanging the test.
 bool ReadUntil(int terminal, std::string& seen, const std::function<bool()>& done, int giveUpMs) {
     for (int waited = 0; !done() && waited < giveUpMs;) {
         pollfd p{terminal, POLLIN, 0};
@@ -25,7 +26,7 @@ bool ReadUntil(int terminal, std::string& seen, const std::function<bool()>& don
         }
         char buffer[4096];
         const ssize_t n = ::read(terminal, buffer, sizeof buffer);
-        if (n <= 0) break;  // the child's side closed
+        if (n <= 0) break;
         seen.append(buffer, static_cast<std::size_t>(n));
     }
     return done();
@@ -34,24 +35,29 @@ bool ReadUntil(int terminal, std::string& seen, const std::function<bool()>& don
 // On a terminal a long run tells how far it has come, and Ctrl+C ends it with the table so far; the
 // command then ends by the signal, as a shell expects of Ctrl+C.
 TEST(SimulateCommand, OnATerminalALongRunShowsProgressAndCtrlCPrintsTheTableSoFar) {
-    int terminal = -1;
-    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    int terminal = -1, childSide = -1;
+    ASSERT_EQ(::openpty(&terminal, &childSide, nullptr, nullptr, nullptr), 0);
+    const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        ::close(terminal);
+        ::login_tty(childSide);  // the terminal becomes the child's standard streams
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::execl(ZENTORIA_EXE, "zentoria", "simulate", "--seconds", "1e9", static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    // The test keeps the child's side open too, so that the end of the child never cuts off output
+    // that is still on its way through the terminal.
     std::string seen;
-    const bool progress = ReadUntil(terminal, seen, [&] { return seen.find("%); Ctrl+C stops") != std::string::npos; }, 120000);
-    EXPECT_TRUE(progress) << seen;
+    EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find("%); Ctrl+C stops") != std::string::npos; }, 120000)) << seen;
     // Rewritten in place: back to the start of the line, which is cleared first.
     EXPECT_NE(seen.find("\r\033[Ksimulated 0:"), std::string::npos) << seen;
     ::kill(child, SIGINT);
-    ReadUntil(terminal, seen, [] { return false; }, 120000);
+    EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find(" asked for") != std::string::npos; }, 120000)) << seen;
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ::close(terminal);
+    ::close(childSide);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
     EXPECT_NE(seen.find("game time   milestone"), std::string::npos) << seen;
     EXPECT_NE(seen.find("longest wait between purchases"), std::string::npos) << seen;
