@@ -53,7 +53,7 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::Substation] = Picture(Substation, 1.3f);
         t[Sprites::Pole] = Picture(Pole, 0.3f);
         const painters::Painter houses[] = {HouseA, HouseB, HouseC, HouseD, HouseE, HouseF, HouseG, HouseH};
-        for (int i = 0; i < 8; ++i) t[std::string("house_") + static_cast<char>('A' + i)] = Picture(houses[i], 1);
+        for (std::size_t i = 0; i < Sprites::Houses.size(); ++i) t[Sprites::Houses[i]] = Picture(houses[i], 1);
         t[Sprites::HouseWindow] = Picture(HouseWindow, 1, 256);
         t[Sprites::HouseGlow] = Picture(HouseGlow, 1, 512);
         t[Sprites::MoneyPopUp] = Picture(MoneyPopUp, 1, 256);

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
+#include "platform/Material.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -44,10 +45,12 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 // Canvas and world rectangles have y upwards; the renderer's has y downwards.
 Rect ToScreen(Rect r) { return {r.x, static_cast<float>(zt::Screen::height()) - (r.y + r.h), r.w, r.h}; }
 
+// A line without a material is drawn in its own colours, untextured.
+const zt::Material NoMaterial{};
+
 struct WorldItem {
     int order;
     float z;
-    std::size_t sequence;
     const zt::SpriteRenderer* sprite;
     const zt::LineRenderer* line;
 };
@@ -80,7 +83,7 @@ void DrawLine(Renderer& r, const zt::Camera& cam, const zt::LineRenderer& l, flo
         Vec3 s = cam.WorldToScreenPoint(p);
         cmd.points.push_back({s.x, static_cast<float>(zt::Screen::height()) - s.y});
     }
-    const zt::Material& m = *l.sharedMaterial;
+    const zt::Material& m = l.sharedMaterial ? *l.sharedMaterial : NoMaterial;
     cmd.width = std::max(1.f, l.widthMultiplier * pixelsPerUnit);
     cmd.startColor = l.startColor * m.color;
     cmd.endColor = l.endColor * m.color;
@@ -187,10 +190,11 @@ void SceneDrawer::DrawWorld(Renderer& renderer) {
     zt::Scene& scene = zt::Scene::Main();
     std::vector<WorldItem> items;
     for (auto* s : scene.FindObjectsOfType<zt::SpriteRenderer>())
-        items.push_back({s->sortingOrder, s->transform().position().z, items.size(), s, nullptr});
+        items.push_back({s->sortingOrder, s->transform().position().z, s, nullptr});
     for (auto* l : scene.FindObjectsOfType<zt::LineRenderer>())
-        items.push_back({l->sortingOrder, l->transform().position().z, items.size(), nullptr, l});
-    // Back to front: sorting order first, then the farther (larger z) first, then creation order.
+        items.push_back({l->sortingOrder, l->transform().position().z, nullptr, l});
+    // Back to front: sorting order first, then the farther (larger z) first; what is left tied keeps
+    // the order gathered, sprites before lines and each kind in creation order.
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.z > b.z;

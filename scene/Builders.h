@@ -9,12 +9,13 @@
 
 // scene/World.cpp: the managers, the plant, the regions with their houses, and the cables.
 WorldParts BuildWorld(zt::Scene& scene);
-// scene/ChargeBars.cpp: the charge bars of the car stations and the train, and where the train starts.
-void BuildChargeBars(zt::Scene& scene, const WorldParts& world);
 // scene/CableMeters.cpp: each region's cable meter, on its region object.
 CableMeters BuildCableMeters(const WorldParts& world);
 // scene/Hud.cpp: the HUD, its panels and screens, and the billboards over the world.
 HudParts BuildHud(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world, const CableMeters& meters);
+// scene/ChargeBars.cpp: the charge bars of the car stations and the train, over the world with the
+// billboards.
+void BuildChargeBars(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/FirstRun.cpp: the greeting and the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
 // scene/Persistence.cpp: the save's links to the buildings and the autosave, built last since they

@@ -34,9 +34,9 @@ void BuildGameScene(zt::Scene& scene) {
     canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
 
     const WorldParts world = BuildWorld(scene);
-    BuildChargeBars(scene, world);
     const CableMeters meters = BuildCableMeters(world);
     const HudParts hud = BuildHud(scene, canvas, world, meters);
+    BuildChargeBars(scene, world, hud);
     BuildFirstRun(scene, canvas, world);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);

@@ -39,12 +39,6 @@ const Color WindowColor{1, 0.9f, 0.5f, 0};
 constexpr float PopUpSeconds = 1.2f;
 constexpr Vec2 PopUpSize{0.7f, 0.7f};
 
-const char* HouseSprite(HouseType type) {
-    static constexpr const char* Names[] = {"house_A", "house_B", "house_C", "house_D",
-                                            "house_E", "house_F", "house_G", "house_H"};
-    return Names[static_cast<int>(type)];
-}
-
 GameObject& HouseGlow(Scene& scene, GameObject* parent) {
     return Sprite(scene, "LightsOnVFX", parent, {}, Sprites::HouseGlow, HouseGlowSize, SortHouse - 2, HouseGlowColor);
 }
@@ -62,7 +56,7 @@ GameObject& MoneyPopUp(Scene& scene, GameObject* parent) {
 GameObject& BuildHouse(Scene& scene, GameObject& block, int index, HouseType type) {
     // Lower houses stand in front of the row behind them.
     const int order = SortHouse + 2 * static_cast<int>(-HouseSpot(index % HousesPerBlock).y / HouseStepY + HousesPerBlock);
-    auto& o = Sprite(scene, "House " + std::to_string(index + 1), &block, {}, HouseSprite(type), HouseSize, order);
+    auto& o = Sprite(scene, "House " + std::to_string(index + 1), &block, {}, Sprites::Houses[static_cast<int>(type)], HouseSize, order);
     o.tag = "House";
     o.AddComponent<zt::BoxCollider>().size = HouseSize;
     auto& house = o.AddComponent<House>();

@@ -52,5 +52,5 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     BuildNotificationPopUps(scene, hud, ui, upgrade, billboard, world);
     BuildLaboratory(scene, hud, ui);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
-    return {ui, upgrade, loadingScreen};
+    return {ui, upgrade, loadingScreen, billboardLayer};
 }

@@ -11,4 +11,5 @@ struct HudParts {
     UIManager& ui;
     UIUpgrade& upgrade;
     zt::GameObject& loadingScreen;  // "LoadingScreen"
+    zt::GameObject& billboards;  // the layer of the interface that floats over the world, under the HUD
 };

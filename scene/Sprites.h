@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 
-// Names of the pictures that the frontend paints at start-up. The scene refers to art only through
-// these names, so the logic never depends on how (or whether) it is drawn.
+// Names of the pictures of the game's art, which the frontend paints by code the first time each is
+// drawn at a size. The scene refers to art only through these names, so the logic never depends on how
+// (or whether) it is drawn.
 namespace Sprites {
 // World
 inline constexpr const char* Sky = "sky";
@@ -13,7 +15,9 @@ inline constexpr const char* Cloud = "cloud";
 inline constexpr const char* PowerPlant = "power_plant";
 inline constexpr const char* Substation = "substation";
 inline constexpr const char* Pole = "pole";
-inline constexpr const char* HouseA = "house_A";  // house bodies by type: "house_A" .. "house_H"
+// House bodies, by house type A to H.
+inline constexpr std::array<const char*, 8> Houses = {"house_A", "house_B", "house_C", "house_D",
+                                                     "house_E", "house_F", "house_G", "house_H"};
 inline constexpr const char* HouseWindow = "house_window";  // the window light of types C to H
 inline constexpr const char* HouseGlow = "house_glow";      // the light effect around a lit house
 inline constexpr const char* MoneyPopUp = "money_popup";

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "boost/Train.h"
+#include "boost/TrainStation.h"
 #include "core/GameManager.h"
 #include "core/OfflineManager.h"
 #include "core/PlayerData.h"
@@ -59,6 +60,9 @@ constexpr int TowersPerSize = 4;              // one small and one big tower per
 constexpr int PlantBurstParticles = 14;
 constexpr float PlantBurstSeconds = 0.6f;
 const Color PlantBurstColor = Color::Rgb(0xffe27a);
+
+// The train rests beside region 1's substation, whose station starts its line.
+constexpr Vec3 TrainRestingPlace{4.0f, -2.6f, 0};
 
 zt::AnimationCurve Flicker(float low, float period) {
     return zt::AnimationCurve({{0, 1}, {period * 0.3f, low}, {period * 0.55f, 0.9f}, {period * 0.8f, low + 0.2f}, {period, 1}});
@@ -178,7 +182,9 @@ Cables& BuildCables(Scene& scene, GameObject& world) {
 }
 
 Train& BuildTrain(Scene& scene, GameObject& world) {
-    auto& train = scene.CreateObject("Train", &world).AddComponent<Train>();
+    auto& object = scene.CreateObject("Train", &world);
+    object.transform().localPosition = TrainRestingPlace;
+    auto& train = object.AddComponent<Train>();
     train.UnlockCost = Balance::TrainUnlockCost;
     train.BaseCost = Balance::TrainBaseCost;
     train.BaseIncome = Balance::TrainBaseIncome;
@@ -201,9 +207,12 @@ WorldParts BuildWorld(Scene& scene) {
     // Region 1's trunk line starts at the plant, each next one at the substation before it.
     Vec3 feed = PowerPlantPosition + Vec3{PowerPlantSize.x * 0.4f, PowerPlantSize.y * 0.1f, 0};
     // A braced list is evaluated in order: the regions are built one after the other.
-    return WorldParts{managers.controlRoom, managers.spriteChanger, managers.loading, managers.notifications,
+    WorldParts parts{managers.controlRoom, managers.spriteChanger, managers.loading, managers.notifications,
                       managers.offline,     record,                 firstView,        plant,
                       train,
                       {BuildRegion(scene, world, cables, control, 0, feed), BuildRegion(scene, world, cables, control, 1, feed),
                        BuildRegion(scene, world, cables, control, 2, feed), BuildRegion(scene, world, cables, control, 3, feed)}};
+    // The line starts at region 1, the first region of every game.
+    train.FirstTrainStation = &parts.regions[0].trainStation;
+    return parts;
 }

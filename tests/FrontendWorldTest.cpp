@@ -4,15 +4,27 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <functional>
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
 #include "frontend/SceneDrawer.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "tests/RecordingRenderer.h"
+#include "tests/UiGame.h"
+#include "ui/UIUpgrade.h"
+#include "ui/UIWorldFollower.h"
 
 namespace {
 
@@ -92,6 +104,85 @@ TEST_F(FrontendWorld, ParticlesGivenOffAreShownUntilTheyFade) {
     r.sprites.clear();
     drawer.Draw(r);
     EXPECT_EQ(r.sprites.size(), 0u);
+}
+
+// One object of each kind the drawer knows, each of which must come out as its drawing command; a cable
+// whose material was taken away is drawn in its own colours.
+TEST_F(FrontendWorld, EveryKindOfDrawableTheSceneHoldsIsDrawn) {
+    Sprite("house_A", {0, 0, 0});
+    auto& line = scene.CreateObject("Cable").AddComponent<zt::LineRenderer>();
+    line.positions = {{-1, 0, 0}, {1, 0, 0}};
+    line.sharedMaterial = nullptr;
+    auto& fx = scene.CreateObject("Burst").AddComponent<zt::ParticleSystem>();
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<zt::RectTransform>();
+    canvas.AddComponent<zt::Canvas>();
+    auto element = [&](const char* name) -> zt::GameObject& {
+        auto& o = scene.CreateObject(name, &canvas);
+        o.AddComponent<zt::RectTransform>().Anchor({0.5f, 0.5f}, {0, 0}, {200, 100});
+        return o;
+    };
+    element("Panel").AddComponent<zt::Image>().sprite = "panel";
+    element("Label").AddComponent<zt::Text>().text = "1.5K";
+    auto& follower = element("Bar");
+    follower.AddComponent<zt::Image>().sprite = "progress_fill";
+    auto& follow = follower.AddComponent<UIWorldFollower>();
+    follow.Target = &scene.CreateObject("Building").transform();
+    follow.WorldOffset = {1, -1, 0};
+    zt::Engine::Step(0.1f);
+    drawer.Draw(r);  // the drawer shows the particles an effect gives off after it first saw it
+    fx.Emit(3);
+    zt::Engine::Step(0.1f);
+    r = RecordingRenderer{100, 200};
+    drawer.Draw(r);
+
+    auto drawn = [&](const std::string& name) {
+        return std::count_if(r.sprites.begin(), r.sprites.end(), [&](const frontend::SpriteCmd& c) { return c.name == name; });
+    };
+    EXPECT_EQ(drawn("house_A"), 1);
+    EXPECT_EQ(drawn("spark"), 3);
+    EXPECT_EQ(drawn("panel"), 1);
+    ASSERT_EQ(drawn("progress_fill"), 1);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].startColor, line.startColor);
+    EXPECT_TRUE(r.lines[0].pattern.empty());
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_EQ(r.labels[0].text, "1.5K");
+    // The follower stands where the camera sees its building's point: one unit right, one down.
+    const auto bar = *std::find_if(r.sprites.begin(), r.sprites.end(), [](auto& c) { return c.name == "progress_fill"; });
+    EXPECT_NEAR(bar.dst.x + bar.dst.w / 2, 70, 0.5f);
+    EXPECT_NEAR(bar.dst.y + bar.dst.h / 2, 120, 0.5f);
+}
+
+// In the game itself every picture and text of the interface hangs under a canvas (the drawer draws
+// no other), and the charge bars of a charging car station and train are drawn, filled as far as the
+// charge has come.
+TEST(FrontendGameScene, TheChargeBarsAndEveryOtherGraphicAreDrawn) {
+    Harness h;
+    StartPlant(h);
+    Money(1e12);
+    UIUpgrade::instance->CarStation_01_Upgrade();
+    UIUpgrade::instance->TrainUpgrade();
+    h.advance(6);
+    for (zt::Graphic* g : zt::Scene::Main().FindObjectsOfType<zt::Graphic>(true)) {
+        const zt::RectTransform* rect = g->rectTransform();
+        EXPECT_TRUE(rect && rect->canvas()) << g->gameObject().name;
+    }
+    RecordingRenderer r(h.options().screenWidth, h.options().screenHeight);
+    frontend::SceneDrawer drawer;
+    drawer.Draw(r);
+    const zt::Image* bars[] = {UIUpgrade::instance->CarStationOf(1)->ChargeImage, Train::instance->ChargeImage};
+    for (const zt::Image* bar : bars) {
+        ASSERT_TRUE(bar);
+        const float fill = bar->fillAmount();
+        EXPECT_GT(fill, 0);
+        EXPECT_LT(fill, 1);
+        const zt::Rect box = bar->rectTransform()->ScreenRect();
+        const bool drawn = std::any_of(r.sprites.begin(), r.sprites.end(), [&](const frontend::SpriteCmd& c) {
+            return c.name == bar->sprite && std::fabs(c.dst.x - box.x) < 0.5f && std::fabs(c.dst.w - box.w * fill) < 0.5f;
+        });
+        EXPECT_TRUE(drawn) << bar->gameObject().name;
+    }
 }
 
 }  // namespace
