@@ -45,6 +45,7 @@ struct PlayOptions {
     int fps = 0;  // the player's setting unless --fps is given
     std::int64_t frames = 0;
     CommandLine::Size size{540, 960};
+    frontend::RendererChoice::Wish renderer = frontend::RendererChoice::Wish::Automatic;
     Harness::Options headless;
     std::string script;
 };
@@ -142,7 +143,8 @@ void Play(const PlayOptions& o) {
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
             StartNote("Data folder: " + zt::DataFolder::Path().string());
-            frontend::GameWindow window({w, h, true});
+            frontend::GameWindow window({w, h, true, o.renderer});
+            StartNote(window.rendererNote());
             frontend::AudioDevice audio;
             frontend::SdlClipboard clipboard;
             Settings::ApplySound();
@@ -179,6 +181,12 @@ const Commands::Registrar registrar([](CLI::App& app) {
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");
+    CommandLine::Add(*cmd, "--renderer", [opts](const std::string& text) {
+        const auto wish = frontend::RendererChoice::Parse(text);
+        if (!wish) throw CommandLine::UsageError("--renderer wants software, accelerated or auto (not \"" + text + "\")");
+        opts->renderer = *wish;
+    }, "how the window draws: auto (the default: the graphics card when there is a real one), software or accelerated",
+       "auto|software|accelerated");
     cmd->add_option("--script", opts->script, "play a script of actions in the window in real time (see the README)")->type_name("FILE");
     cmd->callback([opts, &app] {
         zt::Log::SetEchoLevel(zt::LogType::Warning);  // the game's own notes stay out of the player's terminal

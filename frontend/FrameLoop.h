@@ -16,12 +16,22 @@ public:
     virtual Renderer& renderer() = 0;
     virtual void Present() = 0;
     virtual double Now() const = 0;  // seconds
+    // Waits until that time, or less when the player's input arrives meanwhile.
     virtual void WaitUntil(double seconds) = 0;
+    // Whether the window has the keyboard focus, and when (on the clock of Now) the player last
+    // touched it; a window without either is always in use.
+    virtual bool Focused() const { return true; }
+    virtual double LastInput() const { return Now(); }
+    // Seconds between the display's refreshes when presenting waits for the next one (vsync); 0 when
+    // presenting returns at once.
+    virtual double VsyncInterval() const { return 0; }
 };
 
 // The steady loop of the window: the game steps by the real time that passed, and a frame is drawn
 // only while the window can be seen. A hidden or minimised game keeps running, as a phone game left
-// open does, at a slow pace that costs nothing to draw.
+// open does, at a slow pace that costs nothing to draw. A game left alone, or behind another window,
+// draws less often; the first input brings the full rate back. The game's time never depends on the
+// rate.
 class FrameLoop {
 public:
     struct Options {
@@ -34,6 +44,15 @@ public:
     static constexpr double LongestStep = 0.1;
     // More than this much lost time at once (a machine that slept) is not made up for.
     static constexpr double LongestCatchUp = 60;
+    // Left alone this long, the game draws at IdleRate (or the chosen rate, if lower): numbers still
+    // count up smoothly enough to watch, at half the cost.
+    static constexpr double IdleAfter = 30;
+    static constexpr int IdleRate = 30;
+    // Behind another window the game is glanced at, not played.
+    static constexpr int UnfocusedRate = 10;
+
+    // Frames a second for the chosen rate, the focus, and the seconds since the last input.
+    static int Rate(int chosen, bool focused, double sinceInput);
 
     FrameLoop(FrameHost& host, Options options) : _host(host), _options(options) {}
 
@@ -43,7 +62,6 @@ public:
     // One turn: events, the game's steps, a drawing when shown, the wait for the next turn. False
     // when the loop should end.
     bool Turn();
-
 
 private:
     FrameHost& _host;

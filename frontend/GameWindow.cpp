@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "frontend/RendererChoice.h"
 #include "frontend/SdlRenderer.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -21,6 +23,36 @@ namespace {
 constexpr float BaseDpi = 160;
 // The window never opens taller than this share of the screen, so its title bar stays reachable.
 constexpr float LargestShareOfScreen = 0.9f;
+// Assumed when the display does not tell its refresh rate.
+constexpr int UnknownRefreshRate = 60;
+
+// The events a player makes: keys, the mouse, touches, a wheel, typed text.
+bool IsInput(Uint32 type) {
+    switch (type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_MULTIGESTURE: return true;
+        default: return false;
+    }
+}
+
+// The GL driver's own name for itself (GL_RENDERER), from the context the renderer just made current;
+// empty when the renderer is not GL's.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get && SDL_GL_GetCurrentContext() ? get(GlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 }  // namespace
 
 bool GameWindow::DisplayAvailable() {
@@ -34,10 +66,6 @@ GameWindow::GameWindow(Options options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game watches the stop signals itself
-    // The game draws little, and SDL's software renderer draws it well within a frame: it opens at
-    // once and stays small, where a graphics driver would add a tenth of a second and tens of
-    // megabytes. SDL_RENDER_DRIVER (for example "opengl", which also brings vsync) chooses another.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(std::string("no display: ") + SDL_GetError());
     SDL_Rect usable;
@@ -46,16 +74,28 @@ GameWindow::GameWindow(Options options) {
         options.width = static_cast<int>(options.width * f);
         options.height = static_cast<int>(options.height * f);
     }
-    _window = SDL_CreateWindow("Zentoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window) {
-        std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw NoDisplay("cannot open the window: " + why);
+    OpenWindow(options.width, options.height);
+    // A graphics card draws the game for next to nothing, paced by vsync; a GL driver that draws on the
+    // processor costs more to start and to run than SDL's own software renderer.
+    const bool device = RendererChoice::GraphicsDevicePresent();
+    std::optional<RendererChoice::Trial> trial;
+    if (RendererChoice::WorthTrying(options.renderer, device)) {
+        trial.emplace();
+        _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        trial->opened = _sdl != nullptr;
+        if (_sdl) trial->glRenderer = GlRendererName();
+        else trial->failure = SDL_GetError();
     }
-    SDL_SetWindowMinimumSize(_window, 240, 240);
-    _sdl = SDL_CreateRenderer(_window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChoice::Decision decision = RendererChoice::Decide(options.renderer, device, trial);
+    if (decision.kind == RendererChoice::Kind::Software) {
+        if (trial) {  // a fresh window, without the GL surface the trial may have given it
+            if (_sdl) SDL_DestroyRenderer(_sdl);
+            SDL_DestroyWindow(_window);
+            OpenWindow(options.width, options.height);
+        }
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_sdl) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(_window);
@@ -67,7 +107,25 @@ GameWindow::GameWindow(Options options) {
     std::function<SDL_Surface*()> target;
     if (software) target = [this] { return SDL_GetWindowSurface(_window); };
     _renderer = std::make_unique<SdlRenderer>(_sdl, target);
+    _rendererNote = "Drawing with the " + decision.reason;
+    if (!software && (info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+        SDL_DisplayMode mode;
+        const int hz = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : UnknownRefreshRate;
+        _vsyncInterval = 1.0 / hz;
+        _rendererNote += ", paced by vsync at " + std::to_string(hz) + " Hz";
+    }
     SyncSizes();
+}
+
+void GameWindow::OpenWindow(int width, int height) {
+    _window = SDL_CreateWindow("Zentoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("cannot open the window: " + why);
+    }
+    SDL_SetWindowMinimumSize(_window, 240, 240);
 }
 
 GameWindow::~GameWindow() {
@@ -85,9 +143,11 @@ void GameWindow::Present() { SDL_RenderPresent(_sdl); }
 double GameWindow::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 void GameWindow::WaitUntil(double seconds) {
-    // Sleep in whole milliseconds, then spin the last one so that frames keep an even pace.
+    // Sleeps until the time or the player's next input, whichever comes first, so that a slow pace
+    // never delays an answer. The whole wait is a sleep: spinning the last millisecond for an even
+    // pace would cost more than the drawing of an idle frame.
     for (double left = seconds - Now(); left > 0; left = seconds - Now()) {
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)))) return;
     }
 }
 
@@ -119,6 +179,7 @@ bool GameWindow::Poll() {
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _lastInput = Now();  // the player came back to the game
                     zt::Application::NotifyFocus(true);
                     _focused = true;
                     TellAudible();
@@ -149,6 +210,7 @@ bool GameWindow::Poll() {
             }
             continue;
         }
+        if (IsInput(e.type)) _lastInput = Now();
         switch (_input.Handle(e)) {
             case InputMapper::Action::Quit: return false;
             case InputMapper::Action::ToggleFullscreen: {

@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "frontend/FrameLoop.h"
 #include "frontend/InputMapper.h"
+#include "frontend/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +23,7 @@ public:
     struct Options {
         int width = 540, height = 960;  // in window points
         bool vsync = true;
+        RendererChoice::Wish renderer = RendererChoice::Wish::Automatic;
     };
     // Thrown when no window can be opened (no display, or the video driver fails).
     struct NoDisplay : std::runtime_error {
@@ -38,6 +41,12 @@ public:
     void Present() override;
     double Now() const override;
     void WaitUntil(double seconds) override;
+    bool Focused() const override { return _focused; }
+    double LastInput() const override { return _lastInput; }
+    double VsyncInterval() const override { return _vsyncInterval; }
+
+    // Which renderer draws and why, for the log: "Drawing with the software renderer: ...".
+    const std::string& rendererNote() const { return _rendererNote; }
 
     // Told whether the game may be heard: only while the window is shown and has the focus.
     void OnAudible(std::function<void(bool)> listener);
@@ -46,6 +55,7 @@ public:
     static bool DisplayAvailable();
 
 private:
+    void OpenWindow(int width, int height);
     void SyncSizes();
     void TellAudible();
 
@@ -57,6 +67,9 @@ private:
     bool _focused = true;
     std::function<void(bool)> _onAudible;
     float _density = 0;
+    double _lastInput = Now();
+    double _vsyncInterval = 0;
+    std::string _rendererNote;
 };
 
 }  // namespace frontend

@@ -1,6 +1,8 @@
 #ifdef ZENTORIA_WITH_FRONTEND
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frontend/FrameLoop.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -10,19 +12,39 @@
 
 namespace {
 
-// A window whose visibility and clock the test sets: each wait moves the clock to the deadline.
+// A window whose visibility, focus, input and clock the test sets: each wait moves the clock to the
+// deadline; with vsync, each present moves it on to the display's next refresh.
 struct FakeHost : frontend::FrameHost {
     RecordingRenderer drawing{540, 960};
     bool visible = true;
     bool open = true;
+    bool focused = true;
     double clock = 100;
+    double lastInput = 100;
+    double refresh = 0;
     int presents = 0;
-    bool Poll() override { return open; }
+    bool Poll() override {
+        drawing.sprites.clear();
+        drawing.labels.clear();
+        return open;
+    }
     bool Visible() const override { return visible; }
     frontend::Renderer& renderer() override { return drawing; }
-    void Present() override { ++presents; }
+    void Present() override {
+        ++presents;
+        if (refresh > 0) clock = (std::floor(clock / refresh + 1e-6) + 1) * refresh;
+    }
     double Now() const override { return clock; }
     void WaitUntil(double t) override { clock = std::max(clock, t); }
+    bool Focused() const override { return focused; }
+    double LastInput() const override { return lastInput; }
+    double VsyncInterval() const override { return refresh; }
+    // Turns of the loop until the clock has moved on `seconds`; the frames presented meanwhile.
+    int PresentsOver(frontend::FrameLoop& loop, double seconds) {
+        const int before = presents;
+        for (const double end = clock + seconds - 1e-9; clock < end;) loop.Turn();
+        return presents - before;
+    }
 };
 
 struct Notices : zt::Component {
@@ -87,6 +109,73 @@ TEST_F(FrontendFrameLoop, EndsWhenTheWindowClosesOrTheGameQuits) {
     zt::Application::Reset();
     host.open = false;
     EXPECT_FALSE(loop.Turn());
+}
+
+struct PaceCase {
+    const char* name;
+    int chosen;         // the player's rate
+    bool focused;
+    double idle;        // seconds since the last input at the start
+    double refresh;     // the display's refresh interval with vsync; 0 without
+    int perSecond;      // frames drawn in a second
+};
+
+// The rate follows the player: the chosen one in play, at most 30 after half a minute without a
+// touch, 10 behind another window; with vsync the presents keep the pace, each frame shown for the
+// whole number of the display's refreshes nearest to the rate.
+TEST_F(FrontendFrameLoop, DrawsLessWhenLeftAloneOrBehindAnotherWindow) {
+    const PaceCase cases[] = {
+        {"playing", 60, true, 0, 0, 60},
+        {"playing at 30", 30, true, 0, 0, 30},
+        {"just before idle", 60, true, 28.5, 0, 60},
+        {"idle", 60, true, 30, 0, 30},
+        {"idle at a chosen 30", 30, true, 45, 0, 30},
+        {"behind another window", 60, false, 0, 0, 10},
+        {"behind another window and idle", 30, false, 100, 0, 10},
+        {"vsync, playing", 60, true, 0, 1.0 / 60, 60},
+        {"vsync, idle", 60, true, 30, 1.0 / 60, 30},
+        {"vsync, behind another window", 60, false, 0, 1.0 / 60, 10},
+        {"vsync at 144 Hz, playing: every second refresh", 60, true, 0, 1.0 / 144, 72},
+        {"vsync at 144 Hz, idle: every fifth refresh", 60, true, 30, 1.0 / 144, 29},
+    };
+    for (const PaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zt::Engine::Reset();
+        FakeHost host;
+        host.focused = c.focused;
+        host.refresh = c.refresh;
+        host.lastInput = host.clock - c.idle;
+        frontend::FrameLoop loop(host, {c.chosen, 0});
+        const double before = zt::Time::time(), start = host.clock;
+        host.PresentsOver(loop, 1);
+        // One second later the state is the same (short of idleness that only starts meanwhile).
+        if (c.idle < frontend::FrameLoop::IdleAfter) host.lastInput = host.clock - c.idle;
+        EXPECT_NEAR(host.PresentsOver(loop, 1), c.perSecond, 1);
+        // The game's time is the clock's, whatever the rate (up to the turn in progress).
+        EXPECT_NEAR(zt::Time::time() - before, host.clock - start, 0.11);
+    }
+}
+
+TEST_F(FrontendFrameLoop, AnyInputBringsTheFullRateBackAtOnce) {
+    FakeHost host;
+    frontend::FrameLoop loop(host, {60, 0});
+    const double before = zt::Time::time(), start = host.clock;
+    EXPECT_NEAR(host.PresentsOver(loop, 30), 30 * 60, 1);
+    EXPECT_NEAR(host.PresentsOver(loop, 10), 10 * 30, 1);  // left alone
+    host.lastInput = host.clock;                            // a touch
+    double t = host.clock;
+    loop.Turn();
+    EXPECT_NEAR(host.clock - t, 1.0 / 60, 1e-9);
+    host.focused = false;  // another window in front
+    t = host.clock;
+    loop.Turn();
+    EXPECT_NEAR(host.clock - t, 1.0 / 10, 1e-9);
+    host.focused = true;
+    host.lastInput = host.clock;
+    t = host.clock;
+    loop.Turn();
+    EXPECT_NEAR(host.clock - t, 1.0 / 60, 1e-9);
+    EXPECT_NEAR(zt::Time::time() - before, host.clock - start, 0.11);
 }
 
 }  // namespace
