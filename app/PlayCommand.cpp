@@ -60,6 +60,8 @@ void StartNote(const std::string& message) {
 }
 
 void PlayHeadless(int w, int h, Harness::Options options) {
+    const auto file = std::filesystem::absolute(ScreenshotFile);
+    CommandLine::CheckWritable("the screenshot", file);  // before anything is played
     options.screenWidth = w;
     options.screenHeight = h;
     Harness game(options);
@@ -96,7 +98,6 @@ void PlayHeadless(int w, int h, Harness::Options options) {
     std::cout << "  houses lit:  " << lit << " of " << houses << "\n";
     frontend::Offscreen screen(w, h);
     screen.Draw();
-    const auto file = std::filesystem::absolute(ScreenshotFile);
     if (!screen.SavePng(file)) throw std::runtime_error("cannot write the screenshot \"" + file.string() + "\"");
     std::cout << "Screenshot:  " << file.string() << "\n";
 }
@@ -108,6 +109,9 @@ void PlayScript(frontend::GameWindow& window, const PlayOptions& o, int w, int h
     struct WindowClosed {};
     frontend::FrameLoop loop(window, {o.fps, o.frames});
     Harness::Options options = o.headless;
+    // A script that moves the wall clock plays on the manual clock, which starts at the real now for a
+    // named data folder.
+    if (ScriptRunner::MovesWallClock(steps)) options.systemClock = false;
     options.screenWidth = w;
     options.screenHeight = h;
     options.echo = zt::LogType::Warning;
