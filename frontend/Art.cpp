@@ -81,6 +81,7 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::IconBolt] = Picture(IconBolt, 1, 512);
         t[Sprites::IconClock] = Picture(IconClock, 1, 512);
         t[Sprites::IconHouse] = Picture(IconHouse, 1, 512);
+        t[Sprites::IconGear] = Picture(IconGear, 1, 512);
         t[Sprites::Logo] = Picture(Logo, 1, 1024);
         t[Sprites::Shade] = Gradient(0x0b1426, 0x0b1426, 0.62f);
         return t;

@@ -1,4 +1,5 @@
 #include <cairo.h>
+#include <numbers>
 
 #include "frontend/ArtPainters.h"
 #include "frontend/PaintKit.h"
@@ -181,6 +182,27 @@ void IconClose(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 66, 34);
     cairo_line_to(cr, 34, 66);
     Stroke(cr, 0xffffff, 10);
+    cairo_restore(cr);
+}
+
+void IconGear(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    IconDisc(cr, 0x56688a);
+    // Eight teeth round a wheel, with the hole in the middle.
+    constexpr int Teeth = 8;
+    for (int i = 0; i < Teeth; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 50);
+        cairo_rotate(cr, i * 2 * std::numbers::pi / Teeth);
+        RoundRect(cr, -6.5, -33, 13, 16, 3);
+        Fill(cr, 0xffffff);
+        cairo_restore(cr);
+    }
+    Circle(cr, 50, 50, 23);
+    Fill(cr, 0xffffff);
+    Circle(cr, 50, 50, 9);
+    Fill(cr, 0x56688a);
     cairo_restore(cr);
 }
 

@@ -40,7 +40,7 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     BuildLaboratoryState(hud);
 
     BuildBillboards(scene, billboardLayer, billboard, world);
-    BuildTopStrip(scene, hud, ui);
+    GameObject& strip = BuildTopStrip(scene, hud, ui);
     auto& bars = BuildProgressBars(scene, hud);
     ui.uiProgressBars = &bars;
     world.controlRoom.uIProgressBars = &bars;
@@ -51,6 +51,7 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     upgrade.SwitchControlls = switches;
     BuildNotificationPopUps(scene, hud, ui, upgrade, billboard, world);
     BuildLaboratory(scene, hud, ui);
+    BuildSettingsPanel(scene, hud, strip);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
     return {ui, upgrade, loadingScreen, billboardLayer};
 }

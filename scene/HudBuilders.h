@@ -21,7 +21,8 @@ void BuildBillboards(zt::Scene& scene, zt::GameObject& layer, UIManagementBillbo
 
 // scene/TopStrip.cpp: the money strip with the panel buttons, the region progress bars, and the region
 // switches (those of regions 2 to 4 come back for the upgrade panel).
-void BuildTopStrip(zt::Scene& scene, zt::GameObject& hud, UIManager& ui);
+// Returns the strip, which the settings panel puts its gear in.
+zt::GameObject& BuildTopStrip(zt::Scene& scene, zt::GameObject& hud, UIManager& ui);
 UIProgressBars& BuildProgressBars(zt::Scene& scene, zt::GameObject& hud);
 std::array<zt::Button*, 3> BuildRegionSwitches(zt::Scene& scene, zt::GameObject& hud);
 
@@ -37,6 +38,9 @@ void BuildNotificationPopUps(zt::Scene& scene, zt::GameObject& hud, UIManager& u
 
 // scene/Laboratory.cpp: the laboratory panel and its two inventions.
 void BuildLaboratory(zt::Scene& scene, zt::GameObject& hud, UIManager& ui);
+
+// scene/SettingsPanel.cpp: the settings panel, and the gear in the money strip that opens it.
+void BuildSettingsPanel(zt::Scene& scene, zt::GameObject& hud, zt::GameObject& strip);
 
 // scene/Screens.cpp: the loading, away and revive screens; returns the loading screen.
 zt::GameObject& BuildScreens(zt::Scene& scene, zt::GameObject& hud, UIManager& ui, const WorldParts& world);

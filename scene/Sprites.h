@@ -43,6 +43,7 @@ inline constexpr const char* IconClose = "icon_close";
 inline constexpr const char* IconBolt = "icon_bolt";
 inline constexpr const char* IconClock = "icon_clock";
 inline constexpr const char* IconHouse = "icon_house";
+inline constexpr const char* IconGear = "icon_gear";
 inline constexpr const char* ProgressBack = "progress_back";
 inline constexpr const char* ProgressFill = "progress_fill";
 inline constexpr const char* Logo = "logo";

@@ -21,12 +21,12 @@ constexpr float HudButtonSize = 150;
 constexpr float HudIconInset = 28;
 }  // namespace
 
-void BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
+GameObject& BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
     auto& strip = Box(scene, "TopStrip", hud, Sprites::Panel, Strip);
     Place(strip, {0.5f, 1}, {0, 0}, {1080, TopStripHeight}, {0.5f, 1});
     Place(Box(scene, "MoneyIcon", strip, Sprites::IconMoney, Gold), {0, 1}, {80, -80}, {96, 96});
     auto& money = Label(scene, "UICurrentTotal", strip, "0.0", MoneyFont, White, zt::TextAnchor::MiddleLeft, true);
-    Place(money.gameObject(), {0, 1}, {145, -80}, {560, 110}, {0, 0.5f});
+    Place(money.gameObject(), {0, 1}, {145, -80}, {440, 110}, {0, 0.5f});  // room for the settings gear beside it
     ui.UICurrentTotal = &money;
     auto& incomeObject = Node(scene, "IncomePerSecond", strip);
     auto& income = Label(scene, "IncomeText", incomeObject, "+0.0 /s", IncomeFont, Gold, zt::TextAnchor::MiddleLeft);
@@ -45,6 +45,7 @@ void BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
                            [&ui] { ui.OpenCloseLabratoryPanel(); }, false);
     Place(lab.gameObject(), {1, 1}, {-HudButtonSize / 2 - 24, -TopStripHeight / 2}, {HudButtonSize, HudButtonSize});
     ui.LabratoryBtn = &lab.gameObject();
+    return strip;
 }
 
 UIProgressBars& BuildProgressBars(Scene& scene, GameObject& hud) {

@@ -21,6 +21,7 @@
 #include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
 #include "ui/UIProgressBars.h"
+#include "ui/UISettings.h"
 
 namespace {
 // The caption of a bought building's button.
@@ -97,6 +98,7 @@ void UIManager::OpenCloseLabratoryPanel() {
 void UIManager::CloseAllPanels() {
     Show(UpgradePanel, false);
     CloseLabratoryPanel();
+    if (auto* settings = UISettings::instance.get()) settings->Close();
 }
 
 void UIManager::CloseLabratoryPanel() {
