@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -23,7 +24,13 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     app.fallthrough();  // the global options may also follow a subcommand
     app.add_option_function<std::string>(
-        "--data-dir", [](const std::string& dir) { zt::DataFolder::Override(dir); },
+        "--data-dir",
+        [](const std::string& dir) {
+            std::error_code ec;
+            if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+                throw CommandLine::UsageError("--data-dir \"" + dir + "\" is a file, not a folder");
+            zt::DataFolder::Override(dir);
+        },
         "Folder of the save, the preferences and the logs (default: $ZENTORIA_DATA_DIR, else "
         "$XDG_DATA_HOME/zentoria, else ~/.local/share/zentoria)");
     Commands::AddAll(app);

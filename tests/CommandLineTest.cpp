@@ -60,6 +60,11 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         EXPECT_EQ(run.status, 2) << c.args;
         ExpectOneErrorLine(run, c.says, c.args);
     }
+    zt::TextFile::Replace(folder / "a-file", "");
+    const std::string file = "--data-dir " + Quote((folder / "a-file").string()) + " simulate";
+    auto run = RunZentoria(file);
+    EXPECT_EQ(run.status, 2);
+    ExpectOneErrorLine(run, "a-file\" is a file, not a folder", file);
 }
 
 // An output that cannot be written is found before anything is played: the status is 1, and the data
