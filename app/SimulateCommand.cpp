@@ -10,12 +10,14 @@
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
+#include "frontend/PacePlot.h"
 #include "platform/Preferences.h"
 #include "platform/StopSignals.h"
 #include "platform/Time.h"
 #include "sim/Autoplayer.h"
 #include "sim/Harness.h"
 #include "sim/Milestones.h"
+#include "sim/PaceTrace.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 #include "ui/AbbrevationUtility.h"
@@ -25,26 +27,59 @@ namespace {
 struct SimulateOptions {
     double seconds = 0;
     std::string strategy = "greedy";
-    std::string csv, script, dump;
+    std::string csv, script, dump, plot;
+    CommandLine::Size plotSize{1600, 900};
     float frame = ScriptRunner::SimulateFrameSeconds;
 };
+
+// "greedy or idle", "greedy, idle or tapper".
+std::string KnownStrategies() {
+    const auto names = Autoplayer::StrategyNames();
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return out;
+}
+
+// The strategies of a comma list, each known and named once.
+std::vector<std::pair<std::string, Autoplayer::Strategy>> ReadStrategies(const std::string& list) {
+    std::vector<std::pair<std::string, Autoplayer::Strategy>> out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', from);
+        const std::string name = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        Autoplayer::Strategy strategy;
+        if (!Autoplayer::Parse(name, strategy))
+            throw CommandLine::UsageError("--strategy wants " + KnownStrategies() +
+                                          ", or several joined by commas (not \"" + name + "\")");
+        for (const auto& [known, _] : out)
+            if (known == name) throw CommandLine::UsageError("--strategy names \"" + name + "\" twice");
+        out.emplace_back(name, strategy);
+        if (comma == std::string::npos) return out;
+        from = comma + 1;
+    }
+}
 
 void WriteFileOrThrow(const std::string& option, const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out || !(out << content)) throw std::runtime_error("cannot write " + option + " \"" + path + "\"");
 }
 
-// The autoplayer's run of `seconds` game seconds, with the milestones as they happen in the CSV file.
-// A stop signal (Ctrl+C) ends it early; the milestones so far stand. Returns the game seconds played.
-double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& milestones, std::ofstream& csv) {
+// The autoplayer's run of `seconds` game seconds, with the milestones as they happen in the CSV file and
+// every second in the trace of the chart. A stop signal (Ctrl+C) ends it early; the milestones so far
+// stand. Returns the game seconds played.
+double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& milestones, std::ofstream& csv,
+                PaceTrace& trace) {
     const double start = zt::Time::time();
     std::size_t written = 0;
     ProgressLine progress(seconds);
+    trace.Observe(0);
     for (double t = 0; t < seconds && !zt::StopSignals::Received(); t += 1) {
         for (const std::string& pressed : player.Step(game))
             if (Autoplayer::IsPurchase(pressed)) milestones.Purchase(zt::Time::time() - start, pressed);
         game.advance(1);
         milestones.Observe(zt::Time::time() - start);
+        trace.Observe(zt::Time::time() - start);
         for (; csv && written < milestones.entries().size(); ++written) {
             const auto& e = milestones.entries()[written];
             csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ",\"" << e.event << "\"\n";
@@ -55,9 +90,16 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
 }
 
 void Simulate(const SimulateOptions& o, const CLI::App& app) {
-    Autoplayer::Strategy strategy;
-    if (!Autoplayer::Parse(o.strategy, strategy))
-        throw CommandLine::UsageError("--strategy wants greedy or idle (not \"" + o.strategy + "\")");
+    const auto strategies = ReadStrategies(o.strategy);
+    if (strategies.size() > 1) {
+        // Each strategy plays a fresh game; what belongs to one game cannot be shared between them.
+        for (const auto& [option, given] : {std::pair{"--script", !o.script.empty()}, std::pair{"--dump-state", !o.dump.empty()},
+                                            std::pair{"--csv", !o.csv.empty()},
+                                            std::pair{"--data-dir", !Commands::DataDirOption(app).empty()}})
+            if (given) throw CommandLine::UsageError(std::string(option) + " plays one strategy: name one with --strategy");
+    }
+    if (!o.plot.empty() && !(o.seconds > 0))
+        throw CommandLine::UsageError("--plot draws the autoplayer's run: give its length with --seconds");
     // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
     std::vector<ScriptRunner::Step> steps;
     if (!o.script.empty()) {
@@ -69,6 +111,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         }
     }
     if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);
+    if (!o.plot.empty()) CommandLine::CheckWritable("--plot", o.plot);
     std::ofstream csv;
     if (!o.csv.empty()) {
         CommandLine::CheckWritable("--csv", o.csv);
@@ -76,8 +119,13 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
         csv << "game_seconds,level,money,income_per_second,event\n";
     }
-    std::string summary;
-    {
+    std::vector<PaceTrace> runs;
+    for (const auto& [name, strategy] : strategies) {
+        if (zt::StopSignals::Received()) break;
+        if (strategies.size() > 1) std::cout << (runs.empty() ? "" : "\n") << "strategy " << name << "\n";
+        runs.emplace_back();
+        runs.back().strategy = steps.empty() ? name : "script, then idle";
+        std::string summary;
         // A simulation never touches the player's own save: it plays in a fresh folder unless one is named.
         Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
         options.frameSeconds = o.frame;
@@ -97,7 +145,8 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             zt::StopSignals::Watch();
             Autoplayer player(steps.empty() ? strategy : Autoplayer::Strategy::Idle);
             Milestones milestones;
-            const double played = Autoplay(game, player, o.seconds, milestones, csv);
+            const double played = Autoplay(game, player, o.seconds, milestones, csv, runs.back());
+            runs.back().milestones = milestones.entries();
             milestones.PrintTable(std::cout);
             std::cout << milestones.WaitSummary() << "\n";
             if (zt::StopSignals::Received())
@@ -120,8 +169,12 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             WriteFileOrThrow("--dump-state", o.dump, StateDump::Capture().dump(2) + "\n");
             summary += (summary.empty() ? "State written to " : "; state written to ") + o.dump;
         }
+        if (!summary.empty()) std::cout << summary << "\n";
     }
-    if (!summary.empty()) std::cout << summary << "\n";
+    if (!o.plot.empty()) {
+        frontend::PacePlot::Write(runs, o.plotSize.width, o.plotSize.height, o.plot);
+        std::cout << "Chart written to " << o.plot << "\n";
+    }
     // The harness and its temporary folder are gone: a stop signal now ends the command as it asked.
     zt::StopSignals::EndByReceived();
 }
@@ -133,7 +186,12 @@ Commands::Registrar reg([](CLI::App& app) {
         o->seconds = CommandLine::ReadNumber("--seconds", text, 0, std::numeric_limits<double>::max(),
                                              "a number of seconds, 0 or more");
     }, "Seconds of game time for the autoplayer", "SECONDS");
-    cmd->add_option("--strategy", o->strategy, "How the autoplayer plays: greedy (the default) or idle")->type_name("NAME");
+    cmd->add_option("--strategy", o->strategy,
+                    "How the autoplayer plays: " + KnownStrategies() + " (greedy by default); a comma list plays each")
+        ->type_name("NAME[,NAME...]");
+    cmd->add_option("--plot", o->plot, "Draw money, income and plant level over the run as a PNG chart")->type_name("FILE");
+    CommandLine::Add(*cmd, "--plot-size", [o](const std::string& text) { o->plotSize = CommandLine::ReadSize("--plot-size", text); },
+                     "Size of the chart in pixels (default 1600x900)", "WxH");
     cmd->add_option("--csv", o->csv, "Write the milestones as CSV to this file")->type_name("FILE");
     cmd->add_option("--script", o->script, "Play a script of timed actions (see the README)")->type_name("FILE");
     cmd->add_option("--dump-state", o->dump, "Write the game state at the end as JSON to this file")->type_name("FILE");

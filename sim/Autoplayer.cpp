@@ -17,6 +17,10 @@ const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "Upgrade
                                                        {"Distribution", "DistributionTabButton"},
                                                        {"Consumption", "ConsumptionTabButton"}};
 
+// The strategies by the names that --strategy takes.
+const std::pair<const char*, Autoplayer::Strategy> Strategies[] = {{"greedy", Autoplayer::Strategy::Greedy},
+                                                                   {"idle", Autoplayer::Strategy::Idle}};
+
 // The outermost hidden object above (or at) `g`.
 zt::GameObject* OutermostHidden(zt::GameObject& g) {
     zt::GameObject* hidden = nullptr;
@@ -27,10 +31,18 @@ zt::GameObject* OutermostHidden(zt::GameObject& g) {
 }  // namespace
 
 bool Autoplayer::Parse(const std::string& name, Strategy& out) {
-    if (name == "greedy") out = Strategy::Greedy;
-    else if (name == "idle") out = Strategy::Idle;
-    else return false;
-    return true;
+    for (const auto& [known, strategy] : Strategies)
+        if (name == known) {
+            out = strategy;
+            return true;
+        }
+    return false;
+}
+
+std::vector<std::string> Autoplayer::StrategyNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Strategies) names.emplace_back(entry.first);
+    return names;
 }
 
 bool Autoplayer::IsPurchase(const std::string& button) {

@@ -18,6 +18,8 @@ public:
     static bool Parse(const std::string& name, Strategy& out);
     // Whether pressing the button of that name buys something (a greeting or the start button does not).
     static bool IsPurchase(const std::string& button);
+    // Every strategy's name, in the order of the help texts.
+    static std::vector<std::string> StrategyNames();
 
 private:
     bool TryPress(Harness& game, const std::string& name);

@@ -1,0 +1,420 @@
+#include "frontend/PacePlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "frontend/PaintKit.h"
+#include "ui/AbbrevationUtility.h"
+
+namespace frontend {
+
+namespace {
+
+using paint::Hex;
+
+constexpr const char* FontFamily = "DejaVu Sans";
+constexpr unsigned Ink = 0x1f2933, Muted = 0x5f6b7a, Grid = 0xe4e7eb, PanelBack = 0xf8f9fb, Frame = 0xc9ced6;
+
+struct Box {
+    double x, y, w, h;
+    double right() const { return x + w; }
+    double bottom() const { return y + h; }
+};
+
+void Font(cairo_t* cr, double size, bool bold = false) {
+    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+double TextWidth(cairo_t* cr, const std::string& text) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+}
+
+// Text with its baseline at y and its left end (align 0), middle (0.5) or right end (1) at x.
+void Text(cairo_t* cr, const std::string& text, double x, double y, unsigned rgb, double align = 0) {
+    Hex(cr, rgb);
+    cairo_move_to(cr, x - align * TextWidth(cr, text), y);
+    cairo_show_text(cr, text.c_str());
+}
+
+// A vertical axis over a box: linear, or log10 of the value (values below the bottom sit on it).
+struct Scale {
+    double lo, hi;
+    bool log;
+    double Y(const Box& b, double v) const {
+        double u = log ? std::log10(std::max(v, std::pow(10.0, lo))) : v;
+        return b.bottom() - (u - lo) / (hi - lo) * b.h;
+    }
+};
+
+Scale LogScale(const std::vector<PaceTrace>& runs, double PaceTrace::Sample::*field) {
+    double smallest = 0, largest = 0;
+    for (const PaceTrace& run : runs)
+        for (const auto& s : run.samples) {
+            const double v = s.*field;
+            if (!(v >= 1) || !std::isfinite(v)) continue;
+            smallest = smallest == 0 ? v : std::min(smallest, v);
+            largest = std::max(largest, v);
+        }
+    if (largest < 1) return {0, 1, true};
+    double lo = std::floor(std::log10(smallest)), hi = std::ceil(std::log10(largest));
+    if (hi <= lo) hi = lo + 1;
+    return {lo, hi, true};
+}
+
+// The time axis: game seconds from 0 to `span` across a box.
+struct TimeAxis {
+    double span;
+    double X(const Box& b, double t) const { return b.x + std::clamp(t / span, 0.0, 1.0) * b.w; }
+};
+
+std::string Shortened(const std::string& event) {
+    const std::string invented = " invented";
+    if (event.size() > invented.size() && event.compare(event.size() - invented.size(), std::string::npos, invented) == 0)
+        return event.substr(0, event.size() - invented.size());
+    return event;
+}
+
+// The milestones worth a label: the level line itself shows every level.
+bool Labelled(const Milestones::Entry& e) { return e.event.rfind("power plant level", 0) != 0; }
+
+struct Label {
+    std::string text, when;
+    double target;  // x of the milestone
+    double width;
+    double left = 0;
+    int row = 0;
+    double money = 0;
+};
+
+// Places one strategy's labels, sorted by target, so that none overlaps and each stays near its mark:
+// each label goes, centred on its mark, into the first row where it fits; when none of `most` rows has
+// room, it goes into the row that ends earliest, just after that row's last label. Returns the rows used.
+int PlaceLabels(std::vector<Label>& labels, double from, double to, double gap, int most) {
+    std::vector<double> ends;  // right end of each row's last label
+    for (Label& l : labels) {
+        const double wanted = std::clamp(l.target - l.width / 2, from, std::max(from, to - l.width));
+        int row = -1;
+        for (std::size_t r = 0; r < ends.size() && row < 0; ++r)
+            if (wanted >= ends[r] + gap) row = static_cast<int>(r);
+        if (row < 0 && static_cast<int>(ends.size()) < most) {
+            ends.push_back(from - gap);
+            row = static_cast<int>(ends.size()) - 1;
+        }
+        if (row < 0) row = static_cast<int>(std::min_element(ends.begin(), ends.end()) - ends.begin());
+        l.row = row;
+        l.left = std::max(wanted, ends[row] + gap);
+        ends[row] = l.left + l.width;
+    }
+    return static_cast<int>(ends.size());
+}
+
+void Dashed(cairo_t* cr, double u, bool on) {
+    if (on) {
+        const double dash[] = {4 * u, 4 * u};
+        cairo_set_dash(cr, dash, 2, 0);
+    } else {
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+}
+
+void Series(cairo_t* cr, const Box& b, const TimeAxis& time, const Scale& scale, const PaceTrace& run,
+            const std::function<double(const PaceTrace::Sample&)>& value, bool steps, unsigned rgb, double u) {
+    if (run.samples.empty()) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x, b.y - 2 * u, b.w, b.h + 4 * u);
+    cairo_clip(cr);
+    double lastY = 0;
+    for (std::size_t i = 0; i < run.samples.size(); ++i) {
+        const auto& s = run.samples[i];
+        const double x = time.X(b, s.gameSeconds), y = scale.Y(b, value(s));
+        if (i == 0) cairo_move_to(cr, x, y);
+        else {
+            if (steps) cairo_line_to(cr, x, lastY);
+            cairo_line_to(cr, x, y);
+        }
+        lastY = y;
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint::Stroke(cr, rgb, 2.6 * u);
+    cairo_restore(cr);
+}
+
+void PanelFrame(cairo_t* cr, const Box& b, const Scale& scale, double u, bool levels) {
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    paint::Fill(cr, PanelBack);
+    Font(cr, 13 * u);
+    if (levels) {
+        const int every = b.h < 110 * u ? 50 : 25;  // ticks at least about 25 units apart
+        for (int level = 0; level <= 100; level += every) {
+            const double y = scale.Y(b, level);
+            cairo_move_to(cr, b.x, y);
+            cairo_line_to(cr, b.right(), y);
+            paint::Stroke(cr, Grid, 1 * u);
+            Text(cr, std::to_string(level), b.x - 8 * u, y + 4.5 * u, Muted, 1);
+        }
+    } else {
+        const int decades = static_cast<int>(scale.hi - scale.lo);
+        const int every = decades > 8 ? 2 : 1;
+        for (int k = static_cast<int>(scale.lo); k <= static_cast<int>(scale.hi); k += every) {
+            const double y = scale.Y(b, std::pow(10.0, k));
+            cairo_move_to(cr, b.x, y);
+            cairo_line_to(cr, b.right(), y);
+            paint::Stroke(cr, Grid, 1 * u);
+            Text(cr, PacePlot::AmountLabel(std::pow(10.0, k)), b.x - 8 * u, y + 4.5 * u, Muted, 1);
+        }
+    }
+}
+
+void PanelTitle(cairo_t* cr, const Box& b, const std::string& title, const std::string& unit, double u) {
+    Font(cr, 15 * u, true);
+    const double w = TextWidth(cr, title);
+    Font(cr, 13 * u);
+    const double uw = TextWidth(cr, unit);
+    paint::RoundRect(cr, b.x + 8 * u, b.y + 8 * u, w + uw + 26 * u, 26 * u, 5 * u);
+    paint::Fill(cr, 0xffffff, 0.88);
+    Font(cr, 15 * u, true);
+    Text(cr, title, b.x + 16 * u, b.y + 26 * u, Ink);
+    Font(cr, 13 * u);
+    Text(cr, unit, b.x + 22 * u + w, b.y + 26 * u, Muted);
+}
+
+double MoneyAt(const PaceTrace& run, double t) {
+    auto it = std::lower_bound(run.samples.begin(), run.samples.end(), t,
+                               [](const PaceTrace::Sample& s, double at) { return s.gameSeconds < at; });
+    if (it == run.samples.end()) return run.samples.empty() ? 0 : run.samples.back().money;
+    return it->money;
+}
+
+// "level 100 at 4h 39m, ends with 4.6B": what a strategy reached, for its legend entry.
+std::string Summary(const PaceTrace& run) {
+    if (run.samples.empty()) return "no samples";
+    const int top = run.samples.back().level;
+    double reached = 0;
+    for (const auto& s : run.samples)
+        if (s.level >= top) {
+            reached = s.gameSeconds;
+            break;
+        }
+    const std::string when = reached < 1 ? " from the start" : " at " + PacePlot::TimeLabel(reached);
+    return "level " + std::to_string(top) + when + ", ends with " +
+           AbbrevationUtility::AbbreviateNumber(run.samples.back().money);
+}
+
+}  // namespace
+
+unsigned PacePlot::Colour(std::size_t n) {
+    static const unsigned palette[] = {0x2563eb, 0xea580c, 0x059669, 0x9333ea, 0xdb2777, 0x6b7280};
+    return palette[n % (sizeof palette / sizeof palette[0])];
+}
+
+double PacePlot::TimeStep(double seconds) {
+    static const double steps[] = {1,    2,    5,     10,    15,    30,    60,    120,    300,    600,    900,
+                                   1800, 3600, 7200,  10800, 21600, 43200, 86400, 172800, 604800, 1209600};
+    for (double step : steps)
+        if (seconds / step <= 12) return step;
+    return std::ceil(seconds / 12 / 604800) * 604800;
+}
+
+std::string PacePlot::TimeLabel(double seconds) {
+    long s = std::lround(std::max(0.0, seconds));
+    if (s == 0) return "0";
+    const long parts[] = {s / 86400, s / 3600 % 24, s / 60 % 60, s % 60};
+    const char* units[] = {"d", "h", "m", "s"};
+    std::string out;
+    int shown = 0;
+    for (int i = 0; i < 4 && shown < 2; ++i) {
+        if (parts[i] == 0) {
+            if (shown > 0) break;  // "1h", not "1h 0m 5s"
+            continue;
+        }
+        if (!out.empty()) out += ' ';
+        out += std::to_string(parts[i]);
+        out += units[i];
+        ++shown;
+    }
+    return out;
+}
+
+std::string PacePlot::AmountLabel(double value) {
+    const int k = static_cast<int>(std::lround(std::log10(std::max(value, 1.0))));
+    static const char* letters[] = {"", "K", "M", "B", "T", "Q"};
+    if (k >= 18) return "1e" + std::to_string(k);
+    std::string text(1 + k % 3, '0');
+    text[0] = '1';
+    text += letters[k / 3];
+    return text;
+}
+
+void PacePlot::Paint(cairo_t* cr, const std::vector<PaceTrace>& runs, int width, int height) {
+    // One unit is a pixel of the 1600x900 chart; a small picture keeps its text readable.
+    const double u = std::max(0.7, std::min(width / 1600.0, height / 900.0));
+    const double left = 96 * u, right = width - 36 * u;
+    double span = 1;
+    for (const PaceTrace& run : runs) span = std::max(span, run.Duration());
+    const TimeAxis time{span};
+
+    Hex(cr, 0xffffff);
+    cairo_paint(cr);
+
+    // Title, what was played, and the legend.
+    Font(cr, 26 * u, true);
+    Text(cr, "Zentoria: the pace of play", left, 44 * u, Ink);
+    std::string played;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        played += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i].strategy;
+    Font(cr, 15 * u);
+    Text(cr, "Money, income and power plant level over " + TimeLabel(span) + " of game time, played by the " +
+                 (runs.size() > 1 ? "autoplayer strategies " : "autoplayer strategy ") + played,
+         left, 70 * u, Muted);
+    // The legend: one entry per strategy, in a row under the subtitle (wrapping when it is full).
+    double legendX = left, legendY = 100 * u;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string name = runs[i].strategy, summary = Summary(runs[i]);
+        Font(cr, 15 * u, true);
+        const double nw = TextWidth(cr, name);
+        Font(cr, 13 * u);
+        const double entry = 40 * u + nw + 8 * u + TextWidth(cr, summary);
+        if (legendX > left && legendX + entry > right) {
+            legendX = left;
+            legendY += 24 * u;
+        }
+        cairo_move_to(cr, legendX, legendY - 5 * u);
+        cairo_line_to(cr, legendX + 30 * u, legendY - 5 * u);
+        paint::Stroke(cr, Colour(i), 4 * u);
+        Font(cr, 15 * u, true);
+        Text(cr, name, legendX + 40 * u, legendY, Colour(i));
+        Font(cr, 13 * u);
+        Text(cr, summary, legendX + 48 * u + nw, legendY, Muted);
+        legendX += entry + 36 * u;
+    }
+
+    // The milestone labels of each strategy, in rows of their own above the panels.
+    const double stripTop = legendY + 14 * u;
+    const double rowHeight = 20 * u, gap = 10 * u;
+    std::vector<std::vector<Label>> labels(runs.size());
+    std::vector<int> rows(runs.size(), 0);
+    Font(cr, 12.5 * u);
+    int totalRows = 0;
+    // The box of the money panel's x range is known before its height: place the labels first.
+    const Box across{left, 0, right - left, 0};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        for (const auto& e : runs[i].milestones)
+            if (Labelled(e)) {
+                Label l{Shortened(e.event), TimeLabel(e.gameSeconds), time.X(across, e.gameSeconds), 0};
+                l.width = TextWidth(cr, l.text + " " + l.when) + 12 * u;
+                l.money = MoneyAt(runs[i], e.gameSeconds);
+                labels[i].push_back(l);
+            }
+        std::stable_sort(labels[i].begin(), labels[i].end(), [](const Label& a, const Label& b) { return a.target < b.target; });
+        rows[i] = PlaceLabels(labels[i], left, right, gap, 3);
+        totalRows += rows[i];
+    }
+    const double panelsTop = stripTop + totalRows * rowHeight + 26 * u;
+    const double axisSpace = 52 * u, panelGap = 30 * u;
+    const double available = height - axisSpace - panelsTop - 2 * panelGap;
+    const Box money{left, panelsTop, right - left, available * 0.46};
+    const Box income{left, money.bottom() + panelGap, right - left, available * 0.30};
+    const Box level{left, income.bottom() + panelGap, right - left, available * 0.24};
+
+    const Scale moneyScale = LogScale(runs, &PaceTrace::Sample::money);
+    const Scale incomeScale = LogScale(runs, &PaceTrace::Sample::incomePerSecond);
+    const Scale levelScale{0, 100, false};
+    PanelFrame(cr, money, moneyScale, u, false);
+    PanelFrame(cr, income, incomeScale, u, false);
+    PanelFrame(cr, level, levelScale, u, true);
+
+    // Time ticks through every panel, labelled under the last.
+    const double step = TimeStep(span);
+    Font(cr, 13 * u);
+    for (double t = 0; t <= span + 1e-6; t += step) {
+        const double x = time.X(money, t);
+        for (const Box* b : {&money, &income, &level}) {
+            cairo_move_to(cr, x, b->y);
+            cairo_line_to(cr, x, b->bottom());
+            paint::Stroke(cr, Grid, 1 * u);
+        }
+        const std::string tick = TimeLabel(t);
+        const double half = TextWidth(cr, tick) / 2;
+        Text(cr, tick, std::clamp(x, left + half, right - half), level.bottom() + 20 * u, Muted, 0.5);
+    }
+    Font(cr, 13 * u, true);
+    Text(cr, "game time", right, level.bottom() + 42 * u, Ink, 1);
+
+    // Milestones: a dashed line through the panels and a leader up to the label; the labels go on top of
+    // every leader, so a leader from a higher row passes behind the labels below it.
+    for (int pass = 0; pass < 2; ++pass) {
+        double rowBase = stripTop;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const unsigned rgb = Colour(i);
+            for (const Label& l : labels[i]) {
+                const double labelBottom = rowBase + (l.row + 1) * rowHeight;
+                if (pass == 0) {
+                    Dashed(cr, u, true);
+                    cairo_move_to(cr, l.target, money.y);
+                    cairo_line_to(cr, l.target, level.bottom());
+                    paint::Stroke(cr, rgb, 1.2 * u, 0.45);
+                    Dashed(cr, u, false);
+                    cairo_move_to(cr, l.left + l.width / 2, labelBottom - 2 * u);
+                    cairo_line_to(cr, l.target, panelsTop - 6 * u);
+                    cairo_line_to(cr, l.target, money.y);
+                    paint::Stroke(cr, rgb, 1 * u, 0.6);
+                    continue;
+                }
+                const Box tag{l.left, labelBottom - rowHeight + 2 * u, l.width, rowHeight - 4 * u};
+                paint::RoundRect(cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
+                paint::Fill(cr, 0xffffff);
+                paint::RoundRect(cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
+                paint::Stroke(cr, rgb, 1 * u, 0.7);
+                Font(cr, 12.5 * u);
+                const double x = l.left + 6 * u, baseline = labelBottom - 6.5 * u;
+                Text(cr, l.text, x, baseline, rgb);
+                Text(cr, l.when, x + TextWidth(cr, l.text + " "), baseline, Muted);
+            }
+            rowBase += rows[i] * rowHeight;
+        }
+    }
+
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const unsigned rgb = Colour(i);
+        Series(cr, money, time, moneyScale, runs[i], [](const auto& s) { return s.money; }, false, rgb, u);
+        Series(cr, income, time, incomeScale, runs[i], [](const auto& s) { return s.incomePerSecond; }, true, rgb, u);
+        Series(cr, level, time, levelScale, runs[i], [](const auto& s) { return double(s.level); }, true, rgb, u);
+        for (const Label& l : labels[i]) {
+            paint::Circle(cr, l.target, moneyScale.Y(money, l.money), 4.5 * u);
+            paint::Fill(cr, 0xffffff);
+            paint::Circle(cr, l.target, moneyScale.Y(money, l.money), 4.5 * u);
+            paint::Stroke(cr, rgb, 2 * u);
+        }
+    }
+
+    PanelTitle(cr, money, "Money", "log scale", u);
+    PanelTitle(cr, income, "Income per second", "log scale", u);
+    PanelTitle(cr, level, "Power plant level", "1 to 100", u);
+    for (const Box* b : {&money, &income, &level}) {
+        cairo_rectangle(cr, b->x, b->y, b->w, b->h);
+        paint::Stroke(cr, Frame, 1 * u);
+    }
+}
+
+void PacePlot::Write(const std::vector<PaceTrace>& runs, int width, int height, const std::filesystem::path& file) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height));
+    {
+        std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
+        Paint(cr.get(), runs, width, height);
+    }
+    cairo_surface_flush(surface.get());
+    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write --plot \"" + file.string() + "\": " + cairo_status_to_string(status));
+}
+
+}  // namespace frontend
