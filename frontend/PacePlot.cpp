@@ -1,5 +1,9 @@
 #include "frontend/PacePlot.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -7,6 +11,7 @@
 #include <stdexcept>
 
 #include "frontend/PaintKit.h"
+#include "frontend/TextCache.h"
 #include "ui/AbbrevationUtility.h"
 
 namespace frontend {
@@ -15,7 +20,34 @@ namespace {
 
 using paint::Hex;
 
-constexpr const char* FontFamily = "DejaVu Sans";
+// The game's own DejaVu files, read by FreeType: the same letters as on screen, without a font search.
+class Fonts {
+public:
+    static cairo_font_face_t* Face(bool bold) {
+        static Fonts fonts;
+        return bold ? fonts._bold : fonts._regular;
+    }
+
+private:
+    Fonts() {
+        if (FT_Init_FreeType(&_library) != 0) _library = nullptr;
+        _regular = Load(TextCache::RegularFont, CAIRO_FONT_WEIGHT_NORMAL);
+        _bold = Load(TextCache::BoldFont, CAIRO_FONT_WEIGHT_BOLD);
+    }
+    // A missing file falls back on the font that the system names DejaVu Sans.
+    cairo_font_face_t* Load(const char* file, cairo_font_weight_t weight) {
+        FT_Face face = nullptr;
+        if (!_library || FT_New_Face(_library, file, 0, &face) != 0)
+            return cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, weight);
+        cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+        static const cairo_user_data_key_t key{};
+        cairo_font_face_set_user_data(cairoFace, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+        return cairoFace;
+    }
+    FT_Library _library = nullptr;
+    cairo_font_face_t* _regular = nullptr;
+    cairo_font_face_t* _bold = nullptr;
+};
 constexpr unsigned Ink = 0x1f2933, Muted = 0x5f6b7a, Grid = 0xe4e7eb, PanelBack = 0xf8f9fb, Frame = 0xc9ced6;
 
 struct Box {
@@ -25,7 +57,7 @@ struct Box {
 };
 
 void Font(cairo_t* cr, double size, bool bold = false) {
-    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, Fonts::Face(bold));
     cairo_set_font_size(cr, size);
 }
 
