@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/AnalyticsSetting.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
@@ -73,7 +74,8 @@ nlohmann::ordered_json StateDump::Capture() {
                      {"fps", Settings::frameRate()},
                      {"effectsVolume", Hundredths(Settings::effectsVolume())},
                      {"ambienceVolume", Hundredths(Settings::ambienceVolume())},
-                     {"muted", Settings::muted()}};
+                     {"muted", Settings::muted()},
+                     {"analytics", AnalyticsSetting::Enabled()}};
     auto& buttons = j["buttons"] = nlohmann::ordered_json::object();
     for (zt::Button* b : scene.FindObjectsOfType<zt::Button>(true)) {
         nlohmann::ordered_json entry = {{"shown", b->gameObject().activeInHierarchy()}, {"interactable", b->interactable()}};

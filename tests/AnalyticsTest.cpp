@@ -7,7 +7,6 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsInitializer.h"
-#include "analytics/AnalyticsSetting.h"
 #include "analytics/AnalyticsTracker.h"
 #include "analytics/SocialTracker.h"
 #include "platform/AnalyticsService.h"
@@ -18,6 +17,7 @@
 #include "platform/SocialService.h"
 #include "platform/TextFile.h"
 #include "sim/Harness.h"
+#include "ui/Settings.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -177,7 +177,8 @@ TEST(Analytics, ATimeJumpReportsItsStartWithoutInitialisingAgain) {
 
 TEST(Analytics, TurnedOffNothingIsInitialisedOrRecorded) {
     Harness h(Harness::WithoutScene());
-    AnalyticsSetting::SetEnabled(false);
+    EXPECT_TRUE(Settings::Set("analytics", "maybe"));  // refused, with its reason
+    EXPECT_FALSE(Settings::Set("analytics", "off"));
     h.load("GameScene");
     h.frames(2);
     zt::Application::NotifyPause(true);
@@ -187,7 +188,7 @@ TEST(Analytics, TurnedOffNothingIsInitialisedOrRecorded) {
     EXPECT_FALSE(zt::TextFile::Exists(zt::LocalEventFile::Path()));
     EXPECT_EQ(PauseLines(h).size(), 3u);  // the log lines stay: they are not events
 
-    AnalyticsSetting::SetEnabled(true);
+    EXPECT_FALSE(Settings::Set("analytics", "on"));
     AnalyticsTracker::Instance->TrackStartStage(2);
     EXPECT_TRUE(zt::TextFile::Exists(zt::LocalEventFile::Path()));
 }

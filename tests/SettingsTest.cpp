@@ -97,7 +97,8 @@ TEST(Settings, UnusableValuesAreRefusedWhenSetAndReadAsDefaultsWhenStored) {
         EXPECT_NE(error->find(c.says), std::string::npos) << *error;
     }
     EXPECT_EQ(StateDump::Capture()["settings"],
-              (nlohmann::ordered_json{{"notation", "letters"}, {"fps", 60}, {"effectsVolume", 0.8}, {"ambienceVolume", 0.6}, {"muted", false}}));
+              (nlohmann::ordered_json{{"notation", "letters"}, {"fps", 60}, {"effectsVolume", 0.8}, {"ambienceVolume", 0.6}, {"muted", false},
+                                      {"analytics", true}}));
 
     // Values written into the preference file by hand.
     zt::Preferences::SetString(Settings::NOTATION, "roman");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "analytics/AnalyticsSetting.h"
 #include "core/UILabratory.h"
 #include "economy/Bank.h"
 #include "platform/Audio.h"
@@ -111,8 +112,11 @@ std::optional<std::string> Plan(std::string_view name, std::string_view value, s
     } else if (name == "mute") {
         if (value != "on" && value != "off") return "mute is \"on\" or \"off\", not \"" + v + "\"";
         set([value] { Settings::SetMuted(value == "on"); });
+    } else if (name == "analytics") {
+        if (value != "on" && value != "off") return "analytics is \"on\" or \"off\", not \"" + v + "\"";
+        set([value] { AnalyticsSetting::SetEnabled(value == "on"); });
     } else {
-        return "the settings are notation, fps, effects, ambience and mute, not \"" + std::string(name) + "\"";
+        return "the settings are notation, fps, effects, ambience, mute and analytics, not \"" + std::string(name) + "\"";
     }
     return std::nullopt;
 }

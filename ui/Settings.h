@@ -43,7 +43,8 @@ public:
     static std::optional<Notation> NotationFromName(std::string_view name);
 
     // Sets one setting from its name and a text value, as scripts and the command line give them:
-    // "notation letters|scientific", "fps 30|60", "effects 0..1", "ambience 0..1", "mute on|off".
+    // "notation letters|scientific", "fps 30|60", "effects 0..1", "ambience 0..1", "mute on|off",
+    // "analytics on|off" (the record of analytics events, see AnalyticsSetting).
     // Returns the reason when the name or the value is not one of those; changes nothing then.
     static std::optional<std::string> Set(std::string_view name, std::string_view value);
     // The same check without changing anything.
