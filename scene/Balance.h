@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstddef>
 
 // The balance of the game: every price, income, capacity and timing that the scene gives the game,
 // each with the reason for its value. The scene builders read them from here, and so can the

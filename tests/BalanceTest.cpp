@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/Labratory.h"
 #include "core/OfflineManager.h"
 #include "economy/ElectricityManagement.h"
@@ -17,8 +19,8 @@ namespace {
 void FillUpTo(Harness& h, int region) {
     auto& plant = *ElectricityManagement::instance;
     auto& panel = *UIUpgrade::instance;
-    void (UIUpgrade::*const unlocks[])() = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
-                                            &UIUpgrade::Region_04_Unlock};
+    const std::array<void (UIUpgrade::*)(), 3> unlocks = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
+                                                          &UIUpgrade::Region_04_Unlock};
     int level = 0;
     for (int r = 0; r <= region; ++r) {
         level += Balance::HousesPerRegion[r];
