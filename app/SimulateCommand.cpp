@@ -77,12 +77,20 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
     for (double t = 0; t < seconds && !zt::StopSignals::Received(); t += 1) {
         for (const std::string& pressed : player.Step(game))
             if (Autoplayer::IsPurchase(pressed)) milestones.Purchase(zt::Time::time() - start, pressed);
-        game.advance(1);
+        if (player.TapsDuring(t)) {
+            for (int tap = 0; tap < Autoplayer::TapsPerSecond; ++tap) {
+                Autoplayer::TapHandle(game);
+                game.advance(1.0 / Autoplayer::TapsPerSecond);
+            }
+        } else {
+            game.advance(1);
+        }
         milestones.Observe(zt::Time::time() - start);
         trace.Observe(zt::Time::time() - start);
         for (; csv && written < milestones.entries().size(); ++written) {
             const auto& e = milestones.entries()[written];
-            csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ",\"" << e.event << "\"\n";
+            csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ',' << e.buildingsPerSecond
+                << ",\"" << e.event << "\"\n";
         }
         progress.Update(t + 1);
     }
@@ -117,7 +125,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         CommandLine::CheckWritable("--csv", o.csv);
         csv.open(o.csv, std::ios::trunc);
         if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
-        csv << "game_seconds,level,money,income_per_second,event\n";
+        csv << "game_seconds,level,money,income_per_second,buildings_per_second,event\n";
     }
     std::vector<PaceTrace> runs;
     for (const auto& [name, strategy] : strategies) {

@@ -1,82 +1,54 @@
 #include "boost/CarStation.h"
 
-#include <cmath>
-
-#include "boost/ChargedBuilding.h"
+#include "boost/PowerBoostManager.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/Audio.h"
+#include "hazards/RegionVoltammeter.h"
+#include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
-#include "ui/UIManager.h"
+#include "ui/UIManagementBillboard.h"
+#include "ui/UIPayoutPopUp.h"
+#include "ui/UISelectionLamp.h"
 #include "ui/UIUpgrade.h"
-
-namespace {
-void BecomeUpgradeButton(zt::Button* button) {
-    if (auto* ui = UIManager::instance.get()) ui->MakeUpgradeButton(button);
-}
-}  // namespace
 
 void CarStation::Awake() {
     if (!substation) substation = gameObject().GetComponentInParent<Substation>(true);
+    if (!regionVoltammeter) regionVoltammeter = gameObject().GetComponentInParent<RegionVoltammeter>(true);
 }
 
-void CarStation::Upgrade() {
-    Bank* bank = Bank::instance.get();
-    if (!bank) return;
-    if (!_unlocked) {
-        if (bank->CurrentTotal() >= UnlockCost) OnUnlock();
-        return;
-    }
-    if (bank->CurrentTotal() < NextUpgradeCost) return;
-    bank->TakeFromBank(NextUpgradeCost);
-    const int level = ++CurrentUpgradeLevel;
-    NextUpgradeCost = static_cast<float>(BaseCost) * std::pow(CostGrowthRate, static_cast<float>(level));
-    CurrentIncome = BaseIncome * level * IncomeMultiplier;
-    UpdateUpgradePanel();
-}
+bool CarStation::CanBeBought() const { return substation && substation->Unlocked(); }
 
 void CarStation::OnUnlock() {
-    CurrentUpgradeLevel = 1;
-    BecomeUpgradeButton(UpgradeBtn);
-    BecomeUpgradeButton(UpgradeBtn_Notif);
-    Bank::instance->TakeFromBank(UnlockCost);
-    _unlocked = true;
+    if (Unlocked() || !CanBeBought()) return;
+    BecomeUnlocked();
+    if (CarStationCanvas) CarStationCanvas->SetActive(true);
     CurrentIncome = BaseIncome;
     NextUpgradeCost = BaseCost;
     UpdateUpgradePanel();
+    if (TapCollider) TapCollider->SetEnabled(true);
+    SubscribeToElectricCircuit();
+    if (auto* boost = PowerBoostManager::instance.get()) boost->AddToBaseExtra(BaseExtraPerSecForCharge);
+    if (regionVoltammeter) regionVoltammeter->AddExtraWatt(BaseExtraPerSecForCharge);
+    if (auto* billboard = UIManagementBillboard::instance.get()) billboard->UpgradeProductionText();
     AutoFill();
+    if (auto* boost = PowerBoostManager::instance.get()) boost->SetFirstBoostableInGame(true);
+    if (Lamp) Lamp->GetInCircuit();
     // The bank announced the price before the purchase was complete; the buttons follow the new price now.
     if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
-}
-
-void CarStation::SetChargeFillTime(float seconds) {
-    _chargeFillTime = seconds;
-    _fillerPerSec = 1.f / seconds;
-}
-
-void CarStation::AutoFill() {
-    SetChargeFillTime(BaseElectricityForCharge / BaseExtraPerSecForCharge);
-    StopCoroutine(_charge);
-    _charge = StartCoroutine(Charge(ChargeImage, _fillerPerSec));
 }
 
 bool CarStation::ChargeStopped() const { return substation && substation->OnFire; }
 
 void CarStation::PayUp() {
-    if (ChargeImage) ChargeImage->SetFillAmount(0);
+    if (PopUpMoney) PopUpMoney->Show(CurrentIncome);
+    SetFill(0);
     if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
     zt::Audio::Play(zt::SoundCue::Payout);
     AutoFill();
 }
 
 void CarStation::UpdateUpgradePanel() {
-    auto* panel = UIUpgrade::instance.get();
-    if (!panel || ID < 0 || ID > 3) return;
-    const std::string cost = AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
-    if (auto* t = panel->TEXT_CarStations[ID]) t->text = cost;
-    if (auto* t = panel->TEXT_CarStations_Notif[ID]) t->text = cost;
+    if (auto* panel = UIUpgrade::instance.get()) panel->ShowCarStationCost(ID, NextUpgradeCost);
 }

@@ -1,90 +1,75 @@
 #include "boost/Train.h"
 
-#include <cmath>
-
-#include "boost/ChargedBuilding.h"
+#include "boost/PowerBoostManager.h"
+#include "boost/TrainAnimationTriggers.h"
 #include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/Audio.h"
+#include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
 #include "platform/SingleInstance.h"
-#include "platform/Text.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
-#include "ui/UIManager.h"
+#include "ui/UIManagementBillboard.h"
 #include "ui/UIUpgrade.h"
-
-namespace {
-void BecomeUpgradeButton(zt::Button* button) {
-    if (auto* ui = UIManager::instance.get()) ui->MakeUpgradeButton(button);
-}
-
-double CostAt(double baseCost, float growth, int level) {
-    return static_cast<float>(baseCost) * std::pow(growth, static_cast<float>(level));
-}
-}  // namespace
 
 void Train::Awake() {
     OnTrainUnlocked.Clear();
     zt::BecomeSingleInstance(instance, this);
 }
 
-void Train::Upgrade() {
-    Bank* bank = Bank::instance.get();
-    if (!bank) return;
-    if (!_unlocked) {
-        if (bank->CurrentTotal() >= UnlockCost) OnUnlock();
-        return;
-    }
-    if (bank->CurrentTotal() < NextUpgradeCost) return;
-    bank->TakeFromBank(NextUpgradeCost);
-    const int level = ++CurrentUpgradeLevel;
-    NextUpgradeCost = CostAt(BaseCost, CostGrowthRate, level);
-    CurrentIncome = BaseIncome * level * incomeMultiplier;
-    UpdateUpgradePanel();
-}
-
 void Train::OnUnlock() {
-    Bank::instance->TakeFromBank(UnlockCost);
-    CurrentUpgradeLevel = 1;
-    BecomeUpgradeButton(UpgradeBtn);
-    BecomeUpgradeButton(UpgradeBtn_Notif);
-    _unlocked = true;
-    NextUpgradeCost = CostAt(BaseCost, CostGrowthRate, 1);
-    CurrentIncome = BaseIncome * incomeMultiplier;
+    BecomeUnlocked();
+    RestraintTrainCanvas(true, FirstTrainStation);
+    NextUpgradeCost = CostAt(1);
+    CurrentIncome = IncomeAt(1);
     UpdateUpgradePanel();
-    CurrentStation = FirstTrainStation;
-    AutoFill();
+    if (TapCollider) TapCollider->SetEnabled(true);
+    if (FirstTrainStation) FirstTrainStation->SubscribeToElectricCircuit();
+    if (auto* boost = PowerBoostManager::instance.get()) boost->AddToBaseExtra(BaseExtraPerSecForCharge);
+    if (auto* billboard = UIManagementBillboard::instance.get()) billboard->UpgradeProductionText();
     OnTrainUnlocked.Raise();
+    if (auto* boost = PowerBoostManager::instance.get()) boost->SetFirstBoostableInGame(true);
     // The bank announced the price before the purchase was complete; the buttons follow the new price now.
     if (auto* buttons = UIButtonsController::instance.get()) buttons->ConstraintIntractability();
 }
 
 void Train::UpdateUpgradePanel() {
-    auto* panel = UIUpgrade::instance.get();
-    if (!panel) return;
-    const std::string cost = AbbrevationUtility::AbbreviateNumber(NextUpgradeCost);
-    for (auto* t : {panel->TEXT_TrainNextCost, panel->TEXT_TrainNextCost_Notif})
-        if (t) t->text = cost;
-}
-
-void Train::AutoFill() {
-    _fillerPerSec = BaseExtraPerSecForCharge / BaseElectricityForCharge;
-    StopCoroutine(_charge);
-    _charge = StartCoroutine(Charge(ChargeImage, _fillerPerSec));
-}
-
-bool Train::ChargeStopped() const {
-    const Substation* region = CurrentStation ? CurrentStation->gameObject().GetComponentInParent<Substation>(true) : nullptr;
-    return region && region->OnFire;
+    if (auto* panel = UIUpgrade::instance.get()) panel->ShowTrainCost(NextUpgradeCost);
 }
 
 void Train::PayUp() {
+    if (_chargePaid) return;
+    _chargePaid = true;
     if (auto* bank = Bank::instance.get()) bank->RecieveIncome(CurrentIncome);
     zt::Audio::Play(zt::SoundCue::Payout);
-    if (ChargeImage) ChargeImage->SetFillAmount(0);
+}
+
+void Train::MoveToNextDestination() {
+    if (AnimationTriggers) {
+        AnimationTriggers->LeaveStation();
+        return;
+    }
+    // With no line to travel, the train pays and charges again where it stands.
+    PayUp();
+    SetFill(0);
+    _chargePaid = false;
     AutoFill();
+}
+
+bool Train::ChargeStopped() const { return CurrentStation && CurrentStation->Substation && CurrentStation->Substation->OnFire; }
+
+void Train::RestraintTrainCanvas(bool active, TrainStation* station) {
+    if (TrainCanvas) TrainCanvas->SetActive(active);
+    if (active) {
+        CurrentStation = station;
+        if (station) station->SetTrainInStation(true);
+        _chargePaid = false;
+        AutoFill();
+        return;
+    }
+    if (station) station->SetTrainInStation(false);
+    for (zt::GameObject* icon : TrainNotificationIcon)
+        if (icon) icon->SetActive(false);
+    if (Notification) Notification->SetActive(false);
 }

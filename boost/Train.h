@@ -1,58 +1,53 @@
 #pragma once
+#include <vector>
+
 #include "boost/ChargedBuilding.h"
-#include "economy/IUpgradable.h"
-#include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
 
 namespace zt {
-class Button;
-class Image;
+class GameObject;
 }
+class TrainAnimationTriggers;
 class TrainStation;
 
-// The electric train that links the bought regions; it is bought and upgraded in the upgrade panel.
-class Train : public zt::Component, public IUpgradable, public ChargedBuilding {
+// The electric train that runs through the stations of the bought regions: bought once and upgraded
+// like a car station, it charges while it stands in a station, pays when full, and travels on to the
+// next station of the line.
+class Train : public ChargedBuilding {
 public:
     static inline zt::Handle<Train> instance;
+    // Raised once, when the train is bought.
     static inline zt::Event OnTrainUnlocked;
 
-    zt::Button* UpgradeBtn = nullptr;
-    zt::Button* UpgradeBtn_Notif = nullptr;
-    zt::Image* ChargeImage = nullptr;  // the charge of the present stop, 0 to 1
-    int CurrentUpgradeLevel = 0;  // 0 until bought
-    double CurrentIncome = 0;
-    double NextUpgradeCost = 0;
-    double BaseIncome = 0;
-    double BaseCost = 0;
-    float CostGrowthRate = 1;
+    zt::GameObject* TrainCanvas = nullptr;  // its display, shown while it stands in a station
+    zt::GameObject* Notification = nullptr;
+    std::vector<zt::GameObject*> TrainNotificationIcon;
+    float JourneyTime = 10;  // seconds between two stations
     float incomeMultiplier = 1;
-    double UnlockCost = 0;
-    // One charge takes BaseElectricityForCharge / BaseExtraPerSecForCharge seconds without boost; the
-    // offline credit counts 120.
-    float BaseElectricityForCharge = 120;
-    float BaseExtraPerSecForCharge = 1;
-    TrainStation* FirstTrainStation = nullptr;  // where the train stands when it is bought
-    TrainStation* CurrentStation = nullptr;     // where it stands now; a fire in its region stops the charge
+    TrainStation* CurrentStation = nullptr;  // the station it last entered
+    TrainAnimationTriggers* AnimationTriggers = nullptr;
+    TrainStation* FirstTrainStation = nullptr;  // where it stands when it is bought
 
-    bool Unlocked() const { return _unlocked; }
-
-    // Buys the train when it is locked, otherwise its next level.
-    void Upgrade() override;
+    void OnUnlock() override;
     void UpdateUpgradePanel() override;
-    void OnUnlock();
-    // The charge at the unboosted speed, from the bar's present fill; it replaces a running charge.
-    void AutoFill();
-    // A completed charge: the income is paid, the bar empties and the next charge starts. The journey
-    // to the next station comes with the train line.
+    // The income of a completed charge goes into the bank. Once paid, the charge is spent: it is saved as
+    // an empty bar until the next one starts.
     void PayUp() override;
+    bool ChargePaid() const { return _chargePaid; }
+    // The charge a save records.
+    float SavedFill() const { return _chargePaid ? 0.f : Fill(); }
+    void MoveToNextDestination();
+    // The train arrives in (true) or leaves (false) the station.
+    void RestraintTrainCanvas(bool active, TrainStation* station);
 
     void Awake() override;
 
-private:
+protected:
+    double IncomeAt(int level) const override { return BaseIncome * level * incomeMultiplier; }
     bool ChargeStopped() const override;
+    void ChargeFull() override { MoveToNextDestination(); }
 
-    bool _unlocked = false;
-    float _fillerPerSec = 0;
-    zt::RoutineId _charge = 0;
+private:
+    bool _chargePaid = false;
 };

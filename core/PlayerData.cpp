@@ -39,7 +39,6 @@ namespace {
 // from it leaves it unchanged.
 constexpr double ReplayCredit = std::numeric_limits<double>::max();
 
-float FillOf(const zt::Image* image) { return image ? image->fillAmount() : 0; }
 void SetFill(zt::Image* image, float fill) {
     if (image) image->SetFillAmount(fill);
 }
@@ -88,7 +87,7 @@ Data PlayerData::GetData() {
     for (const AbstractRobbable* building : RobbableBuildings) CurrentSecurityUpgrades.push_back(building && building->IsSecured);
 
     auto level = [this](int i) { return CarStations[i] ? CarStations[i]->CurrentUpgradeLevel : 0; };
-    auto fill = [this](int i) { return CarStations[i] ? FillOf(CarStations[i]->ChargeImage) : 0.f; };
+    auto fill = [this](int i) { return CarStations[i] ? CarStations[i]->Fill() : 0.f; };
     auto dial = [this](int i) { return Voltammeters[i] ? Voltammeters[i]->UpgradeNum : -1; };
     auto onFire = [this](int i) { return Substations[i] && Substations[i]->OnFire; };
     const Train* train = Train::instance.get();
@@ -111,7 +110,7 @@ Data PlayerData::GetData() {
         .FillAmountCarStation02 = fill(1),
         .FillAmountCarStation03 = fill(2),
         .FillAmountCarStation04 = fill(3),
-        .FillAmountTrain = train ? FillOf(train->ChargeImage) : 0.f,
+        .FillAmountTrain = train ? train->SavedFill() : 0.f,
         .SecurityUpgrades = CurrentSecurityUpgrades,
         .CurrentActiveRegion = UIControlRoom::instance ? UIControlRoom::instance->CurrentActiveRegion() : 0,
         .InteractiveR2Switch = SwitchUsable(panel, 0),

@@ -39,9 +39,10 @@ void Substation::SetUnlocked(bool value) {
     AddSecurityUpgradesUI();
     if (regionVoltammeter) regionVoltammeter->Unlock();
     if (auto* room = UIControlRoom::instance.get()) room->SetCurrentActiveRegion(ID - 1);
+    // The station joins the line once, whether the train runs already or is bought later.
     if (Train::instance && Train::instance->Unlocked())
         SubscribeTrainStation();
-    else
+    else if (!Train::OnTrainUnlocked.Contains(this, &Substation::SubscribeTrainStation))
         Train::OnTrainUnlocked.Add(this, &Substation::SubscribeTrainStation);
 }
 

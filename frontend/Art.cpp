@@ -63,6 +63,19 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::Billboard] = Picture(Billboard, 1.6f);
         t[Sprites::Spark] = Picture(Spark, 1, 128);
         t[Sprites::CableTexture] = Picture(Cable, 5, 256);
+        t[Sprites::CarStation] = Picture(CarStation, 1.3f, 512);
+        t[Sprites::Car] = Picture(Car, 1.57f, 512);
+        t[Sprites::TrainStation] = Picture(TrainStation, 2.67f, 512);
+        t[Sprites::Train] = Picture(Train, 2.93f, 512);
+        t[Sprites::Track] = Picture(Track, 33, 2048);
+        t[Sprites::Portal] = Picture(Portal, 0.67f, 256);
+        t[Sprites::LeverBase] = Picture(LeverBase, 1.375f, 256);
+        t[Sprites::LeverHandle] = Picture(LeverHandle, 0.3f, 256);
+        t[Sprites::LampOn] = Picture(LampOn, 1, 128);
+        t[Sprites::LampOff] = Picture(LampOff, 1, 128);
+        t[Sprites::BulbOn] = Picture(BulbOn, 1, 128);
+        t[Sprites::BulbOff] = Picture(BulbOff, 1, 128);
+        t[Sprites::BulbGlow] = Picture(BulbGlow, 1, 256);
 
         t[Sprites::Panel] = Framed(Panel, 40, false);
         t[Sprites::Sheet] = Framed(Sheet, 56, false);

@@ -4,7 +4,7 @@
 typedef struct _cairo cairo_t;
 
 // The painters of the game's pictures; each fills a w x h box. World pictures: WorldArt.cpp, user
-// interface: UiArt.cpp.
+// interface: UiArt.cpp, the boost's: BoostArt.cpp.
 namespace frontend::painters {
 
 using Painter = void (*)(cairo_t*, double, double, Look);
@@ -33,6 +33,20 @@ void WindRotor(cairo_t*, double, double, Look);
 void Billboard(cairo_t*, double, double, Look);
 void Spark(cairo_t*, double, double, Look);
 void Cable(cairo_t*, double, double, Look);
+// The boost (BoostArt.cpp).
+void CarStation(cairo_t*, double, double, Look);
+void Car(cairo_t*, double, double, Look);
+void TrainStation(cairo_t*, double, double, Look);
+void Train(cairo_t*, double, double, Look);
+void Track(cairo_t*, double, double, Look);
+void Portal(cairo_t*, double, double, Look);
+void LeverBase(cairo_t*, double, double, Look);
+void LeverHandle(cairo_t*, double, double, Look);
+void LampOn(cairo_t*, double, double, Look);
+void LampOff(cairo_t*, double, double, Look);
+void BulbOn(cairo_t*, double, double, Look);
+void BulbOff(cairo_t*, double, double, Look);
+void BulbGlow(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);

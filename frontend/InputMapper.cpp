@@ -20,6 +20,10 @@ zt::KeyCode KeyOf(SDL_Keycode k) {
         case SDLK_F11: return zt::KeyCode::F11;
         case SDLK_q: return zt::KeyCode::Q;
         case SDLK_LCTRL: return zt::KeyCode::LeftControl;
+        case SDLK_1: case SDLK_KP_1: return zt::KeyCode::Alpha1;
+        case SDLK_2: case SDLK_KP_2: return zt::KeyCode::Alpha2;
+        case SDLK_3: case SDLK_KP_3: return zt::KeyCode::Alpha3;
+        case SDLK_4: case SDLK_KP_4: return zt::KeyCode::Alpha4;
         case SDLK_PLUS:
         case SDLK_EQUALS:
         case SDLK_KP_PLUS: return zt::KeyCode::Plus;

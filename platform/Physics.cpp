@@ -2,7 +2,9 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Scene.h"
 
 namespace zt {
@@ -13,6 +15,7 @@ std::optional<RaycastHit> Physics::Raycast(const Camera& camera, Vec2 screenPoin
     float bestZ = 0;
     for (BoxCollider* c : Scene::Main().FindObjectsOfType<BoxCollider>()) {
         GameObject& g = c->gameObject();
+        if (!c->enabled()) continue;
         if (g.layer < 0 || g.layer > 31 || !(layerMask & (1u << g.layer))) continue;
         if (!c->WorldRect().Contains(world.xy())) continue;
         float z = c->transform().position().z;
@@ -22,6 +25,16 @@ std::optional<RaycastHit> Physics::Raycast(const Camera& camera, Vec2 screenPoin
         }
     }
     return best;
+}
+
+GameObject* Physics::PressedObject() {
+    const Input::Pointer pointer = Input::primary();
+    if (!pointer.pressed) return nullptr;
+    if (!EventSystem::RaycastAll(pointer.position).empty()) return nullptr;
+    const Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    auto hit = Raycast(*camera, pointer.position);
+    return hit ? hit->gameObject : nullptr;
 }
 
 }  // namespace zt

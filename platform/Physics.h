@@ -22,6 +22,9 @@ public:
     static constexpr std::uint32_t AllLayers = 0xffffffffu;
     // The nearest shown collider (smallest z, then the latest created) whose layer is in `layerMask`.
     static std::optional<RaycastHit> Raycast(const Camera& camera, Vec2 screenPoint, std::uint32_t layerMask = AllLayers);
+    // The world object that the primary pointer went down on in this frame, through the main camera;
+    // null when it went down on a user-interface element or on nothing tappable.
+    static GameObject* PressedObject();
 };
 
 }  // namespace zt

@@ -55,16 +55,23 @@ inline constexpr double BaseProductionForTimeTravel = NetworkIncomeWhenFull(1);
 inline constexpr std::array<double, 5> TimeTravelMoneyToBuy = {2'500'000, 5'000'000, 10'000'000, 20'000'000, 40'000'000};
 
 // ---- Car stations (at level n above 1 a station earns n x base x the multiplier) ----
-// The unlock: 13 seconds (region 1) to about two minutes (region 4) of the network's income once the
-// region is full, so a station is an early boost of every region.
-inline constexpr std::array<double, Regions> CarStationUnlockCost = {20'000, 400'000, 4'000'000, 16'000'000};
-// Per level: regions 1 and 2 earn what their houses earn, regions 3 and 4 more, to keep up with their price.
-inline constexpr std::array<double, Regions> CarStationBaseIncome = {1'500, 15'000, 60'000, 150'000};
+// The unlock costs under four minutes of the network's income when its region is bought (region 1: the
+// first minute of the game), so a player who saves for it has it within ten minutes of the region.
+inline constexpr std::array<double, Regions> CarStationUnlockCost = {20'000, 400'000, 4'000'000, 10'000'000};
+// Per level: a third more than the houses of regions 1 and 2 earn per house, so that the stations and
+// the train earn about a third of the houses' income once bought (a quarter to a half is the aim): the
+// boost, which speeds only them, is then worth tapping for.
+inline constexpr std::array<double, Regions> CarStationBaseIncome = {2'000, 20'000, 80'000, 200'000};
 // Prices grow by 60 % per level, from a first upgrade at 1.6 x the unlock (CarStationBaseCost)...
 inline constexpr float CarStationCostGrowth = 1.6f;
 // ...while a level's income grows by 1.5 bases, so a few levels stay worth buying.
 inline constexpr float CarStationIncomeMultiplier = 1.5f;
 constexpr double CarStationBaseCost(int region) { return CarStationUnlockCost[region] * CarStationCostGrowth; }
+// A charge takes 30 s without boost, as the offline credit counts it: the energy of a charge over the
+// charging rate. The rate is also what each bought station adds to the boostable extra production.
+inline constexpr float CarStationChargeEnergy = 30;
+inline constexpr float CarStationChargeRate = 1;
+static_assert(CarStationChargeEnergy / CarStationChargeRate == 30);
 
 // ---- Train (the same formulas, one train for every region) ----
 // Bought once region 2 runs: about a minute of a full region 2.
@@ -77,6 +84,15 @@ inline constexpr double TrainBaseCost = 1'500'000;
 inline constexpr float TrainCostGrowth = 1.5f;
 // A level's income grows by 1.2 bases (the unlock already earns 1.2 bases).
 inline constexpr float TrainIncomeMultiplier = 1.2f;
+// A charge takes 120 s without boost, as the offline credit counts it.
+inline constexpr float TrainChargeEnergy = 120;
+inline constexpr float TrainChargeRate = 1;
+static_assert(TrainChargeEnergy / TrainChargeRate == 120);
+// Between two stations the train is out of sight this long: long enough to be a journey, short enough
+// that a loop of four stations (4 x (120 + 3 + 1 + 8 + 1 + 0.5) s) stays under ten minutes.
+inline constexpr float TrainJourneySeconds = 8;
+// The wait after the train has slid into a station, before it charges again.
+inline constexpr float TrainArrivalSeconds = 0.5f;
 
 // ---- Cable capacity (the voltammeters) ----
 // Six levels per region, the last a repair-only level.

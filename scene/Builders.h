@@ -13,9 +13,9 @@ WorldParts BuildWorld(zt::Scene& scene);
 CableMeters BuildCableMeters(const WorldParts& world);
 // scene/Hud.cpp: the HUD, its panels and screens, and the billboards over the world.
 HudParts BuildHud(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world, const CableMeters& meters);
-// scene/ChargeBars.cpp: the charge bars of the car stations and the train, over the world with the
-// billboards.
-void BuildChargeBars(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
+// scene/BoostBuilder.cpp: the power boost and its handle, the car stations' and the train's looks and
+// charge bars, the train line, and the control room's switches, bulbs and keys.
+void BuildBoost(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/FirstRun.cpp: the greeting and the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
 // scene/Persistence.cpp: the save's links to the buildings and the autosave, built last since they

@@ -6,6 +6,7 @@
 #include "economy/HouseAllignment.h"
 #include "scene/Scenes.h"
 #include "tutorials/FirstGame.h"
+#include "ui/UISelectionLamp.h"
 
 // The order in which the kinds of components are created and first activated (lower first); every
 // kind not listed runs at 0, in scene order.
@@ -17,6 +18,8 @@ void SetExecutionOrders() {
     ExecutionOrder::Set<House>(-20);
     ExecutionOrder::Set<HouseAllignment>(-10);
     ExecutionOrder::Set<Distribution>(-5);
+    // A building's lamp finds its picture and glow before the building (or a restore) first lights it.
+    ExecutionOrder::Set<UISelectionLamp>(-3);
     // The laboratory panel takes the laboratory's levels at its creation.
     ExecutionOrder::Set<Labratory>(-1);
     // The game manager starts a first game or the restore only after every other manager has started

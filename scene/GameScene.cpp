@@ -36,7 +36,7 @@ void BuildGameScene(zt::Scene& scene) {
     const WorldParts world = BuildWorld(scene);
     const CableMeters meters = BuildCableMeters(world);
     const HudParts hud = BuildHud(scene, canvas, world, meters);
-    BuildChargeBars(scene, world, hud);
+    BuildBoost(scene, world, hud);
     BuildFirstRun(scene, canvas, world);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);

@@ -48,10 +48,10 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     auto switches = BuildRegionSwitches(scene, hud);
     UIUpgrade& upgrade = BuildUpgradeSheet(scene, hud, ui, world);
     upgrade.Voltammeters = meters;
-    upgrade.SwitchControlls = switches;
+    upgrade.SwitchControlls = {switches[1], switches[2], switches[3]};
     BuildNotificationPopUps(scene, hud, ui, upgrade, billboard, world);
     BuildLaboratory(scene, hud, ui);
     BuildSettingsPanel(scene, hud, strip);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
-    return {ui, upgrade, loadingScreen, billboardLayer};
+    return {ui, upgrade, loadingScreen, hud, billboardLayer, switches};
 }

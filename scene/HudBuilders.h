@@ -20,11 +20,11 @@ class UIUpgrade;
 void BuildBillboards(zt::Scene& scene, zt::GameObject& layer, UIManagementBillboard& billboard, const WorldParts& world);
 
 // scene/TopStrip.cpp: the money strip with the panel buttons, the region progress bars, and the region
-// switches (those of regions 2 to 4 come back for the upgrade panel).
+// switches, in region order (the upgrade panel takes those of regions 2 to 4).
 // Returns the strip, which the settings panel puts its gear in.
 zt::GameObject& BuildTopStrip(zt::Scene& scene, zt::GameObject& hud, UIManager& ui);
 UIProgressBars& BuildProgressBars(zt::Scene& scene, zt::GameObject& hud);
-std::array<zt::Button*, 3> BuildRegionSwitches(zt::Scene& scene, zt::GameObject& hud);
+std::array<zt::Button*, Balance::Regions> BuildRegionSwitches(zt::Scene& scene, zt::GameObject& hud);
 
 // scene/UpgradeSheet.cpp: the upgrade panel, its tabs and its three pages (scene/UpgradePages.cpp).
 UIUpgrade& BuildUpgradeSheet(zt::Scene& scene, zt::GameObject& hud, UIManager& ui, const WorldParts& world);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+
+#include "scene/Balance.h"
+
 namespace zt {
+class Button;
 class GameObject;
 }  // namespace zt
 class UIManager;
@@ -11,5 +16,7 @@ struct HudParts {
     UIManager& ui;
     UIUpgrade& upgrade;
     zt::GameObject& loadingScreen;  // "LoadingScreen"
-    zt::GameObject& billboards;  // the layer of the interface that floats over the world, under the HUD
+    zt::GameObject& hud;            // "HUD", the layer of the HUD and its panels
+    zt::GameObject& billboards;     // the layer under it, whose billboards follow the world
+    std::array<zt::Button*, Balance::Regions> regionSwitches;  // "SwitchBTN_Region01" to "04"
 };

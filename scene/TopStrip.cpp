@@ -79,8 +79,8 @@ UIProgressBars& BuildProgressBars(Scene& scene, GameObject& hud) {
     return bars;
 }
 
-std::array<zt::Button*, 3> BuildRegionSwitches(Scene& scene, GameObject& hud) {
-    std::array<zt::Button*, 3> out{};
+std::array<zt::Button*, Balance::Regions> BuildRegionSwitches(Scene& scene, GameObject& hud) {
+    std::array<zt::Button*, Balance::Regions> out{};
     auto& bar = Node(scene, "RegionSwitches", hud);
     Place(bar, {0.5f, 1}, {0, -TopStripHeight - ProgressBarsHeight - 24 - MinTouch / 2}, {1000, MinTouch});
     for (int r = 0; r < Balance::Regions; ++r) {
@@ -91,7 +91,7 @@ std::array<zt::Button*, 3> BuildRegionSwitches(Scene& scene, GameObject& hud) {
                              },
                              r == 0);
         Place(b.gameObject(), {0, 0.5f}, {125 + 250.f * r, 0}, {236, MinTouch});
-        if (r > 0) out[r - 1] = &b;
+        out[r] = &b;
     }
     return out;
 }

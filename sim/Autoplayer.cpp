@@ -1,14 +1,37 @@
 #include "sim/Autoplayer.h"
 
+#include <cmath>
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
 #include "economy/Bank.h"
+#include "economy/SubstationsControl.h"
+#include "ui/UIUpgrade.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 
 namespace {
-// What a sensible player buys first: a region that is offered, then the power plant.
-const char* const Purchases[] = {"Region02UnlockBTN", "Region03UnlockBTN", "Region04UnlockBTN", "PowerPlantUpgradeBtn"};
+// What a sensible player buys first: a region that is offered, then the power plant, then with what is
+// left the upgrades of the buildings that earn on the side.
+const char* const Regions[] = {"Region02UnlockBTN", "Region03UnlockBTN", "Region04UnlockBTN"};
+const char* const Plant = "PowerPlantUpgradeBtn";
+// A new building (a car station of a bought region, the train) is bought as soon as the money is there,
+// and saved for, before anything else, when it costs at most this many seconds of the income.
+constexpr double SaveForBuildingSeconds = 240;
+
+struct Building {
+    const char* button;
+    const ChargedBuilding* (*find)();
+};
+const CarStation* StationOf(int region) { return UIUpgrade::instance ? UIUpgrade::instance->CarStationOf(region) : nullptr; }
+const Building Buildings[] = {{"CarStation01UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(1); }},
+                              {"CarStation02UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(2); }},
+                              {"CarStation03UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(3); }},
+                              {"CarStation04UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(4); }},
+                              {"TrainUpgradeBtn", [] -> const ChargedBuilding* { return Train::instance.get(); }}};
+
 // Dialogs that a player simply reads and closes.
 const char* const Dismissals[] = {"GreetingButton"};
 // The button a player taps to show each hidden part of the HUD that holds purchases.
@@ -19,7 +42,8 @@ const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "Upgrade
 
 // The strategies by the names that --strategy takes.
 const std::pair<const char*, Autoplayer::Strategy> Strategies[] = {{"greedy", Autoplayer::Strategy::Greedy},
-                                                                   {"idle", Autoplayer::Strategy::Idle}};
+                                                                   {"idle", Autoplayer::Strategy::Idle},
+                                                                   {"tapper", Autoplayer::Strategy::Tapper}};
 
 // The outermost hidden object above (or at) `g`.
 zt::GameObject* OutermostHidden(zt::GameObject& g) {
@@ -46,9 +70,11 @@ std::vector<std::string> Autoplayer::StrategyNames() {
 }
 
 bool Autoplayer::IsPurchase(const std::string& button) {
-    for (const char* name : Purchases)
+    for (const char* name : Regions)
         if (button == name) return true;
-    return false;
+    for (const Building& b : Buildings)
+        if (button == b.button) return true;
+    return button == Plant;
 }
 
 bool Autoplayer::TryPress(Harness& game, const std::string& name) {
@@ -65,6 +91,12 @@ bool Autoplayer::TryPress(Harness& game, const std::string& name) {
     return b->Click();
 }
 
+bool Autoplayer::TapsDuring(double gameSeconds) const {
+    return _strategy == Strategy::Tapper && std::fmod(gameSeconds, BurstEverySeconds) < BurstSeconds;
+}
+
+bool Autoplayer::TapHandle(Harness& game) { return game.shown("PowerHandleButton") && game.press("PowerHandleButton"); }
+
 std::vector<std::string> Autoplayer::Step(Harness& game) {
     std::vector<std::string> pressed;
     for (const char* name : Dismissals)
@@ -75,12 +107,31 @@ std::vector<std::string> Autoplayer::Step(Harness& game) {
             if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) pressed.push_back(start->name);
     }
     if (_strategy == Strategy::Idle) return pressed;
-    // Keep tapping a button while each tap buys something (the money goes down).
-    for (const char* name : Purchases)
-        for (int taps = 0; taps < 100; ++taps) {
-            double before = Bank::instance ? Bank::instance->CurrentTotal() : 0;
-            if (!TryPress(game, name) || !Bank::instance || Bank::instance->CurrentTotal() >= before) break;
-            pressed.emplace_back(name);
+    const double income = SubstationsControl::instance ? SubstationsControl::instance->TotalIncome : 0;
+    const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
+    for (const char* name : Regions) BuyWhileAffordable(game, name, pressed);
+    bool saving = false;
+    for (const Building& b : Buildings) {
+        const ChargedBuilding* building = b.find();
+        if (!building || building->Unlocked() || !building->CanBeBought()) continue;
+        if (TryPress(game, b.button)) {
+            pressed.emplace_back(b.button);
+        } else if (building->UnlockCost > money && building->UnlockCost <= SaveForBuildingSeconds * income) {
+            saving = true;
         }
+    }
+    if (saving) return pressed;
+    BuyWhileAffordable(game, Plant, pressed);
+    for (const Building& b : Buildings)
+        if (const ChargedBuilding* building = b.find(); building && building->Unlocked()) BuyWhileAffordable(game, b.button, pressed);
     return pressed;
+}
+
+// Keeps tapping a button while each tap buys something (the money goes down).
+void Autoplayer::BuyWhileAffordable(Harness& game, const char* name, std::vector<std::string>& pressed) {
+    for (int taps = 0; taps < 100; ++taps) {
+        double before = Bank::instance ? Bank::instance->CurrentTotal() : 0;
+        if (!TryPress(game, name) || !Bank::instance || Bank::instance->CurrentTotal() >= before) break;
+        pressed.emplace_back(name);
+    }
 }

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "boost/TrainAnimationTriggers.h"
 #include "core/Labratory.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
@@ -24,12 +27,30 @@ std::string Milestones::Clock(double seconds) {
     return buf;
 }
 
+// A car station pays once per cycle; the train once per station, a cycle plus its journey.
+double Milestones::BuildingsIncomePerSecond() {
+    double perSecond = 0;
+    auto* control = SubstationsControl::instance.get();
+    if (control)
+        for (Substation* s : control->Substations)
+            if (s && s->CarStation && s->CarStation->Unlocked())
+                perSecond += s->CarStation->CurrentIncome / (s->CarStation->BaseElectricityForCharge / s->CarStation->BaseExtraPerSecForCharge);
+    if (const Train* train = Train::instance.get(); train && train->Unlocked()) {
+        double stop = train->BaseElectricityForCharge / train->BaseExtraPerSecForCharge;
+        if (const TrainAnimationTriggers* line = train->AnimationTriggers)
+            stop += TrainAnimationTriggers::WaitBeforeLeaveSeconds + 2 * TrainAnimationTriggers::SlideSeconds + train->JourneyTime +
+                    line->LeaveEnterAnimationSeconds;
+        perSecond += train->CurrentIncome / stop;
+    }
+    return perSecond;
+}
+
 void Milestones::Add(double t, std::string event) {
     Bank* bank = Bank::instance.get();
     auto* plant = ElectricityManagement::instance.get();
     auto* control = SubstationsControl::instance.get();
     _entries.push_back({t, std::move(event), plant ? plant->CurrentUpgradeLevel : 0, bank ? bank->CurrentTotal() : 0,
-                        control ? control->TotalIncome : 0});
+                        control ? control->TotalIncome : 0, BuildingsIncomePerSecond()});
 }
 
 void Milestones::Observe(double t) {
@@ -50,6 +71,7 @@ void Milestones::Observe(double t) {
     const auto& regions = control->Substations;
     _bought.resize(regions.size(), false);
     _full.resize(regions.size(), false);
+    _stations.resize(regions.size(), false);
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (!regions[i]) continue;
         if (regions[i]->Unlocked() && !_bought[i]) {
@@ -60,6 +82,14 @@ void Milestones::Observe(double t) {
             _full[i] = true;
             Add(t, "region " + std::to_string(i + 1) + " full");
         }
+        if (regions[i]->CarStation && regions[i]->CarStation->Unlocked() && !_stations[i]) {
+            _stations[i] = true;
+            Add(t, "car station " + std::to_string(i + 1) + " bought");
+        }
+    }
+    if (Train::instance && Train::instance->Unlocked() && !_train) {
+        _train = true;
+        Add(t, "train bought");
     }
 }
 
@@ -90,12 +120,14 @@ double Milestones::TimeOf(const std::string& event) const {
 
 void Milestones::PrintTable(std::ostream& out) const {
     char line[160];
-    std::snprintf(line, sizeof line, "%-10s  %-24s  %5s  %10s  %10s\n", "game time", "milestone", "level", "money", "income/s");
+    std::snprintf(line, sizeof line, "%-10s  %-24s  %5s  %10s  %10s  %11s\n", "game time", "milestone", "level", "money",
+                  "income/s", "buildings/s");
     out << line;
     for (const Entry& e : _entries) {
-        std::snprintf(line, sizeof line, "%-10s  %-24s  %5d  %10s  %10s\n", Clock(e.gameSeconds).c_str(), e.event.c_str(),
+        std::snprintf(line, sizeof line, "%-10s  %-24s  %5d  %10s  %10s  %11s\n", Clock(e.gameSeconds).c_str(), e.event.c_str(),
                       e.level, AbbrevationUtility::AbbreviateNumber(e.money).c_str(),
-                      AbbrevationUtility::AbbreviateNumber(e.incomePerSecond).c_str());
+                      AbbrevationUtility::AbbreviateNumber(e.incomePerSecond).c_str(),
+                      AbbrevationUtility::AbbreviateNumber(e.buildingsPerSecond).c_str());
         out << line;
     }
 }

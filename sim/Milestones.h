@@ -5,7 +5,9 @@
 #include <vector>
 
 // Watches a running game for the moments that show its pace: each power plant level, each region bought
-// and full, each laboratory invention offered, and the waits between purchases.
+// and full, each car station and the train bought, each laboratory invention offered, and the waits
+// between purchases. Beside the houses' income per second it shows what the car stations and the train
+// earn per second at their unboosted pace.
 class Milestones {
 public:
     struct Entry {
@@ -14,6 +16,7 @@ public:
         int level;
         double money;
         double incomePerSecond;
+        double buildingsPerSecond;
     };
 
     // Looks at the game once; call it after every frame or every second.
@@ -34,11 +37,14 @@ public:
 
     void PrintTable(std::ostream& out) const;
     static std::string Clock(double seconds);
+    // What the bought car stations and the train earn per second without boost.
+    static double BuildingsIncomePerSecond();
 
 private:
     void Add(double t, std::string event);
     int _level = 0;
-    std::vector<bool> _bought, _full;
+    std::vector<bool> _bought, _full, _stations;
+    bool _train = false;
     bool _offlineEarnings = false, _timeJump = false;  // the laboratory's inventions
     std::vector<double> _purchases;
     std::vector<Entry> _entries;

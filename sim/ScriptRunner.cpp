@@ -1,4 +1,5 @@
 #include "sim/ScriptRunner.h"
+#include "sim/StateDump.h"
 
 #include <cmath>
 #include <fstream>
@@ -140,6 +141,8 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
             throw ScriptError(step.line, "focus is \"lost\" or \"gained\"");
     } else if (verb == "restart") {
         Arity(step, at, 1, "restart");
+    } else if (verb == "snapshot") {
+        Arity(step, at, 2, "snapshot LABEL");
     } else if (verb == "repeat") {
         if (step.words.size() - at < 3) throw ScriptError(step.line, "usage: repeat N ACTION...");
         double n = Number(step, at + 1, "the count");
@@ -152,6 +155,7 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
 }
 
 void ScriptRunner::Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes) {
+    StateDump::ClearSnapshots();
     for (const Step& step : steps) Perform(game, step, 0, notes);
 }
 
@@ -208,6 +212,8 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
         game.frames(1);
     } else if (verb == "restart") {
         game.restart();
+    } else if (verb == "snapshot") {
+        StateDump::Snapshot(arg(1));
     } else if (verb == "repeat") {
         auto n = static_cast<long>(Number(step, at + 1, "the count"));
         for (long i = 0; i < n; ++i) Perform(game, step, at + 2, notes);

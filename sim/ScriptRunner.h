@@ -19,7 +19,8 @@ private:
 
 // Plays a script of timed actions against a running game (format in the README):
 //   wait SECONDS | press NAME | tap NAME | tapui NAME | repeat N ACTION... | money AMOUNT |
-//   setting NAME VALUE | fire REGION | pref int|float|string KEY VALUE | focus lost|gained | restart | wallclock SECONDS
+//   setting NAME VALUE | fire REGION | pref int|float|string KEY VALUE | focus lost|gained | restart |
+//   wallclock SECONDS | snapshot LABEL
 // Names with spaces go in double quotes; "#" starts a comment.
 class ScriptRunner {
 public:

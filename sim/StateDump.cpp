@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "analytics/AnalyticsSetting.h"
+#include "boost/CarStation.h"
+#include "boost/ElectricCircuit.h"
+#include "boost/PowerBoostManager.h"
+#include "boost/Train.h"
+#include "boost/TrainAnimationTriggers.h"
+#include "boost/TrainStation.h"
+#include "boost/UIPowerTap.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
@@ -13,6 +20,8 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UIUpgrade.h"
 #include "ui/Settings.h"
 
 namespace {
@@ -38,6 +47,65 @@ nlohmann::ordered_json Preferences() {
     if (zt::Preferences::HasKey(StringKeys::OFFLINE_LIMIT))
         out[StringKeys::OFFLINE_LIMIT] = zt::Preferences::GetFloat(StringKeys::OFFLINE_LIMIT);
     return out;
+}
+
+const char* PhaseName(TrainAnimationTriggers::Phase phase) {
+    switch (phase) {
+        case TrainAnimationTriggers::Phase::Standing: return "standing";
+        case TrainAnimationTriggers::Phase::Paying: return "paying";
+        case TrainAnimationTriggers::Phase::Leaving: return "leaving";
+        case TrainAnimationTriggers::Phase::Travelling: return "travelling";
+        case TrainAnimationTriggers::Phase::Entering: return "entering";
+        case TrainAnimationTriggers::Phase::Arriving: return "arriving";
+    }
+    return "";
+}
+
+// The region number (1 to 4) of a station, or null.
+nlohmann::ordered_json RegionOf(const TrainStation* station) {
+    return station ? nlohmann::ordered_json(station->StationID + 1) : nlohmann::ordered_json();
+}
+
+nlohmann::ordered_json Building(const ChargedBuilding& b) {
+    return {{"level", b.CurrentUpgradeLevel}, {"unlocked", b.Unlocked()}, {"income", b.CurrentIncome},
+            {"nextCost", b.NextPrice()},      {"fill", b.Fill()},         {"chargeSeconds", b.ChargeFillTime()}};
+}
+
+// The boost, the circuit, the car stations, the train and the control room.
+void Boost(nlohmann::ordered_json& j) {
+    if (auto* boost = PowerBoostManager::instance.get())
+        j["powerBoost"] = {{"wholeExtraProduction", boost->GetWholeExtraProduction()},
+                           {"baseExtra", boost->GetBaseExtra()},
+                           {"extraPowerInCircuit", boost->ExtraPowerInCircuit()}};
+    if (auto* circuit = ElectricCircuit::instance.get()) {
+        auto name = [](const IBoostable* b) -> nlohmann::ordered_json {
+            auto* c = dynamic_cast<const zt::Component*>(b);
+            return c ? nlohmann::ordered_json(c->gameObject().name) : nlohmann::ordered_json();
+        };
+        j["circuit"] = {{"carStation", name(circuit->CurrentBoostables[0])}, {"trainStation", name(circuit->CurrentBoostables[1])}};
+    }
+    if (auto* panel = UIUpgrade::instance.get()) {
+        auto& stations = j["carStations"] = nlohmann::ordered_json::array();
+        for (int n = 1; n <= 4; ++n)
+            if (const CarStation* s = panel->CarStationOf(n)) stations.push_back(Building(*s));
+    }
+    if (const Train* train = Train::instance.get()) {
+        auto entry = Building(*train);
+        entry["paid"] = train->ChargePaid();
+        entry["station"] = RegionOf(train->CurrentStation);
+        if (const TrainAnimationTriggers* line = train->AnimationTriggers) {
+            entry["phase"] = PhaseName(line->CurrentPhase());
+            auto& order = entry["line"] = nlohmann::ordered_json::array();
+            for (const TrainStation* station : line->ActiveStations) order.push_back(RegionOf(station));
+        }
+        j["train"] = entry;
+    }
+    if (auto* room = UIControlRoom::instance.get()) {
+        j["controlRoom"]["activeRegion"] = room->CurrentActiveRegion() + 1;
+        auto& fires = j["controlRoom"]["regionsOnFire"] = nlohmann::ordered_json::array();
+        for (bool f : room->RegionsOnFire) fires.push_back(f);
+        if (room->_uiPowerTap) j["controlRoom"]["handleBlockedByFire"] = room->_uiPowerTap->CurrentRegionOnFire;
+    }
 }
 
 }  // namespace
@@ -69,6 +137,8 @@ nlohmann::ordered_json StateDump::Capture() {
                                {"income", s->CurrentIncome()}});
         }
     }
+    Boost(j);
+    if (!_snapshots.empty()) j["snapshots"] = _snapshots;
     j["preferences"] = Preferences();
     j["settings"] = {{"notation", Settings::NotationName(Settings::notation())},
                      {"fps", Settings::frameRate()},
@@ -87,3 +157,17 @@ nlohmann::ordered_json StateDump::Capture() {
         texts[PathOf(t->gameObject())] = {{"text", t->text}, {"shown", t->gameObject().activeInHierarchy()}};
     return j;
 }
+
+void StateDump::Snapshot(const std::string& label) {
+    nlohmann::ordered_json j;
+    j["label"] = label;
+    j["gameSeconds"] = zt::Time::time();
+    nlohmann::ordered_json boost;
+    Boost(boost);
+    for (const char* part : {"powerBoost", "carStations", "train"})
+        if (boost.contains(part)) j[part] = boost[part];
+    if (Bank* bank = Bank::instance.get()) j["money"] = bank->CurrentTotal();
+    _snapshots.push_back(std::move(j));
+}
+
+void StateDump::ClearSnapshots() { _snapshots = nlohmann::ordered_json::array(); }

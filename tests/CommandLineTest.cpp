@@ -49,7 +49,7 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"play --frames 2.5", "--frames wants a whole number"},
         {"play --size 99999x10", "each side from 1 to 8192"},
         {"screenshot --out x.png --size 0x100", "each side from 1 to 8192"},
-        {"simulate --strategy fast", "--strategy wants greedy or idle"},
+        {"simulate --strategy fast", "--strategy wants greedy, idle or tapper"},
         // Files to read.
         {"simulate --script " + dir + "/none.script", "there is no such file"},
         {"screenshot --out x.png --script " + dir, "it is a folder"},

@@ -9,6 +9,11 @@
 
 #include "boost/CarStation.h"
 #include "boost/Train.h"
+#include "boost/TrainAnimationTriggers.h"
+#include "boost/ElectricCircuit.h"
+#include "boost/PowerBoostManager.h"
+#include "hazards/RegionVoltammeter.h"
+#include "ui/UIControlRoom.h"
 #include "core/GameManager.h"
 #include "core/Labratory.h"
 #include "core/OfflineManager.h"
@@ -233,8 +238,33 @@ TEST(Restore, ATrainRestoredHalfChargedPaysAfterHalfACharge) {
     const double half = 0.5 * train.BaseElectricityForCharge / train.BaseExtraPerSecForCharge;
     r.game.advance(half - 0.5);
     EXPECT_GT(train.ChargeImage->fillAmount(), 0.99f);
+    EXPECT_FALSE(train.ChargePaid());
     r.game.advance(1);
+    EXPECT_TRUE(train.ChargePaid());
+    // It waits in the station, then leaves with an empty bar.
+    r.game.advance(3);
     EXPECT_LT(train.ChargeImage->fillAmount(), 0.01f);
+}
+
+TEST(Restore, BoughtBuildingsFeedTheBoostAndTheSavedRegionIsInTheCircuit) {
+    Data saved = LateGameRecord();
+    saved.CurrentActiveRegion = 2;
+    RestoredGame r(saved);
+    ASSERT_GT(saved.UpgradeLevelTrain, 0);
+    double rates = Train::instance->BaseExtraPerSecForCharge;
+    for (CarStation* station : r.player().CarStations)
+        if (station->Unlocked()) rates += station->BaseExtraPerSecForCharge;
+    EXPECT_EQ(PowerBoostManager::instance->GetBaseExtra(), rates);
+    EXPECT_EQ(PowerBoostManager::instance->GetCurrentExtraProduction(), 0);
+    EXPECT_EQ(UIControlRoom::instance->CurrentActiveRegion(), 2);
+    EXPECT_EQ(ElectricCircuit::instance->CurrentBoostables[0], r.player().CarStations[2]);
+    EXPECT_TRUE(r.player().Substations[2]->regionVoltammeter->InCircuit());
+    // Every station of a bought region is on the line once, in region order, and the train is in region 1.
+    std::vector<int> expected;
+    for (int i = 0; i < 4; ++i)
+        if (r.player().Substations[i]->Unlocked()) expected.push_back(i);
+    EXPECT_EQ(Train::instance->AnimationTriggers->AvailableStations, expected);
+    EXPECT_EQ(Train::instance->CurrentStation, r.player().Substations[0]->trainStation);
 }
 
 TEST(Restore, BurningRegionKeepsItsCarStationFillTheTrainEarnsAnyway) {

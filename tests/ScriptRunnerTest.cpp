@@ -26,6 +26,7 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"# comment\n\nwait soon\n", 3, "the seconds must be a number"},
         {"wait -3\n", 1, "cannot be negative"},
         {"press\n", 1, "usage: press NAME"},
+        {"snapshot\n", 1, "usage: snapshot LABEL"},
         {"tap \"Substation 01\n", 1, "quoted name is not closed"},
         {"money lots\n", 1, "the amount must be a number"},
         {"pref int FirstGame 1.5\n", 1, "whole number"},

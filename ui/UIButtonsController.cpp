@@ -75,8 +75,8 @@ void UIButtonsController::FixSecurityButtons() {
 
 void UIButtonsController::FixCarStationsButtons(CarStation* carStation) {
     if (!carStation) return;
-    const double price = carStation->Unlocked() ? carStation->NextUpgradeCost : carStation->UnlockCost;
-    const bool enough = Money() >= price;
+    // A station of a region not yet bought cannot be bought, whatever the money.
+    const bool enough = carStation->CanBeBought() && Money() >= carStation->NextPrice();
     SetInteractable(carStation->UpgradeBtn, enough);
     SetInteractable(carStation->UpgradeBtn_Notif, enough);
 }
@@ -96,8 +96,7 @@ void UIButtonsController::FixProductionButtons() {
 void UIButtonsController::FixTrainButtons() {
     auto* train = Train::instance.get();
     if (!train) return;
-    const double price = train->Unlocked() ? train->NextUpgradeCost : train->UnlockCost;
-    const bool enough = Money() >= price;
+    const bool enough = Money() >= train->NextPrice();
     SetInteractable(train->UpgradeBtn, enough);
     SetInteractable(train->UpgradeBtn_Notif, enough);
 }

@@ -70,29 +70,25 @@ void UIUpgrade::RefreshCostTexts() {
             Write(TEXT_PowerPlantNextCost_Notif, plant->BaseCost);
         }
     }
-    if (train) {
-        if (train->Unlocked()) {
-            train->UpdateUpgradePanel();
-        } else {
-            Write(TEXT_TrainNextCost, train->UnlockCost);
-            Write(TEXT_TrainNextCost_Notif, train->UnlockCost);
-        }
-    }
-    for (int n = 1; n <= 4; ++n) {
-        ::CarStation* station = CarStationOf(n);
-        if (!station) continue;
-        if (station->Unlocked()) {
-            station->UpdateUpgradePanel();
-        } else {
-            Write(TEXT_CarStations[n - 1], station->UnlockCost);
-            Write(TEXT_CarStations_Notif[n - 1], station->UnlockCost);
-        }
-    }
+    if (train) ShowTrainCost(train->NextPrice());
+    for (int n = 1; n <= 4; ++n)
+        if (::CarStation* station = CarStationOf(n)) ShowCarStationCost(n - 1, station->NextPrice());
     for (auto* v : Voltammeters)
         if (v) v->UpdateUpgradePanel();
     Write(TEXT_Region02_UNLOCK, Region02UnlockPrice);
     Write(TEXT_Region03_UNLOCK, Region03UnlockPrice);
     Write(TEXT_Region04_UNLOCK, Region04UnlockPrice);
+}
+
+void UIUpgrade::ShowCarStationCost(int id, double cost) {
+    if (id < 0 || id >= static_cast<int>(TEXT_CarStations.size())) return;
+    Write(TEXT_CarStations[id], cost);
+    Write(TEXT_CarStations_Notif[id], cost);
+}
+
+void UIUpgrade::ShowTrainCost(double cost) {
+    Write(TEXT_TrainNextCost, cost);
+    Write(TEXT_TrainNextCost_Notif, cost);
 }
 
 void UIUpgrade::FirstGameNumbers() {

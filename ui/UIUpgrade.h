@@ -90,6 +90,9 @@ public:
     void RefreshCostTexts();
     // The power plant's next price in both of its cost texts; "MAX" once the plant is at its top level.
     void ShowPowerPlantCost(double nextCost, bool atTopLevel);
+    // The next price of car station `id` (0 to 3) and of the train, in both of their texts.
+    void ShowCarStationCost(int id, double cost);
+    void ShowTrainCost(double cost);
 
     // Region N's buttons (N = 1 to 4); null outside that range.
     zt::Button* CableButton(int region) const;

@@ -9,6 +9,10 @@
 // The billboard's rectangle is anchored at the canvas's bottom-left corner, so its anchored position is
 // the screen point in canvas units.
 void UIWorldFollower::LateUpdate() {
+    if (Content && VisibleWith) {
+        const bool visible = VisibleWith->activeInHierarchy();
+        if (Content->activeSelf() != visible) Content->SetActive(visible);
+    }
     auto* camera = zt::Camera::main();
     auto* rect = gameObject().GetComponent<zt::RectTransform>();
     if (!camera || !rect || !Target) return;

@@ -3,6 +3,7 @@
 #include "platform/Math.h"
 
 namespace zt {
+class GameObject;
 class Transform;
 }
 
@@ -11,6 +12,9 @@ class UIWorldFollower : public zt::Component {
 public:
     zt::Transform* Target = nullptr;
     zt::Vec3 WorldOffset{};
+    // When both are set, Content is shown only while VisibleWith is shown in the world.
+    zt::GameObject* Content = nullptr;
+    zt::GameObject* VisibleWith = nullptr;
 
     void LateUpdate() override;
 };

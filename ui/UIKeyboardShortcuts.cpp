@@ -1,0 +1,16 @@
+#include "ui/UIKeyboardShortcuts.h"
+
+#include "boost/UIPowerTap.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+
+void UIKeyboardShortcuts::Update() {
+    if (zt::Input::GetKeyDown(zt::KeyCode::Space) && PowerTap && PowerTap->isActiveAndEnabled()) PowerTap->OnUIBoostHandle();
+    const zt::KeyCode keys[] = {zt::KeyCode::Alpha1, zt::KeyCode::Alpha2, zt::KeyCode::Alpha3, zt::KeyCode::Alpha4};
+    for (int r = 0; r < 4; ++r) {
+        zt::Button* button = RegionSwitches[r];
+        if (!zt::Input::GetKeyDown(keys[r]) || !button) continue;
+        if (button->interactable() && button->gameObject().activeInHierarchy()) button->Click();
+    }
+}
