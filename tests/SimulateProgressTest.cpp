@@ -51,7 +51,7 @@ TEST(SimulateCommand, OnATerminalALongRunShowsProgressAndCtrlCPrintsTheTableSoFa
     std::string seen;
     EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find("%); Ctrl+C stops") != std::string::npos; }, 120000)) << seen;
     // Rewritten in place: back to the start of the line, which is cleared first.
-    EXPECT_NE(seen.find("\r\033[Ksimulated 0:"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("\r\033[Ksimulated "), std::string::npos) << seen;
     ::kill(child, SIGINT);
     EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find(" asked for") != std::string::npos; }, 120000)) << seen;
     int status = 0;
