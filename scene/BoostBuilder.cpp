@@ -60,7 +60,11 @@ constexpr float TrackY = -8.85f;
 constexpr float TrainStationX = -3.6f;
 constexpr Vec2 TrainStationSize{2.4f, 0.9f};
 constexpr Vec2 TrackSegmentSize{13.2f, 0.35f};
-constexpr Vec3 TrainRest{0, 0.35f, 0};  // the train's resting place on its station
+// A station is drawn at this scale, so that the train's slide of SlideDistance station units out to its
+// portal ends inside an upright phone's view (8.2 world units from the station).
+constexpr float LineScale = 0.82f;
+constexpr float Unscale = 1 / LineScale;
+constexpr Vec3 TrainRest{0, 0.35f * Unscale, 0};  // the train's resting place on its station
 constexpr Vec2 TrainSize{2.2f, 0.75f};
 constexpr Vec2 PortalSize{1.2f, 1.8f};
 constexpr float PortalSeconds = 1.4f;
@@ -73,7 +77,7 @@ constexpr int SortTrack = -30, SortStation = 2, SortTrain = 4, SortPortal = 6, S
 
 // ---- Canvas (1080 x 1920 units) ----
 constexpr Vec2 HandleButtonSize{230, 230};
-constexpr Vec2 HandleButtonAt{-150, 190};  // from the bottom-right corner, under the right thumb
+constexpr Vec2 HandleButtonAt{-150, 350};  // from the bottom-right corner, under the right thumb, clear of the track
 constexpr Vec2 ChargeBarSize{150, 22};
 constexpr Vec3 CarStationDisplayOffset{0, -0.95f, 0};
 constexpr Vec3 TrainDisplayOffset{0, 0.95f, 0};
@@ -195,21 +199,24 @@ void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
         const Vec3 at{viewX + TrainStationX, TrackY, 0};
         const Vec3 parentAt = o.transform().parent() ? o.transform().parent()->position() : Vec3{};
         o.transform().localPosition = at - parentAt;
+        o.transform().localScale = {LineScale, LineScale, 1};
         station->StationID = r;
         auto& body = o.AddComponent<zt::SpriteRenderer>();
         body.sprite = Sprites::TrainStation;
-        body.size = TrainStationSize;
+        body.size = {TrainStationSize.x * Unscale, TrainStationSize.y * Unscale};
         body.sortingOrder = SortStation;
         auto& collider = o.AddComponent<zt::BoxCollider>();
-        collider.size = TrainStationSize;
+        collider.size = body.size;
         o.AddComponent<BuildingTap>().Pulse = &o.AddComponent<TapPulse>();
         station->Lamp = &Lamp(scene, o, "R" + std::to_string(r + 1) + "T");
+        station->Lamp->transform().localScale = {Unscale, Unscale, 1};
+        station->Lamp->transform().localPosition = LampOffset * Unscale;
         line.Stations[r] = station;
 
         Sprite(scene, "Track", &track, {viewX, TrackY - 0.1f, 0}, Sprites::Track, TrackSegmentSize, SortTrack);
         // The portal one slide along the track: the train drives into it and comes out of it.
-        auto& portal = Sprite(scene, "Portal", &o, TrainRest + Vec3{TrainAnimationTriggers::SlideDistance, 0.3f, 0},
-                              Sprites::Portal, PortalSize, SortPortal);
+        auto& portal = Sprite(scene, "Portal", &o, TrainRest + Vec3{TrainAnimationTriggers::SlideDistance, 0.3f * Unscale, 0},
+                              Sprites::Portal, {PortalSize.x * Unscale, PortalSize.y * Unscale}, SortPortal);
         auto& animator = portal.AddComponent<zt::Animator>();
         animator.AddState("Portal", PortalSeconds);
         animator.defaultState = "Portal";
@@ -222,10 +229,10 @@ void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
     if (stations[0]) t.transform().SetParent(&stations[0]->transform());
     t.transform().localPosition = TrainRest;
     t.transform().localEulerAngles = {0, 0, -90};
-    auto& body = Sprite(scene, "TrainBody", &t, {}, Sprites::Train, TrainSize, SortTrain);
+    auto& body = Sprite(scene, "TrainBody", &t, {}, Sprites::Train, {TrainSize.x * Unscale, TrainSize.y * Unscale}, SortTrain);
     body.transform().localEulerAngles = {0, 0, 90};
     auto& collider = t.AddComponent<zt::BoxCollider>();
-    collider.size = {TrainSize.y, TrainSize.x};
+    collider.size = {TrainSize.y * Unscale, TrainSize.x * Unscale};
     collider.SetEnabled(false);
     train.TapCollider = &collider;
     t.SetActive(true);
