@@ -238,6 +238,192 @@ std::string Summary(const PaceTrace& run) {
            AbbrevationUtility::AbbreviateNumber(run.samples.back().money);
 }
 
+
+// One painting of the chart: its layout in units (a pixel of the 1600x900 chart), then its layers from
+// the back to the front.
+class Chart {
+public:
+    Chart(cairo_t* cr, const std::vector<PaceTrace>& runs, int width, int height)
+        : u(std::max(0.7, std::min(width / 1600.0, height / 900.0))),  // a small picture keeps its text readable
+          _cr(cr), _runs(runs), _height(height), _left(96 * u), _right(width - 36 * u), _time{Span(runs)},
+          _labels(runs.size()), _rows(runs.size(), 0) {}
+
+    const double u;
+
+    // Title, what was played, and the legend (one entry per strategy, wrapping when a row is full).
+    // Returns the baseline of the legend's last row.
+    double Header() {
+        Font(_cr, 26 * u, true);
+        Text(_cr, "Zentoria: the pace of play", _left, 44 * u, Ink);
+        std::string played;
+        for (std::size_t i = 0; i < _runs.size(); ++i)
+            played += (i == 0 ? "" : i + 1 == _runs.size() ? " and " : ", ") + _runs[i].strategy;
+        Font(_cr, 15 * u);
+        Text(_cr, "Money, income and power plant level over " + PacePlot::TimeLabel(_time.span) + " of game time, played by the " +
+                      (_runs.size() > 1 ? "autoplayer strategies " : "autoplayer strategy ") + played,
+             _left, 70 * u, Muted);
+        double x = _left, y = 100 * u;
+        for (std::size_t i = 0; i < _runs.size(); ++i) {
+            const std::string name = _runs[i].strategy, summary = Summary(_runs[i]);
+            Font(_cr, 15 * u, true);
+            const double nameWidth = TextWidth(_cr, name);
+            Font(_cr, 13 * u);
+            const double entry = 48 * u + nameWidth + TextWidth(_cr, summary);
+            if (x > _left && x + entry > _right) {
+                x = _left;
+                y += 24 * u;
+            }
+            cairo_move_to(_cr, x, y - 5 * u);
+            cairo_line_to(_cr, x + 30 * u, y - 5 * u);
+            paint::Stroke(_cr, PacePlot::Colour(i), 4 * u);
+            Font(_cr, 15 * u, true);
+            Text(_cr, name, x + 40 * u, y, PacePlot::Colour(i));
+            Font(_cr, 13 * u);
+            Text(_cr, summary, x + 48 * u + nameWidth, y, Muted);
+            x += entry + 36 * u;
+        }
+        return y;
+    }
+
+    // The milestone labels of each strategy in rows of their own from `stripTop` down, then the panels
+    // in the height that is left.
+    void Arrange(double stripTop) {
+        _stripTop = stripTop;
+        const Box across{_left, 0, _right - _left, 0};
+        Font(_cr, LabelFont * u);
+        int rows = 0;
+        for (std::size_t i = 0; i < _runs.size(); ++i) {
+            for (const auto& e : _runs[i].milestones) {
+                if (!Labelled(e)) continue;
+                Label l{Shortened(e.event), PacePlot::TimeLabel(e.gameSeconds), _time.X(across, e.gameSeconds), 0};
+                l.width = TextWidth(_cr, l.text + " " + l.when) + 12 * u;
+                l.money = MoneyAt(_runs[i], e.gameSeconds);
+                _labels[i].push_back(l);
+            }
+            std::stable_sort(_labels[i].begin(), _labels[i].end(), [](const Label& a, const Label& b) { return a.target < b.target; });
+            _rows[i] = PlaceLabels(_labels[i], _left, _right, 10 * u, 3);
+            rows += _rows[i];
+        }
+        const double top = stripTop + rows * RowHeight * u + 26 * u;
+        const double gap = 30 * u, available = _height - 52 * u - top - 2 * gap;
+        _money = {_left, top, _right - _left, available * 0.46};
+        _income = {_left, _money.bottom() + gap, _right - _left, available * 0.30};
+        _level = {_left, _income.bottom() + gap, _right - _left, available * 0.24};
+        _moneyScale = LogScale(_runs, &PaceTrace::Sample::money);
+        _incomeScale = LogScale(_runs, &PaceTrace::Sample::incomePerSecond);
+    }
+
+    void Panels() {
+        PanelFrame(_cr, _money, _moneyScale, u, false);
+        PanelFrame(_cr, _income, _incomeScale, u, false);
+        PanelFrame(_cr, _level, LevelScale, u, true);
+    }
+
+    // Time ticks through every panel, labelled under the last.
+    void TimeTicks() {
+        const double step = PacePlot::TimeStep(_time.span);
+        Font(_cr, 13 * u);
+        for (double t = 0; t <= _time.span + 1e-6; t += step) {
+            const double x = _time.X(_money, t);
+            for (const Box* b : {&_money, &_income, &_level}) {
+                cairo_move_to(_cr, x, b->y);
+                cairo_line_to(_cr, x, b->bottom());
+                paint::Stroke(_cr, Grid, 1 * u);
+            }
+            const std::string tick = PacePlot::TimeLabel(t);
+            const double half = TextWidth(_cr, tick) / 2;
+            Text(_cr, tick, std::clamp(x, _left + half, _right - half), _level.bottom() + 20 * u, Muted, 0.5);
+        }
+        Font(_cr, 13 * u, true);
+        Text(_cr, "game time", _right, _level.bottom() + 42 * u, Ink, 1);
+    }
+
+    // A dashed line through the panels and a leader up to each label; the labels go on top of every
+    // leader, so a leader from a higher row passes behind the labels below it.
+    void MilestoneMarks() {
+        for (bool labels : {false, true}) {
+            double rowBase = _stripTop;
+            for (std::size_t i = 0; i < _runs.size(); ++i) {
+                for (const Label& l : _labels[i]) {
+                    const double bottom = rowBase + (l.row + 1) * RowHeight * u;
+                    labels ? Tag(l, bottom, PacePlot::Colour(i)) : Leader(l, bottom, PacePlot::Colour(i));
+                }
+                rowBase += _rows[i] * RowHeight * u;
+            }
+        }
+    }
+
+    // Each strategy's lines, and its milestones as rings on its money line.
+    void Lines() {
+        for (std::size_t i = 0; i < _runs.size(); ++i) {
+            const unsigned rgb = PacePlot::Colour(i);
+            Series(_cr, _money, _time, _moneyScale, _runs[i], [](const auto& s) { return s.money; }, false, rgb, u);
+            Series(_cr, _income, _time, _incomeScale, _runs[i], [](const auto& s) { return s.incomePerSecond; }, true, rgb, u);
+            Series(_cr, _level, _time, LevelScale, _runs[i], [](const auto& s) { return double(s.level); }, true, rgb, u);
+            for (const Label& l : _labels[i]) {
+                paint::Circle(_cr, l.target, _moneyScale.Y(_money, l.money), 4.5 * u);
+                paint::Fill(_cr, 0xffffff);
+                paint::Circle(_cr, l.target, _moneyScale.Y(_money, l.money), 4.5 * u);
+                paint::Stroke(_cr, rgb, 2 * u);
+            }
+        }
+    }
+
+    void Titles() {
+        PanelTitle(_cr, _money, "Money", "log scale", u);
+        PanelTitle(_cr, _income, "Income per second", "log scale", u);
+        PanelTitle(_cr, _level, "Power plant level", "1 to 100", u);
+        for (const Box* b : {&_money, &_income, &_level}) {
+            cairo_rectangle(_cr, b->x, b->y, b->w, b->h);
+            paint::Stroke(_cr, Frame, 1 * u);
+        }
+    }
+
+private:
+    static constexpr double RowHeight = 20, LabelFont = 12.5;
+    static constexpr Scale LevelScale{0, 100, false};
+
+    static double Span(const std::vector<PaceTrace>& runs) {
+        double span = 1;
+        for (const PaceTrace& run : runs) span = std::max(span, run.Duration());
+        return span;
+    }
+
+    void Leader(const Label& l, double labelBottom, unsigned rgb) {
+        Dashed(_cr, u, true);
+        cairo_move_to(_cr, l.target, _money.y);
+        cairo_line_to(_cr, l.target, _level.bottom());
+        paint::Stroke(_cr, rgb, 1.2 * u, 0.45);
+        Dashed(_cr, u, false);
+        cairo_move_to(_cr, l.left + l.width / 2, labelBottom - 2 * u);
+        cairo_line_to(_cr, l.target, _money.y - 6 * u);
+        cairo_line_to(_cr, l.target, _money.y);
+        paint::Stroke(_cr, rgb, 1 * u, 0.6);
+    }
+
+    void Tag(const Label& l, double labelBottom, unsigned rgb) {
+        const Box tag{l.left, labelBottom - (RowHeight - 2) * u, l.width, (RowHeight - 4) * u};
+        paint::RoundRect(_cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
+        paint::Fill(_cr, 0xffffff);
+        paint::RoundRect(_cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
+        paint::Stroke(_cr, rgb, 1 * u, 0.7);
+        Font(_cr, LabelFont * u);
+        const double x = l.left + 6 * u, baseline = labelBottom - 6.5 * u;
+        Text(_cr, l.text, x, baseline, rgb);
+        Text(_cr, l.when, x + TextWidth(_cr, l.text + " "), baseline, Muted);
+    }
+
+    cairo_t* _cr;
+    const std::vector<PaceTrace>& _runs;
+    double _height, _left, _right;
+    TimeAxis _time;
+    std::vector<std::vector<Label>> _labels;
+    std::vector<int> _rows;
+    double _stripTop = 0;
+    Box _money{}, _income{}, _level{};
+    Scale _moneyScale{0, 1, true}, _incomeScale{0, 1, true};
+};
+
 }  // namespace
 
 unsigned PacePlot::Colour(std::size_t n) {
@@ -284,154 +470,16 @@ std::string PacePlot::AmountLabel(double value) {
 }
 
 void PacePlot::Paint(cairo_t* cr, const std::vector<PaceTrace>& runs, int width, int height) {
-    // One unit is a pixel of the 1600x900 chart; a small picture keeps its text readable.
-    const double u = std::max(0.7, std::min(width / 1600.0, height / 900.0));
-    const double left = 96 * u, right = width - 36 * u;
-    double span = 1;
-    for (const PaceTrace& run : runs) span = std::max(span, run.Duration());
-    const TimeAxis time{span};
-
+    Chart chart(cr, runs, width, height);
     Hex(cr, 0xffffff);
     cairo_paint(cr);
-
-    // Title, what was played, and the legend.
-    Font(cr, 26 * u, true);
-    Text(cr, "Zentoria: the pace of play", left, 44 * u, Ink);
-    std::string played;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        played += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i].strategy;
-    Font(cr, 15 * u);
-    Text(cr, "Money, income and power plant level over " + TimeLabel(span) + " of game time, played by the " +
-                 (runs.size() > 1 ? "autoplayer strategies " : "autoplayer strategy ") + played,
-         left, 70 * u, Muted);
-    // The legend: one entry per strategy, in a row under the subtitle (wrapping when it is full).
-    double legendX = left, legendY = 100 * u;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::string name = runs[i].strategy, summary = Summary(runs[i]);
-        Font(cr, 15 * u, true);
-        const double nw = TextWidth(cr, name);
-        Font(cr, 13 * u);
-        const double entry = 40 * u + nw + 8 * u + TextWidth(cr, summary);
-        if (legendX > left && legendX + entry > right) {
-            legendX = left;
-            legendY += 24 * u;
-        }
-        cairo_move_to(cr, legendX, legendY - 5 * u);
-        cairo_line_to(cr, legendX + 30 * u, legendY - 5 * u);
-        paint::Stroke(cr, Colour(i), 4 * u);
-        Font(cr, 15 * u, true);
-        Text(cr, name, legendX + 40 * u, legendY, Colour(i));
-        Font(cr, 13 * u);
-        Text(cr, summary, legendX + 48 * u + nw, legendY, Muted);
-        legendX += entry + 36 * u;
-    }
-
-    // The milestone labels of each strategy, in rows of their own above the panels.
-    const double stripTop = legendY + 14 * u;
-    const double rowHeight = 20 * u, gap = 10 * u;
-    std::vector<std::vector<Label>> labels(runs.size());
-    std::vector<int> rows(runs.size(), 0);
-    Font(cr, 12.5 * u);
-    int totalRows = 0;
-    // The box of the money panel's x range is known before its height: place the labels first.
-    const Box across{left, 0, right - left, 0};
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        for (const auto& e : runs[i].milestones)
-            if (Labelled(e)) {
-                Label l{Shortened(e.event), TimeLabel(e.gameSeconds), time.X(across, e.gameSeconds), 0};
-                l.width = TextWidth(cr, l.text + " " + l.when) + 12 * u;
-                l.money = MoneyAt(runs[i], e.gameSeconds);
-                labels[i].push_back(l);
-            }
-        std::stable_sort(labels[i].begin(), labels[i].end(), [](const Label& a, const Label& b) { return a.target < b.target; });
-        rows[i] = PlaceLabels(labels[i], left, right, gap, 3);
-        totalRows += rows[i];
-    }
-    const double panelsTop = stripTop + totalRows * rowHeight + 26 * u;
-    const double axisSpace = 52 * u, panelGap = 30 * u;
-    const double available = height - axisSpace - panelsTop - 2 * panelGap;
-    const Box money{left, panelsTop, right - left, available * 0.46};
-    const Box income{left, money.bottom() + panelGap, right - left, available * 0.30};
-    const Box level{left, income.bottom() + panelGap, right - left, available * 0.24};
-
-    const Scale moneyScale = LogScale(runs, &PaceTrace::Sample::money);
-    const Scale incomeScale = LogScale(runs, &PaceTrace::Sample::incomePerSecond);
-    const Scale levelScale{0, 100, false};
-    PanelFrame(cr, money, moneyScale, u, false);
-    PanelFrame(cr, income, incomeScale, u, false);
-    PanelFrame(cr, level, levelScale, u, true);
-
-    // Time ticks through every panel, labelled under the last.
-    const double step = TimeStep(span);
-    Font(cr, 13 * u);
-    for (double t = 0; t <= span + 1e-6; t += step) {
-        const double x = time.X(money, t);
-        for (const Box* b : {&money, &income, &level}) {
-            cairo_move_to(cr, x, b->y);
-            cairo_line_to(cr, x, b->bottom());
-            paint::Stroke(cr, Grid, 1 * u);
-        }
-        const std::string tick = TimeLabel(t);
-        const double half = TextWidth(cr, tick) / 2;
-        Text(cr, tick, std::clamp(x, left + half, right - half), level.bottom() + 20 * u, Muted, 0.5);
-    }
-    Font(cr, 13 * u, true);
-    Text(cr, "game time", right, level.bottom() + 42 * u, Ink, 1);
-
-    // Milestones: a dashed line through the panels and a leader up to the label; the labels go on top of
-    // every leader, so a leader from a higher row passes behind the labels below it.
-    for (int pass = 0; pass < 2; ++pass) {
-        double rowBase = stripTop;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            const unsigned rgb = Colour(i);
-            for (const Label& l : labels[i]) {
-                const double labelBottom = rowBase + (l.row + 1) * rowHeight;
-                if (pass == 0) {
-                    Dashed(cr, u, true);
-                    cairo_move_to(cr, l.target, money.y);
-                    cairo_line_to(cr, l.target, level.bottom());
-                    paint::Stroke(cr, rgb, 1.2 * u, 0.45);
-                    Dashed(cr, u, false);
-                    cairo_move_to(cr, l.left + l.width / 2, labelBottom - 2 * u);
-                    cairo_line_to(cr, l.target, panelsTop - 6 * u);
-                    cairo_line_to(cr, l.target, money.y);
-                    paint::Stroke(cr, rgb, 1 * u, 0.6);
-                    continue;
-                }
-                const Box tag{l.left, labelBottom - rowHeight + 2 * u, l.width, rowHeight - 4 * u};
-                paint::RoundRect(cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
-                paint::Fill(cr, 0xffffff);
-                paint::RoundRect(cr, tag.x, tag.y, tag.w, tag.h, 4 * u);
-                paint::Stroke(cr, rgb, 1 * u, 0.7);
-                Font(cr, 12.5 * u);
-                const double x = l.left + 6 * u, baseline = labelBottom - 6.5 * u;
-                Text(cr, l.text, x, baseline, rgb);
-                Text(cr, l.when, x + TextWidth(cr, l.text + " "), baseline, Muted);
-            }
-            rowBase += rows[i] * rowHeight;
-        }
-    }
-
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const unsigned rgb = Colour(i);
-        Series(cr, money, time, moneyScale, runs[i], [](const auto& s) { return s.money; }, false, rgb, u);
-        Series(cr, income, time, incomeScale, runs[i], [](const auto& s) { return s.incomePerSecond; }, true, rgb, u);
-        Series(cr, level, time, levelScale, runs[i], [](const auto& s) { return double(s.level); }, true, rgb, u);
-        for (const Label& l : labels[i]) {
-            paint::Circle(cr, l.target, moneyScale.Y(money, l.money), 4.5 * u);
-            paint::Fill(cr, 0xffffff);
-            paint::Circle(cr, l.target, moneyScale.Y(money, l.money), 4.5 * u);
-            paint::Stroke(cr, rgb, 2 * u);
-        }
-    }
-
-    PanelTitle(cr, money, "Money", "log scale", u);
-    PanelTitle(cr, income, "Income per second", "log scale", u);
-    PanelTitle(cr, level, "Power plant level", "1 to 100", u);
-    for (const Box* b : {&money, &income, &level}) {
-        cairo_rectangle(cr, b->x, b->y, b->w, b->h);
-        paint::Stroke(cr, Frame, 1 * u);
-    }
+    const double legendBottom = chart.Header();
+    chart.Arrange(legendBottom + 14 * chart.u);
+    chart.Panels();
+    chart.TimeTicks();
+    chart.MilestoneMarks();
+    chart.Lines();
+    chart.Titles();
 }
 
 void PacePlot::Write(const std::vector<PaceTrace>& runs, int width, int height, const std::filesystem::path& file) {
