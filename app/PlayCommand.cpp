@@ -121,6 +121,7 @@ void PlayScript(frontend::GameWindow& window, const PlayOptions& o, int w, int h
         return zt::Time::realtimeSinceStartup() - before;
     };
     Harness game(options);
+    StartNote("Data folder: " + game.dataDir().string() + (options.dataDir.empty() ? " (temporary, removed at the end)" : ""));
     try {
         ScriptRunner::Run(game, steps, std::cerr);
         while (loop.Turn()) {
@@ -146,7 +147,8 @@ void Play(const PlayOptions& o) {
     }
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
-            StartNote("Data folder: " + zt::DataFolder::Path().string());
+            // A script plays in a folder of its own, which it names when it starts.
+            if (o.script.empty()) StartNote("Data folder: " + zt::DataFolder::Path().string());
             frontend::GameWindow window({w, h, true, o.renderer});
             StartNote(window.rendererNote());
             frontend::AudioDevice audio;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/AbbrevationUtility.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -18,6 +19,19 @@ void BM_AbbreviateNumber(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AbbreviateNumber);
+
+// The same amounts in a notation given by the caller: beside the one above, what reading the
+// player's notation setting costs each call, and what the scientific form costs.
+void BM_AbbreviateNumberIn(benchmark::State& state)
+{
+    const auto notation = state.range(0) == 0 ? Settings::Notation::Letters : Settings::Notation::Scientific;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AbbrevationUtility::AbbreviateNumber(kAmounts[i], notation));
+        i = (i + 1) % kAmounts.size();
+    }
+}
+BENCHMARK(BM_AbbreviateNumberIn)->Arg(0)->Arg(1)->ArgName("scientific");
 
 void BM_FormatNumber(benchmark::State& state)
 {
