@@ -1,6 +1,7 @@
 #include "economy/Substation.h"
 
 #include "boost/CarStation.h"
+#include "boost/PowerBoostManager.h"
 #include "boost/Train.h"
 #include "boost/TrainStation.h"
 #include "economy/Distribution.h"
@@ -93,6 +94,8 @@ void Substation::RegionCablesOnFire() {
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
     if (distribution) distribution->OnRegionCablesOnFire();
     if (auto* changer = UISpriteChanger::instance.get()) changer->ChangeButtonsToRepair(this);
+    // The handle stops boosting while the region on view burns.
+    if (auto* room = UIControlRoom::instance.get()) room->GetFireData(ID - 1, true);
     if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
 }
 
@@ -106,6 +109,10 @@ void Substation::RepairCables() {
     BeforeFireIncome = 0;
     OnFireTimer = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    if (auto* room = UIControlRoom::instance.get()) room->GetFireData(ID - 1, false);
+    // Repaired cables of the region in the circuit start again from no boost.
+    if (regionVoltammeter && regionVoltammeter->InCircuit())
+        if (auto* boost = PowerBoostManager::instance.get()) boost->BoostDropDown();
     if (CarStation && CarStation->Unlocked()) CarStation->AutoFill();
     if (auto* train = Train::instance.get(); train && trainStation && train->CurrentStation == trainStation) train->AutoFill();
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))

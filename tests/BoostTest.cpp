@@ -233,6 +233,21 @@ TEST(RegionSwitch, DropsTheBoostFillsTheCircuitAndFollowsTheFireFlags) {
     EXPECT_FALSE(Handle(g.h).CurrentRegionOnFire);
 }
 
+TEST(RegionSwitch, AFireInTheRegionOnViewBlocksTheHandleAndItsRepairDropsTheBoost) {
+    Game g;
+    g.buyStation(1);
+    g.tap(3);
+    Region(1).RegionCablesOnFire();
+    EXPECT_TRUE(Room().RegionsOnFire[0]);
+    EXPECT_TRUE(Handle(g.h).CurrentRegionOnFire);
+    const double boosted = Boost().GetWholeExtraProduction();
+    Handle(g.h).OnUIBoostHandle();
+    EXPECT_EQ(Boost().GetWholeExtraProduction(), boosted);
+    Region(1).RepairCables();
+    EXPECT_FALSE(Handle(g.h).CurrentRegionOnFire);
+    EXPECT_EQ(Boost().GetCurrentExtraProduction(), 0);
+}
+
 TEST(RegionSwitch, LightsExactlyOneSwitchBulbAndCamera) {
     Game g;
     g.buyRegions(4);
