@@ -50,6 +50,9 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"play --size 99999x10", "each side from 1 to 8192"},
         {"screenshot --out x.png --size 0x100", "each side from 1 to 8192"},
         {"simulate --strategy fast", "--strategy wants greedy, idle or tapper"},
+        {"play --renderer gpu", "--renderer wants software, accelerated or auto"},
+        {"icon --size 8 --out x.png", "--size wants a side of 16 to 1024 pixels"},
+        {"icon --size 64", "--out is required"},
         // Files to read.
         {"simulate --script " + dir + "/none.script", "there is no such file"},
         {"screenshot --out x.png --script " + dir, "it is a folder"},
@@ -112,6 +115,18 @@ TEST(CommandLine, ASuccessfulRunSaysWhatItDidInItsLastLine) {
     EXPECT_TRUE(std::filesystem::exists(dump));
     std::filesystem::remove(script);
     std::filesystem::remove(dump);
+}
+
+// The first line on standard error names the folder the game keeps its files in.
+TEST(CommandLine, PlaySaysWhereItsDataFolderIsAtStart) {
+    TempDataFolder folder;
+    auto named = RunZentoria("play --data-dir " + Quote(folder.path().string()));
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.err.rfind("Data folder: " + folder.path().string() + "\n", 0), 0u) << named.err;
+    auto fresh = RunZentoria("play");
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(fresh.err.rfind("Data folder: ", 0), 0u) << fresh.err;
+    EXPECT_NE(fresh.err.find("(temporary, removed at the end)"), std::string::npos) << fresh.err;
 }
 
 TEST(CommandLine, VersionAndHelpSucceed) {
