@@ -235,6 +235,7 @@ void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
     collider.size = {TrainSize.y * Unscale, TrainSize.x * Unscale};
     collider.SetEnabled(false);
     train.TapCollider = &collider;
+    t.AddComponent<BuildingTap>().Pulse = &body.AddComponent<TapPulse>();
     t.SetActive(true);
     line._train = &t.transform();
     train.AnimationTriggers = &line;

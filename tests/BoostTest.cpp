@@ -511,6 +511,19 @@ TEST(Train, BoostReachesItOnlyThroughTheStationItStandsIn) {
     EXPECT_FLOAT_EQ(t.ChargeFillTime(), t.BaseElectricityForCharge / t.BaseExtraPerSecForCharge);
 }
 
+TEST(Train, ATapOnTheTrainBoostsItOnlyWhileItStandsInTheRegionOnView) {
+    TrainGame g(2);
+    g.h.frames(1);
+    const double base = Boost().GetBaseExtra();
+    ASSERT_TRUE(g.h.tap("Train"));
+    EXPECT_EQ(Boost().GetWholeExtraProduction(), base * F);
+    EXPECT_LT(g.train().ChargeFillTime(), g.train().BaseElectricityForCharge / g.train().BaseExtraPerSecForCharge);
+    g.h.advance(3);
+    Room().SetCurrentActiveRegion(1);  // the train stands in region 1
+    g.train().gameObject().GetComponent<BuildingTap>()->OnTap();
+    EXPECT_EQ(Boost().GetWholeExtraProduction(), base);
+}
+
 TEST(Train, EveryStationJoinsTheLineAndTheBoostEventsOnce) {
     TrainGame g(2);
     int lamps = 0;
