@@ -3,6 +3,7 @@
 #include "boost/ElectricCircuit.h"
 #include "boost/PowerBoostManager.h"
 #include "effects/TapPulse.h"
+#include "platform/Audio.h"
 #include "platform/Time.h"
 
 void BoostTap::Tapped() {
@@ -12,6 +13,7 @@ void BoostTap::Tapped() {
     // A step already scheduled is not cancelled: it still runs once and ends the chain.
     StopCommandInProgress = false;
     if (Pulse) Pulse->Pulse();
+    zt::Audio::Play(zt::SoundCue::Tap);
 }
 
 void BoostTap::Update() {

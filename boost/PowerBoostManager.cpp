@@ -1,6 +1,7 @@
 #include "boost/PowerBoostManager.h"
 
 #include "core/StringKeys.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/SingleInstance.h"
@@ -74,4 +75,6 @@ void PowerBoostManager::Update() {
     const bool boosted = _wholeExtraProduction > _baseExtra;
     if (boosted) HavingExtraPower.Raise();
     if (boosted != _extraPowerInCircuit) SetExtraPowerInCircuit(boosted);
+    // The wind and the hum swell with the boost: nothing at the base, fullest at ten times the base.
+    zt::Audio::SetAmbience(static_cast<float>((GetLerpPowerHandleLerpValue() - 0.1) / 0.9));
 }

@@ -21,7 +21,7 @@ Text* Button::label() const { return gameObject().GetComponentInChildren<Text>(t
 
 bool Button::Click() {
     if (!isActiveAndEnabled() || !_interactable) return false;
-    Audio::Play(SoundCue::ButtonClick);
+    if (clickSound) Audio::Play(SoundCue::ButtonClick);
     onClick.Invoke(this);
     return true;
 }

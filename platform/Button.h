@@ -34,6 +34,8 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.55f, 0.55f, 0.58f, 0.85f};
     std::string pressedSprite, disabledSprite;
+    // Whether a click sounds the common click; a button with a sound of its own (the boost) turns it off.
+    bool clickSound = true;
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }

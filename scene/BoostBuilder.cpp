@@ -269,6 +269,7 @@ UIPowerTap& BuildPowerHandle(Scene& scene, GameObject& hud, PowerBoostManager& b
     auto& image = Picture(button, Sprites::ButtonOrange, White, true);
     auto& press = button.AddComponent<zt::Button>();
     press.targetGraphic = &image;
+    press.clickSound = false;  // each tap has the boost's own snap
     auto& icon = Node(scene, "Icon", button, {0.5f, 0.5f}, {0, 22}, {110, 110});
     Picture(icon, Sprites::IconBolt, White);
     auto& caption = Node(scene, "Caption", button, {0.5f, 0}, {0, 44}, {210, 56});

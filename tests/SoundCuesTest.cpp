@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boost/BuildingTap.h"
 #include "boost/CarStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
@@ -82,6 +83,28 @@ TEST(SoundCues, RestoringASavedGameReplaysItsPurchasesInSilence) {
     h.advance(1);
     EXPECT_EQ(heard.Names(), Cues{});
     EXPECT_FALSE(zt::Audio::Hushed());
+}
+
+TEST(SoundCues, EveryBoostTapSnapsWithoutAClickAndTheAmbienceSwellsWithTheBoost) {
+    Harness h;
+    StartPlant(h);
+    Money(1e9);
+    UIUpgrade::instance->CarStation_01_Upgrade();  // the first boostable building brings the handle
+    h.frames(1);
+    zt::RecordingAudio heard;
+    ASSERT_TRUE(h.press("PowerHandleButton"));
+    UIUpgrade::instance->CarStationOf(1)->gameObject().GetComponent<BuildingTap>()->OnTap();
+    EXPECT_EQ(heard.Names(), (Cues{"Tap", "Tap"}));
+    h.frames(1);
+    const float twoTaps = heard.ambience;
+    EXPECT_GT(twoTaps, 0.f);
+    for (int i = 0; i < 20; ++i) {
+        h.press("PowerHandleButton");
+        h.frames(1);
+    }
+    EXPECT_GT(heard.ambience, twoTaps);
+    h.advance(10);  // the boost falls back to its base
+    EXPECT_FLOAT_EQ(heard.ambience, 0.f);
 }
 
 }  // namespace
