@@ -1,5 +1,7 @@
 #include "economy/Substation.h"
 
+#include <algorithm>
+
 #include "boost/CarStation.h"
 #include "boost/PowerBoostManager.h"
 #include "boost/Train.h"
@@ -8,6 +10,7 @@
 #include "economy/ElectricityManagement.h"
 #include "economy/SubstationsControl.h"
 #include "hazards/RegionVoltammeter.h"
+#include "hazards/SubPole.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -23,6 +26,7 @@
 #include "ui/UISubstationBillboard.h"
 
 void Substation::Awake() {
+    if (subPoles.empty()) subPoles = gameObject().GetComponentsInChildren<SubPole>(true);
     uiSubstationBillboard = gameObject().GetComponent<UISubstationBillboard>();
     distribution = gameObject().GetComponentInChildren<Distribution>(true);
     CarStation = gameObject().GetComponentInChildren<::CarStation>(true);
@@ -57,9 +61,29 @@ void Substation::AddSecurityUpgradesUI() {
         if (entry) entry->SetActive(true);
 }
 
-// Thieves only come with the robbery of the region's poles; until then a bought region has nothing to
-// open to them.
-void Substation::SubscribeToRobbery() {}
+void Substation::SubscribeToRobbery() {
+    for (SubPole* pole : subPoles)
+        if (pole && !pole->IsSecured) pole->SubscribeToRobbery();
+}
+
+void Substation::RobberyNegative_Impact(double amount) {
+    currentIncome = OnFire ? 0 : std::max(0.0, currentIncome - amount);
+    _TotalRegionRobbedAmount += amount;
+    if (uiSubstationBillboard) uiSubstationBillboard->ShowRobbed(true);
+    if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+}
+
+void Substation::RobberyStopped_Impact(double amount) {
+    _TotalRegionRobbedAmount = std::max(0.0, _TotalRegionRobbedAmount - amount);
+    currentIncome = OnFire ? 0 : currentIncome + amount;
+    if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    const bool stillRobbed = std::any_of(subPoles.begin(), subPoles.end(),
+                                         [](const SubPole* p) { return p && p->CurrentThievesCount > 0; });
+    if (!stillRobbed) {
+        _TotalRegionRobbedAmount = 0;
+        if (uiSubstationBillboard) uiSubstationBillboard->ShowRobbed(false);
+    }
+}
 
 void Substation::LightUpNewHouse() {
     if (OnFire) {
@@ -104,7 +128,7 @@ void Substation::MakeSecure() { IsSecured = true; }
 void Substation::RepairCables() {
     if (OnFire) zt::Audio::Play(zt::SoundCue::FireOut);
     if (distribution) distribution->OnRegionCablesRepair();
-    currentIncome = BeforeFireIncome - _TotalRegionRobbedAmount;
+    currentIncome = std::max(0.0, BeforeFireIncome - _TotalRegionRobbedAmount);
     OnFire = false;
     BeforeFireIncome = 0;
     OnFireTimer = 0;

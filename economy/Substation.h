@@ -41,8 +41,6 @@ public:
     int SecurityNotificationID = 0;
     bool BeingRobbed = false;
     int CurrentThievesCount = 0;
-    double ThisSubstationTotalRobbedAmount = 0;
-    double StillRobbed = 0;
 
     bool InNetwork() const { return _inNetwork; }
     void SetInNetwork(bool value) { _inNetwork = value; }
@@ -64,7 +62,11 @@ public:
     void MakeSecure() override;
     void AddSecurityUpgradesUI();
     // The region's unsecured poles become targets of thieves.
-    virtual void SubscribeToRobbery();
+    void SubscribeToRobbery();
+    // A thief starts taking `amount` of the region's income per second; the income stays at least 0.
+    void RobberyNegative_Impact(double amount);
+    // A thief leaves and gives `amount` back; the billboard turns white again with the region's last thief.
+    void RobberyStopped_Impact(double amount);
 
     void Awake() override;
     void Update() override;

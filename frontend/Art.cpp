@@ -76,6 +76,10 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::BulbOn] = Picture(BulbOn, 1, 128);
         t[Sprites::BulbOff] = Picture(BulbOff, 1, 128);
         t[Sprites::BulbGlow] = Picture(BulbGlow, 1, 256);
+        t[Sprites::SecurityPole] = Picture(SecurityPole, 0.4f, 512);
+        t[Sprites::SecurityPoleSecured] = Picture(SecurityPoleSecured, 0.4f, 512);
+        t[Sprites::ThiefCar] = Picture(ThiefCar, 2, 512);
+        t[Sprites::Thief] = Picture(Thief, 50.f / 85, 256);
 
         t[Sprites::Panel] = Framed(Panel, 40, false);
         t[Sprites::Sheet] = Framed(Sheet, 56, false);
@@ -95,6 +99,7 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::IconClock] = Picture(IconClock, 1, 512);
         t[Sprites::IconHouse] = Picture(IconHouse, 1, 512);
         t[Sprites::IconGear] = Picture(IconGear, 1, 512);
+        t[Sprites::IconShield] = Picture(IconShield, 1, 512);
         t[Sprites::Logo] = Picture(Logo, 1, 1024);
         t[Sprites::Shade] = Gradient(0x0b1426, 0x0b1426, 0.62f);
         return t;

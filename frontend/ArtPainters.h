@@ -47,6 +47,12 @@ void LampOff(cairo_t*, double, double, Look);
 void BulbOn(cairo_t*, double, double, Look);
 void BulbOff(cairo_t*, double, double, Look);
 void BulbGlow(cairo_t*, double, double, Look);
+// The hazards: HazardArt.cpp.
+void SecurityPole(cairo_t*, double, double, Look);
+void SecurityPoleSecured(cairo_t*, double, double, Look);
+void ThiefCar(cairo_t*, double, double, Look);
+void Thief(cairo_t*, double, double, Look);
+void IconShield(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);

@@ -1,8 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 
-// A building that thieves can rob and that the player can secure for good: a security pole or a
-// substation.
+// A building that the player can secure for good against thieves: a security pole or a substation.
 class AbstractRobbable : public zt::Component {
 public:
     bool IsSecured = false;

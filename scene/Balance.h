@@ -112,6 +112,26 @@ inline constexpr double RepairCostShare = 0.5;
 // A repair at the top level: two minutes of full income.
 inline constexpr double TopLevelRepairSeconds = 120;
 
+// ---- Thieves and security ----
+// Two security poles per region: two thieves can work one region at once, and each region's security
+// is two purchases.
+inline constexpr int PolesPerRegion = 2;
+// A thief comes every 45 to 120 seconds: often enough to be watched for, rarely enough that a player who
+// taps him away within a few seconds loses well under 2 % of the income.
+inline constexpr float ThiefMinimumWaitSeconds = 45;
+inline constexpr float ThiefMaximumWaitSeconds = 120;
+// A thief takes a fifth of his region's income from his arrival until he is tapped away, so that he
+// matters in every region and never takes more than the region earns.
+inline constexpr double ThiefShare = 0.2;
+// A region earning less than this is not worth a thief's trip: a fifth of region 1's first house.
+inline constexpr double ThiefLeastTake = EachHouseIncome[0] * ThiefShare;
+// The thief car's arrival and drive away, in seconds: long enough to see it come and go.
+inline constexpr float ThiefArriveSeconds = 2.5f;
+inline constexpr float ThiefLeaveSeconds = 1.5f;
+// Security for a pole: about a minute of a region 1 that is half lit, so it is a choice in region 1 and
+// cheap later.
+inline constexpr std::array<float, Regions> PoleSecurityPrice = {10'000, 10'000, 10'000, 10'000};
+
 // ---- Saving ----
 // A crash or a power cut loses at most this much play (seconds of real time).
 inline constexpr float AutoSaveSeconds = 60;

@@ -9,6 +9,8 @@
 
 // scene/World.cpp: the managers, the plant, the regions with their houses, and the cables.
 WorldParts BuildWorld(zt::Scene& scene);
+// scene/Thieves.cpp: the security poles of every region with their thief cars, and the thieves' timing.
+SecurityPoles BuildThieves(zt::Scene& scene, const WorldParts& world);
 // scene/CableMeters.cpp: each region's cable meter, on its region object.
 CableMeters BuildCableMeters(const WorldParts& world);
 // scene/Hud.cpp: the HUD, its panels and screens, and the billboards over the world.
@@ -16,6 +18,8 @@ HudParts BuildHud(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& wo
 // scene/BoostBuilder.cpp: the power boost and its handle, the car stations' and the train's looks and
 // charge bars, the train line, and the control room's switches, bulbs and keys.
 void BuildBoost(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
+// scene/Thieves.cpp: the security row of the upgrade panel's buildings page, one cell per pole.
+void BuildSecurityRow(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
 // scene/FirstRun.cpp: the greeting and the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
 // scene/Persistence.cpp: the save's links to the buildings and the autosave, built last since they

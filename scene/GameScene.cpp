@@ -34,9 +34,11 @@ void BuildGameScene(zt::Scene& scene) {
     canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
 
     const WorldParts world = BuildWorld(scene);
+    const SecurityPoles poles = BuildThieves(scene, world);
     const CableMeters meters = BuildCableMeters(world);
     const HudParts hud = BuildHud(scene, canvas, world, meters);
     BuildBoost(scene, world, hud);
+    BuildSecurityRow(scene, hud, world, poles);
     BuildFirstRun(scene, canvas, world);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);

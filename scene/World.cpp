@@ -76,6 +76,7 @@ struct Managers {
     NotificationEvents& notifications;
     UISpriteChanger& spriteChanger;
     UIControlRoom& controlRoom;
+    Robbery& thieves;
 };
 
 Managers BuildManagers(Scene& scene) {
@@ -88,7 +89,7 @@ Managers BuildManagers(Scene& scene) {
     loading.LoadingCurve = zt::AnimationCurve::EaseInOut(0, 0, 1, 1);
     managers.AddComponent<TutorialFlow>();
     auto& notifications = managers.AddComponent<NotificationEvents>();
-    managers.AddComponent<Robbery>();
+    auto& thieves = managers.AddComponent<Robbery>();
     auto& spriteChanger = managers.AddComponent<UISpriteChanger>();
     auto& controlRoom = managers.AddComponent<UIControlRoom>();
     auto& houseCurves = managers.AddComponent<HousesVFX>();
@@ -98,7 +99,7 @@ Managers BuildManagers(Scene& scene) {
     houseCurves.F = Flicker(0.7f, 3.1f);
     houseCurves.G = Flicker(0.6f, 2.2f);
     houseCurves.H = Flicker(0.45f, 2.9f);
-    return {managers, offline, loading, notifications, spriteChanger, controlRoom};
+    return {managers, offline, loading, notifications, spriteChanger, controlRoom, thieves};
 }
 
 // A camera view per region, and land under every view and beyond the first and the last region, so
@@ -209,7 +210,7 @@ WorldParts BuildWorld(Scene& scene) {
     // A braced list is evaluated in order: the regions are built one after the other.
     WorldParts parts{managers.controlRoom, managers.spriteChanger, managers.loading, managers.notifications,
                       managers.offline,     record,                 firstView,        plant,
-                      train,
+                      train,            managers.thieves,
                       {BuildRegion(scene, world, cables, control, 0, feed), BuildRegion(scene, world, cables, control, 1, feed),
                        BuildRegion(scene, world, cables, control, 2, feed), BuildRegion(scene, world, cables, control, 3, feed)}};
     // The line starts at region 1, the first region of every game.

@@ -13,6 +13,8 @@ class NotificationEvents;
 class OfflineManager;
 class PlayerData;
 class RegionVoltammeter;
+class Robbery;
+class SubPole;
 class Substation;
 class Train;
 class TrainStation;
@@ -49,8 +51,12 @@ struct WorldParts {
     zt::Transform& firstView;  // "CM Region 01", where a first game's camera glides back to
     zt::GameObject& plant;  // "Power Plant"
     Train& train;
+    Robbery& thieves;
     std::array<RegionParts, Balance::Regions> regions;
 };
+
+// The security poles of each region, in their order (scene/Thieves.cpp).
+using SecurityPoles = std::array<std::array<SubPole*, Balance::PolesPerRegion>, Balance::Regions>;
 
 // The cable meters of the four regions, on the region objects.
 using CableMeters = std::array<Voltammeter*, Balance::Regions>;

@@ -15,6 +15,8 @@
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/Robbery.h"
+#include "hazards/SubPole.h"
 #include "platform/Button.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
@@ -108,6 +110,23 @@ void Boost(nlohmann::ordered_json& j) {
     }
 }
 
+// The thieves: whether they come, and each building they may rob with its security and its thief.
+nlohmann::ordered_json Thieves(const std::vector<Substation*>& regions) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (const Robbery* thieves = Robbery::instance.get()) {
+        out["armed"] = thieves->Armed();
+        out["candidates"] = thieves->RobbableBuildings.size();
+    }
+    auto& poles = out["robbables"] = nlohmann::ordered_json::array();
+    for (const Substation* s : regions)
+        for (const SubPole* p : s ? s->subPoles : std::vector<SubPole*>{})
+            poles.push_back({{"name", p->gameObject().name},
+                             {"secured", p->IsSecured},
+                             {"beingRobbed", p->BeingRobbed()},
+                             {"takes", p->TotalRobbedAmount()}});
+    return out;
+}
+
 }  // namespace
 
 nlohmann::ordered_json StateDump::Capture() {
@@ -134,8 +153,10 @@ nlohmann::ordered_json StateDump::Capture() {
                                {"inNetwork", s->InNetwork()},
                                {"full", s->HasFullFunctionality},
                                {"onFire", s->OnFire},
-                               {"income", s->CurrentIncome()}});
+                               {"income", s->CurrentIncome()},
+                               {"robbed", s->TotalRobbedAmount()}});
         }
+        j["thieves"] = Thieves(control->Substations);
     }
     Boost(j);
     if (!_snapshots.empty()) j["snapshots"] = _snapshots;

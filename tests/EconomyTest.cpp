@@ -17,6 +17,7 @@
 #include "economy/WindTowers.h"
 #include "platform/Button.h"
 #include "platform/SpriteRenderer.h"
+#include "scene/Balance.h"
 #include "sim/EventWatch.h"
 #include "sim/Harness.h"
 #include "ui/UIUpgrade.h"
@@ -180,6 +181,7 @@ TEST_F(Economy, ARegionAlreadyOwnedIsNotOfferedAgain) {
 
 TEST_F(Economy, TheIncomeTickPaysTheNetworkEverySecond) {
     UpgradeTo(4);
+    h.advance(Balance::ThiefArriveSeconds + 0.1);  // the first game's staged thief is at work
     EventWatch paid(Bank::OnRecieveIncome);
     const double before = bank().CurrentTotal();
     h.advance(10);

@@ -28,6 +28,7 @@
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "hazards/Robbery.h"
+#include "hazards/SubPole.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -339,6 +340,29 @@ TEST(Restore, ThievesAreArmedAgainOnceTheirTutorialHasStarted) {
         ASSERT_TRUE(Robbery::instance);
         EXPECT_EQ(Robbery::instance->Armed(), started);
     }
+}
+
+TEST(Restore, SecurityReplaysOnItsPolesWhichThievesThenLeaveAlone) {
+    // Region by region: its poles in order, then its substation.
+    Data saved = RegionOneGame();
+    saved.SecurityUpgrades = {false, true, false, true, false, false, false, false, false, false, false, false};
+    RestoredGame r([&saved] {
+        ASSERT_TRUE(SaveSystem::SaveOnShutDown(saved, Limit));
+        Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
+    });
+    auto pole = [&r](const char* id) { return r.game.find(std::string("Pole") + id)->GetComponent<SubPole>(); };
+    auto offered = [&r](const char* id) { return r.game.find(std::string("Pole") + id + "SecurityRow")->activeSelf(); };
+    EXPECT_FALSE(pole("0100")->IsSecured);
+    EXPECT_TRUE(pole("0101")->IsSecured);
+    EXPECT_TRUE(pole("0200")->IsSecured);  // bought before a restore could lose region 2
+    EXPECT_EQ(pole("0101")->spriteRenderer->sprite, pole("0101")->SecuredSprite);
+    EXPECT_TRUE(offered("0100"));
+    EXPECT_FALSE(offered("0101"));
+    EXPECT_EQ(Robbery::instance->RobbableBuildings, std::vector<IRobbable*>{pole("0100")});
+    // Region 2 bought later brings only its unsecured pole to the thieves.
+    SubstationsControl::instance->Substations[1]->SetUnlocked(true);
+    EXPECT_EQ(Robbery::instance->RobbableBuildings, (std::vector<IRobbable*>{pole("0100"), pole("0201")}));
+    EXPECT_EQ(r.player().GetData().SecurityUpgrades, saved.SecurityUpgrades);
 }
 
 TEST(Restore, LateGameReplaysEverySavedPurchase) {

@@ -91,7 +91,7 @@ TEST(ScriptRunner, PlentyOfMoneyTakesAFirstGameToLevel100WithEveryHouseLit) {
         EXPECT_TRUE(s->Unlocked());
         EXPECT_TRUE(s->HasFullFunctionality);
         EXPECT_EQ(s->distribution->OnCounts, s->distribution->HouseCounts);
-        incomes += s->CurrentIncome();
+        incomes += s->CurrentIncome() + s->TotalRobbedAmount();  // thieves at work give it back when chased
     }
     EXPECT_DOUBLE_EQ(incomes, ElectricityManagement::instance->CurrentProduction());
 

@@ -136,22 +136,6 @@ INSTANTIATE_TEST_SUITE_P(EveryPurchase, UiButtonRule, testing::ValuesIn(Rules())
                              return name;
                          });
 
-TEST(UiButtonRules, EverySecurityButtonOpensAtTenThousandWhateverItsPrice) {
-    Harness h;
-    StartPlant(h);
-    auto& controller = *UIButtonsController::instance;
-    std::vector<zt::Button*> buttons;
-    for (int i = 0; i < 3; ++i) {
-        auto& o = zt::Scene::Main().CreateObject("Security entry " + std::to_string(i));
-        buttons.push_back(&o.AddComponent<zt::Button>());
-        controller.SecurityButtons.push_back(buttons.back());
-    }
-    Money(10'000);
-    for (auto* b : buttons) EXPECT_TRUE(b->interactable());
-    Money(9'999.99);
-    for (auto* b : buttons) EXPECT_FALSE(b->interactable());
-}
-
 TEST(UiButtonRules, ALockedOrUnlevelledVoltammeterIsLeftAlone) {
     Harness h;
     StartPlant(h);

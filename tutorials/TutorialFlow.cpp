@@ -3,6 +3,7 @@
 #include "core/StringKeys.h"
 #include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
+#include "platform/BoxCollider.h"
 #include "platform/Preferences.h"
 #include "platform/SingleInstance.h"
 #include "tutorials/FirstGame.h"
@@ -25,6 +26,12 @@ zt::Routine TutorialFlow::TryToStartNext(TutorialName tutorialName, bool hasDela
     RequestedTutorials.push_back({tutorialName, hasDelay});
     zt::Log::Info(std::string("Tutorial requested: ") + TutorialNameText(tutorialName));
     if (tutorialName == TutorialName::SecondIntro) FinishFirstGameTutorials();
+    if (tutorialName == TutorialName::Thieves) {
+        // Its start is what the scheduler waits for; its end lets the staged thief be tapped.
+        zt::Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
+        if (Robbery* thieves = Robbery::instance.get(); thieves && thieves->FirstThiefBoxCollider)
+            thieves->FirstThiefBoxCollider->SetEnabled(true);
+    }
     co_return;
 }
 

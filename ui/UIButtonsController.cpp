@@ -30,7 +30,7 @@ void UIButtonsController::Awake() {
     SecurityButtons.clear();
     for (auto* entry : scene().FindObjectsOfType<UISecurityNames>(true)) {
         SecurityUpgrades.push_back(entry);
-        if (auto* button = entry->gameObject().GetComponent<zt::Button>()) SecurityButtons.push_back(button);
+        SecurityButtons.push_back(entry->BuyButton());
     }
 }
 
@@ -69,8 +69,9 @@ void UIButtonsController::ConstraintIntractability() {
 }
 
 void UIButtonsController::FixSecurityButtons() {
-    const bool enough = Money() >= SecurityButtonsMoney;
-    for (auto* button : SecurityButtons) SetInteractable(button, enough);
+    for (std::size_t i = 0; i < SecurityUpgrades.size() && i < SecurityButtons.size(); ++i)
+        if (const UISecurityNames* entry = SecurityUpgrades[i])
+            SetInteractable(SecurityButtons[i], Money() >= entry->SecUpgradeMoney);
 }
 
 void UIButtonsController::FixCarStationsButtons(CarStation* carStation) {

@@ -14,14 +14,13 @@ class Voltammeter;
 // Keeps every purchase button in step with the money: usable when the player can pay, disabled when not.
 class UIButtonsController : public zt::Component {
 public:
-    std::vector<zt::Button*> SecurityButtons;
+    // Every security entry of the scene and, at the same index, its buy button.
     std::vector<UISecurityNames*> SecurityUpgrades;
+    std::vector<zt::Button*> SecurityButtons;
     static inline zt::Handle<UIButtonsController> instance;
 
-    // The money from which every security entry can be bought.
-    static constexpr double SecurityButtonsMoney = 10000;
-
     void ConstraintIntractability();
+    // Each entry's button opens at that entry's own price.
     void FixSecurityButtons();
     void FixCarStationsButtons(CarStation* carStation);
     void FixProductionButtons();

@@ -12,4 +12,6 @@ public:
 
     // The consumption, abbreviated.
     void ShowConsumption(double amount);
+    // Red while thieves take from the region, white once the last one has gone.
+    void ShowRobbed(bool robbed);
 };

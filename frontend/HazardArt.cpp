@@ -1,0 +1,174 @@
+#include <cairo.h>
+
+#include "frontend/ArtPainters.h"
+#include "frontend/PaintKit.h"
+
+// The pictures of the hazards: the security poles with and without their camera, the thief and his
+// car, and the shield of the security offers.
+namespace frontend::painters {
+
+using namespace paint;
+
+namespace {
+// A steel pole with a junction box, in a 40 x 100 design box; the light on the box is red until the
+// pole is secured.
+void PoleBody(cairo_t* cr, unsigned light) {
+    cairo_save(cr);
+    cairo_translate(cr, 20, 98);
+    cairo_scale(cr, 12, 2);
+    Circle(cr, 0, 0, 1);
+    Fill(cr, 0x1b2a3a, 0.22);
+    cairo_restore(cr);
+    Polygon(cr, {17, 98, 18, 8, 22, 8, 23, 98});
+    Fill(cr, 0x8d99a8);
+    Polygon(cr, {20, 98, 20, 8, 22, 8, 23, 98});
+    Fill(cr, 0x6d7988);
+    RoundRect(cr, 8, 6, 24, 4, 1.5);  // the cross arm
+    Fill(cr, 0x5b6573);
+    RoundRect(cr, 9, 44, 22, 26, 3);  // the junction box
+    Fill(cr, 0x3f4a59);
+    RoundRect(cr, 11, 46, 18, 22, 2);
+    Fill(cr, 0x56657a);
+    Polygon(cr, {20, 50, 16, 58, 20, 58, 18, 65, 25, 55, 21, 55, 23, 50});  // a bolt on its door
+    Fill(cr, 0xffd45c);
+    Circle(cr, 20, 40, 3);
+    Fill(cr, light);
+    Circle(cr, 20, 40, 5);
+    Fill(cr, light, 0.3);
+}
+}  // namespace
+
+void SecurityPole(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 40, 100);
+    PoleBody(cr, 0xe5533d);
+    cairo_restore(cr);
+}
+
+void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 40, 100);
+    PoleBody(cr, 0x2fbf71);
+    // A camera on a bracket at the top, looking down the road.
+    cairo_move_to(cr, 20, 14);
+    cairo_line_to(cr, 28, 20);
+    Stroke(cr, 0x3f4a59, 2.5);
+    cairo_save(cr);
+    cairo_translate(cr, 29, 22);
+    cairo_rotate(cr, 0.35);
+    RoundRect(cr, -8, -4, 16, 8, 2);
+    Fill(cr, 0xf4f6fb);
+    RoundRect(cr, -8, -4, 16, 8, 2);
+    Stroke(cr, 0x3f4a59, 1.2);
+    Circle(cr, 8, 0, 3);
+    Fill(cr, 0x1d2433);
+    Circle(cr, 8.5, -0.5, 1);
+    Fill(cr, 0x8fd1ff);
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
+void ThiefCar(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 200, 100);
+    cairo_save(cr);
+    cairo_translate(cr, 100, 92);
+    cairo_scale(cr, 88, 6);
+    Circle(cr, 0, 0, 1);
+    Fill(cr, 0x0b1426, 0.25);
+    cairo_restore(cr);
+    // A dark van with tinted windows and a ladder on its roof.
+    RoundRect(cr, 10, 30, 180, 52, 10);
+    Fill(cr, 0x2f3340);
+    Polygon(cr, {130, 30, 162, 30, 188, 56, 188, 62, 130, 62});
+    Fill(cr, 0x3a3f4f);
+    Polygon(cr, {138, 36, 160, 36, 178, 56, 138, 56});
+    Fill(cr, 0x1b2a3a);
+    RoundRect(cr, 20, 38, 100, 18, 4);
+    Fill(cr, 0x1b2a3a);
+    cairo_rectangle(cr, 10, 64, 180, 5);
+    Fill(cr, 0x6b2222);
+    for (double x : {30.0, 60.0, 90.0}) {
+        cairo_move_to(cr, x, 24);
+        cairo_line_to(cr, x, 30);
+    }
+    cairo_move_to(cr, 20, 24);
+    cairo_line_to(cr, 110, 24);
+    Stroke(cr, 0x9aa3b5, 3);
+    RoundRect(cr, 182, 66, 8, 6, 2);
+    Fill(cr, 0xffd45c);
+    for (double x : {45.0, 155.0}) {
+        Circle(cr, x, 82, 13);
+        Fill(cr, 0x15181f);
+        Circle(cr, x, 82, 6);
+        Fill(cr, 0x9aa3b5);
+    }
+    cairo_restore(cr);
+}
+
+void Thief(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 50, 85);
+    cairo_save(cr);
+    cairo_translate(cr, 25, 83);
+    cairo_scale(cr, 16, 2.5);
+    Circle(cr, 0, 0, 1);
+    Fill(cr, 0x0b1426, 0.25);
+    cairo_restore(cr);
+    // Legs, a striped jumper, a black cap and the mask over his eyes; he holds a pair of cutters up.
+    RoundRect(cr, 15, 56, 8, 27, 3);
+    Fill(cr, 0x2b2f3a);
+    RoundRect(cr, 27, 56, 8, 27, 3);
+    Fill(cr, 0x2b2f3a);
+    RoundRect(cr, 11, 30, 28, 30, 8);
+    Fill(cr, 0xf4f6fb);
+    for (double y : {36.0, 44.0, 52.0}) {
+        cairo_rectangle(cr, 11, y, 28, 4);
+        Fill(cr, 0x1d2433);
+    }
+    cairo_move_to(cr, 37, 36);
+    cairo_line_to(cr, 46, 22);
+    Stroke(cr, 0xf4f6fb, 6);
+    cairo_move_to(cr, 45, 22);
+    cairo_line_to(cr, 49, 12);
+    cairo_move_to(cr, 45, 22);
+    cairo_line_to(cr, 42, 12);
+    Stroke(cr, 0xe5533d, 2.5);
+    Circle(cr, 25, 20, 11);
+    Fill(cr, 0xf1c7a0);
+    RoundRect(cr, 13, 16, 24, 7, 3);
+    Fill(cr, 0x15181f);
+    Circle(cr, 20, 19.5, 1.6);
+    Fill(cr, 0xffffff);
+    Circle(cr, 30, 19.5, 1.6);
+    Fill(cr, 0xffffff);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 25, 12, 11, Pi, 2 * Pi);
+    cairo_close_path(cr);
+    Fill(cr, 0x15181f);
+    RoundRect(cr, 22, 9, 20, 4, 2);
+    Fill(cr, 0x15181f);
+    cairo_restore(cr);
+}
+
+void IconShield(cairo_t* cr, double w, double h, Look look) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    cairo_move_to(cr, 50, 8);
+    cairo_curve_to(cr, 66, 18, 80, 20, 88, 20);
+    cairo_curve_to(cr, 88, 58, 74, 80, 50, 94);
+    cairo_curve_to(cr, 26, 80, 12, 58, 12, 20);
+    cairo_curve_to(cr, 20, 20, 34, 18, 50, 8);
+    cairo_close_path(cr);
+    Fill(cr, 0xffffff);
+    cairo_move_to(cr, 32, 52);
+    cairo_line_to(cr, 46, 66);
+    cairo_line_to(cr, 70, 38);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Stroke(cr, 0x1d2433, 9, 0.85);
+    (void)look;
+    cairo_restore(cr);
+}
+
+}  // namespace frontend::painters
