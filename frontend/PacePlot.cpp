@@ -105,10 +105,14 @@ struct TimeAxis {
     double X(const Box& b, double t) const { return b.x + std::clamp(t / span, 0.0, 1.0) * b.w; }
 };
 
+// "offline earnings invented" reads "offline earnings", "car station 2 bought" reads "car station 2": the
+// label's place says that it happened; a region keeps its "bought" beside its "full".
 std::string Shortened(const std::string& event) {
-    const std::string invented = " invented";
-    if (event.size() > invented.size() && event.compare(event.size() - invented.size(), std::string::npos, invented) == 0)
-        return event.substr(0, event.size() - invented.size());
+    auto endsWith = [&](const std::string& end) {
+        return event.size() > end.size() && event.compare(event.size() - end.size(), std::string::npos, end) == 0;
+    };
+    if (endsWith(" invented")) return event.substr(0, event.size() - 9);
+    if (endsWith(" bought") && event.rfind("region", 0) != 0) return event.substr(0, event.size() - 7);
     return event;
 }
 
@@ -156,24 +160,32 @@ void Dashed(cairo_t* cr, double u, bool on) {
 }
 
 void Series(cairo_t* cr, const Box& b, const TimeAxis& time, const Scale& scale, const PaceTrace& run,
-            const std::function<double(const PaceTrace::Sample&)>& value, bool steps, unsigned rgb, double u) {
+            const std::function<double(const PaceTrace::Sample&)>& value, bool steps, unsigned rgb, double width,
+            double alpha = 1) {
     if (run.samples.empty()) return;
     cairo_save(cr);
-    cairo_rectangle(cr, b.x, b.y - 2 * u, b.w, b.h + 4 * u);
+    cairo_rectangle(cr, b.x, b.y - width, b.w, b.h + 2 * width);
     cairo_clip(cr);
+    // On a log scale nothing (zero) has no place: the line leaves a gap there.
     double lastY = 0;
-    for (std::size_t i = 0; i < run.samples.size(); ++i) {
-        const auto& s = run.samples[i];
-        const double x = time.X(b, s.gameSeconds), y = scale.Y(b, value(s));
-        if (i == 0) cairo_move_to(cr, x, y);
+    bool drawing = false;
+    for (const auto& s : run.samples) {
+        const double v = value(s);
+        if (scale.log && !(v > 0)) {
+            drawing = false;
+            continue;
+        }
+        const double x = time.X(b, s.gameSeconds), y = scale.Y(b, v);
+        if (!drawing) cairo_move_to(cr, x, y);
         else {
             if (steps) cairo_line_to(cr, x, lastY);
             cairo_line_to(cr, x, y);
         }
+        drawing = true;
         lastY = y;
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    paint::Stroke(cr, rgb, 2.6 * u);
+    paint::Stroke(cr, rgb, width, alpha);
     cairo_restore(cr);
 }
 
@@ -182,8 +194,10 @@ void PanelFrame(cairo_t* cr, const Box& b, const Scale& scale, double u, bool le
     paint::Fill(cr, PanelBack);
     Font(cr, 13 * u);
     if (levels) {
-        const int every = b.h < 110 * u ? 50 : 25;  // ticks at least about 25 units apart
-        for (int level = 0; level <= 100; level += every) {
+        const int top = static_cast<int>(scale.hi);
+        int every = top <= 20 ? 5 : top <= 50 ? 10 : 25;
+        if (b.h / (top / every) < 22 * u) every *= 2;  // ticks at least about 22 units apart
+        for (int level = 0; level <= top; level += every) {
             const double y = scale.Y(b, level);
             cairo_move_to(cr, b.x, y);
             cairo_line_to(cr, b.right(), y);
@@ -214,6 +228,15 @@ void PanelTitle(cairo_t* cr, const Box& b, const std::string& title, const std::
     Text(cr, title, b.x + 16 * u, b.y + 26 * u, Ink);
     Font(cr, 13 * u);
     Text(cr, unit, b.x + 22 * u + w, b.y + 26 * u, Muted);
+}
+
+// The top of the level axis: 100 once a run passes level 50, else the next ten above the highest level,
+// so that a short run's few levels are not pressed flat.
+double LevelTop(const std::vector<PaceTrace>& runs) {
+    int highest = 0;
+    for (const PaceTrace& run : runs)
+        for (const auto& s : run.samples) highest = std::max(highest, s.level);
+    return highest > 50 ? 100 : std::max(10, (highest / 10 + 1) * 10);
 }
 
 double MoneyAt(const PaceTrace& run, double t) {
@@ -310,13 +333,20 @@ public:
         _income = {_left, _money.bottom() + gap, _right - _left, available * 0.30};
         _level = {_left, _income.bottom() + gap, _right - _left, available * 0.24};
         _moneyScale = LogScale(_runs, &PaceTrace::Sample::money);
+        _levelScale.hi = LevelTop(_runs);
         _incomeScale = LogScale(_runs, &PaceTrace::Sample::incomePerSecond);
+        const Scale buildings = LogScale(_runs, &PaceTrace::Sample::buildingsPerSecond);
+        if (buildings.hi > buildings.lo + 0.5) {  // some building earned: its line shares the panel
+            _incomeScale.lo = std::min(_incomeScale.lo, buildings.lo);
+            _incomeScale.hi = std::max(_incomeScale.hi, buildings.hi);
+            _buildings = true;
+        }
     }
 
     void Panels() {
         PanelFrame(_cr, _money, _moneyScale, u, false);
         PanelFrame(_cr, _income, _incomeScale, u, false);
-        PanelFrame(_cr, _level, LevelScale, u, true);
+        PanelFrame(_cr, _level, _levelScale, u, true);
     }
 
     // Time ticks through every panel, labelled under the last.
@@ -357,9 +387,17 @@ public:
     void Lines() {
         for (std::size_t i = 0; i < _runs.size(); ++i) {
             const unsigned rgb = PacePlot::Colour(i);
-            Series(_cr, _money, _time, _moneyScale, _runs[i], [](const auto& s) { return s.money; }, false, rgb, u);
-            Series(_cr, _income, _time, _incomeScale, _runs[i], [](const auto& s) { return s.incomePerSecond; }, true, rgb, u);
-            Series(_cr, _level, _time, LevelScale, _runs[i], [](const auto& s) { return double(s.level); }, true, rgb, u);
+            // The money rises and falls with every purchase: a thinner line, so that two runs read through each other.
+            Series(_cr, _money, _time, _moneyScale, _runs[i], [](const auto& s) { return s.money; }, false, rgb, 1.6 * u, 0.85);
+            Series(_cr, _income, _time, _incomeScale, _runs[i], [](const auto& s) { return s.incomePerSecond; }, true, rgb,
+                   2.6 * u);
+            if (_buildings) {
+                Dashed(_cr, 1.5 * u, true);
+                Series(_cr, _income, _time, _incomeScale, _runs[i], [](const auto& s) { return s.buildingsPerSecond; }, true,
+                       rgb, 2 * u);
+                Dashed(_cr, u, false);
+            }
+            Series(_cr, _level, _time, _levelScale, _runs[i], [](const auto& s) { return double(s.level); }, true, rgb, 2.6 * u);
             for (const Label& l : _labels[i]) {
                 paint::Circle(_cr, l.target, _moneyScale.Y(_money, l.money), 4.5 * u);
                 paint::Fill(_cr, 0xffffff);
@@ -371,8 +409,9 @@ public:
 
     void Titles() {
         PanelTitle(_cr, _money, "Money", "log scale", u);
-        PanelTitle(_cr, _income, "Income per second", "log scale", u);
-        PanelTitle(_cr, _level, "Power plant level", "1 to 100", u);
+        PanelTitle(_cr, _income, "Income per second",
+                   _buildings ? "log scale; solid: the regions, dashed: car stations and train" : "log scale", u);
+        PanelTitle(_cr, _level, "Power plant level", "of 100", u);
         for (const Box* b : {&_money, &_income, &_level}) {
             cairo_rectangle(_cr, b->x, b->y, b->w, b->h);
             paint::Stroke(_cr, Frame, 1 * u);
@@ -381,7 +420,6 @@ public:
 
 private:
     static constexpr double RowHeight = 20, LabelFont = 12.5;
-    static constexpr Scale LevelScale{0, 100, false};
 
     static double Span(const std::vector<PaceTrace>& runs) {
         double span = 1;
@@ -393,7 +431,7 @@ private:
         Dashed(_cr, u, true);
         cairo_move_to(_cr, l.target, _money.y);
         cairo_line_to(_cr, l.target, _level.bottom());
-        paint::Stroke(_cr, rgb, 1.2 * u, 0.45);
+        paint::Stroke(_cr, rgb, 1.1 * u, 0.3);
         Dashed(_cr, u, false);
         cairo_move_to(_cr, l.left + l.width / 2, labelBottom - 2 * u);
         cairo_line_to(_cr, l.target, _money.y - 6 * u);
@@ -421,7 +459,8 @@ private:
     std::vector<int> _rows;
     double _stripTop = 0;
     Box _money{}, _income{}, _level{};
-    Scale _moneyScale{0, 1, true}, _incomeScale{0, 1, true};
+    Scale _moneyScale{0, 1, true}, _incomeScale{0, 1, true}, _levelScale{0, 100, false};
+    bool _buildings = false;
 };
 
 }  // namespace

@@ -9,5 +9,5 @@ void PaceTrace::Observe(double gameSeconds) {
     auto* plant = ElectricityManagement::instance.get();
     auto* control = SubstationsControl::instance.get();
     samples.push_back({gameSeconds, bank ? bank->CurrentTotal() : 0, control ? control->TotalIncome : 0,
-                       plant ? plant->CurrentUpgradeLevel : 0});
+                       plant ? plant->CurrentUpgradeLevel : 0, Milestones::BuildingsIncomePerSecond()});
 }

@@ -4,8 +4,9 @@
 
 #include "sim/Milestones.h"
 
-// One autoplayed run as the pace chart draws it: money, income per second and the plant's level at every
-// second of game time, and the run's milestones.
+// One autoplayed run as the pace chart draws it: money, the regions' income per second, what the car
+// stations and the train earn per second (at their unboosted pace) and the plant's level at every second
+// of game time, and the run's milestones.
 class PaceTrace {
 public:
     struct Sample {
@@ -13,6 +14,7 @@ public:
         double money;
         double incomePerSecond;
         int level;
+        double buildingsPerSecond;
     };
 
     std::string strategy;
