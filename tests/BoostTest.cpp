@@ -191,6 +191,19 @@ TEST(PowerHandle, StandsAt52DegreesAtRestAndAtMinus65FromTenTimesTheBase) {
     EXPECT_GT(Handle(g.h).currentLerpValue, 1);
 }
 
+TEST(PowerHandle, EveryTapShowsOnTheNextFrameAndSettlesAtOnce) {
+    Game g;
+    g.buyStation(1);
+    g.h.frames(1);
+    zt::GameObject* base = g.h.find("PowerTapBase");
+    ASSERT_NE(base, nullptr);
+    EXPECT_FLOAT_EQ(base->transform().localScale.x, 1);
+    g.h.press("PowerHandleButton");  // one frame runs after the press
+    EXPECT_GT(base->transform().localScale.x, 1.1f);
+    g.h.advance(0.3);
+    EXPECT_FLOAT_EQ(base->transform().localScale.x, 1);
+}
+
 TEST(PowerHandle, TapsAreIgnoredWhileTheActiveRegionBurnsBuildingTapsStillBoost) {
     Game g;
     g.buyStation(1);
@@ -469,6 +482,18 @@ TEST(Train, WithOneStationItLeavesAndReentersTheSameStationPayingOncePerCharge) 
     EXPECT_EQ(Line().ActiveStations.size(), 1u);
     EXPECT_FLOAT_EQ(Region(1).regionVoltammeter->BuildingsPowerInRegion(), TrainStation::TrainLoadWatts);
     EXPECT_LT(t.Fill(), 0.05f);
+}
+
+TEST(Train, ItsPortalOpensAsItLeavesAndClosesByItself) {
+    TrainGame g;
+    zt::GameObject* portal = Region(1).trainStation->gameObject().FindDescendant("Portal");
+    ASSERT_NE(portal, nullptr);
+    EXPECT_FALSE(portal->activeSelf());
+    g.h.advanceUntil([] { return Line().CurrentPhase() == TrainAnimationTriggers::Phase::Leaving; }, 200);
+    g.h.frames(1);
+    EXPECT_TRUE(portal->activeSelf());
+    g.h.advance(3);
+    EXPECT_FALSE(portal->activeSelf());
 }
 
 TEST(Train, VisitsTheFourStationsInJoiningOrderAndPaysAtEach) {
