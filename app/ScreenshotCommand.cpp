@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "frontend/Offscreen.h"
+#include "platform/StopSignals.h"
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
 
@@ -33,22 +34,31 @@ void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
         }
     }
     const int w = o.size.width, h = o.size.height;
-    frontend::Offscreen screen(w, h);
-    // A fresh temporary data folder unless the player named one.
-    Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
-    options.screenWidth = w;
-    options.screenHeight = h;
-    Harness game(options);
-    try {
-        ScriptRunner::Run(game, steps, std::cerr);
-    } catch (const ScriptError& e) {
-        throw CommandLine::UsageError(o.script + ": " + e.what());
+    // Ctrl+C stops the play: no picture of a half-played run is written, and the temporary folder goes.
+    zt::StopSignals::Watch();
+    {
+        frontend::Offscreen screen(w, h);
+        // A fresh temporary data folder unless the player named one.
+        Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
+        options.screenWidth = w;
+        options.screenHeight = h;
+        Harness game(options);
+        try {
+            ScriptRunner::Run(game, steps, std::cerr);
+        } catch (const ScriptError& e) {
+            throw CommandLine::UsageError(o.script + ": " + e.what());
+        }
+        const double seconds = o.seconds >= 0 ? o.seconds : (o.script.empty() ? DefaultSeconds : 0);
+        game.advance(seconds);
+        if (zt::StopSignals::Received()) {
+            std::cout << "Stopped before the picture; nothing written\n";
+        } else {
+            screen.Draw();
+            if (!screen.SavePng(o.out)) throw std::runtime_error("cannot write --out \"" + o.out + "\"");
+            std::cout << "wrote " << o.out << " (" << w << "x" << h << ")\n";
+        }
     }
-    const double seconds = o.seconds >= 0 ? o.seconds : (o.script.empty() ? DefaultSeconds : 0);
-    game.advance(seconds);
-    screen.Draw();
-    if (!screen.SavePng(o.out)) throw std::runtime_error("cannot write --out \"" + o.out + "\"");
-    std::cout << "wrote " << o.out << " (" << w << "x" << h << ")\n";
+    zt::StopSignals::EndByReceived();
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {

@@ -127,6 +127,8 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         if (!csv) throw std::runtime_error("cannot write --csv \"" + o.csv + "\"");
         csv << "game_seconds,level,money,income_per_second,buildings_per_second,event\n";
     }
+    // Ctrl+C ends the run early with what it has so far (the table, the state) instead of losing it.
+    zt::StopSignals::Watch();
     std::vector<PaceTrace> runs;
     for (const auto& [name, strategy] : strategies) {
         if (zt::StopSignals::Received()) break;
@@ -141,16 +143,15 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         game.frames(1);  // the scene's first frame: the game decides between a first and a later game
         const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
 
+        std::size_t stepsPlayed = 0;
         if (!steps.empty()) {
             try {
-                ScriptRunner::Run(game, steps, std::cout);
+                stepsPlayed = ScriptRunner::Run(game, steps, std::cout);
             } catch (const ScriptError& e) {
                 throw CommandLine::UsageError(o.script + ": " + e.what());
             }
         }
         if (o.seconds > 0) {
-            // Ctrl+C ends the run with the table so far instead of losing it.
-            zt::StopSignals::Watch();
             Autoplayer player(steps.empty() ? strategy : Autoplayer::Strategy::Idle);
             Milestones milestones;
             const double played = Autoplay(game, player, o.seconds, milestones, csv, runs.back());
@@ -166,6 +167,9 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             if (steps.empty())
                 line << "Started " << (firstGame ? "a first game" : "the saved game")
                      << " and played its first frame (--seconds N lets the autoplayer play on, --script FILE plays a script)";
+            else if (stepsPlayed < steps.size())
+                line << "Stopped " << o.script << " after " << stepsPlayed << " of " << steps.size() << " steps, "
+                     << Milestones::Clock(zt::Time::time()) << " of game time";
             else
                 line << "Played " << o.script << ": " << steps.size() << (steps.size() == 1 ? " step" : " steps")
                      << " in " << Milestones::Clock(zt::Time::time()) << " of game time";

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "platform/StopSignals.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "scene/Scenes.h"
@@ -66,7 +67,7 @@ std::vector<std::string> Harness::logs(zt::LogType least) const {
 
 void Harness::advance(double seconds) {
     const double step = _options.frameSeconds;
-    while (seconds > 1e-9) {
+    while (seconds > 1e-9 && !zt::StopSignals::Received()) {
         double dt = seconds < step ? seconds : step;
         const double played = Step(static_cast<float>(dt));
         seconds -= _options.frame ? played : dt;
@@ -74,7 +75,7 @@ void Harness::advance(double seconds) {
 }
 
 void Harness::frames(int count) {
-    for (int i = 0; i < count; ++i) Step(_options.frameSeconds);
+    for (int i = 0; i < count && !zt::StopSignals::Received(); ++i) Step(_options.frameSeconds);
 }
 
 double Harness::Step(float seconds) {

@@ -54,7 +54,9 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    // Plays `seconds` of real time in fixed frames (the last one shorter when needed).
+    // Plays `seconds` of real time in fixed frames (the last one shorter when needed). Once a stop signal
+    // has come (Ctrl+C on a command that watches them), neither plays any more frames, so that a long
+    // run ends soon and cleanly.
     void advance(double seconds);
     void frames(int count = 1);
     // Plays frames until `done` holds or `maxSeconds` have passed; returns whether it held.

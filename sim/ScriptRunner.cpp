@@ -13,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/DateTime.h"
 #include "platform/Preferences.h"
+#include "platform/StopSignals.h"
 #include "platform/Time.h"
 #include "sim/DebugActions.h"
 #include "sim/Harness.h"
@@ -154,9 +155,15 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
     }
 }
 
-void ScriptRunner::Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes) {
+std::size_t ScriptRunner::Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes) {
     StateDump::ClearSnapshots();
-    for (const Step& step : steps) Perform(game, step, 0, notes);
+    std::size_t played = 0;
+    for (const Step& step : steps) {
+        Perform(game, step, 0, notes);
+        if (zt::StopSignals::Received()) break;  // the step may have been cut short
+        ++played;
+    }
+    return played;
 }
 
 void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std::ostream& notes) {
@@ -216,6 +223,6 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
         StateDump::Snapshot(arg(1));
     } else if (verb == "repeat") {
         auto n = static_cast<long>(Number(step, at + 1, "the count"));
-        for (long i = 0; i < n; ++i) Perform(game, step, at + 2, notes);
+        for (long i = 0; i < n && !zt::StopSignals::Received(); ++i) Perform(game, step, at + 2, notes);
     }
 }

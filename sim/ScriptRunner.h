@@ -38,8 +38,9 @@ public:
     // Whether the steps move the wall clock (with "wallclock").
     static bool MovesWallClock(const std::vector<Step>& steps);
 
-    // Plays the steps; `notes` receives what a player would notice (a press on a disabled button).
-    static void Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes);
+    // Plays the steps; `notes` receives what a player would notice (a press on a disabled button). A stop
+    // signal ends the run in the step it came in; returns the number of steps played in full.
+    static std::size_t Run(Harness& game, const std::vector<Step>& steps, std::ostream& notes);
 
 private:
     static void Check(const Step& step, std::size_t at);
