@@ -9,6 +9,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "tests/RecordingRenderer.h"
+#include "tests/TempDataFolder.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -89,6 +91,16 @@ TEST_F(FrontendFrameLoop, PacesFramesAtTheChosenRateAndMakesUpForAStall) {
     host.clock += 2.5;  // the machine stalled
     loop.Turn();
     EXPECT_NEAR(zt::Time::time() - before, 2.5 + 1.0 / 30, 1e-3);
+}
+
+TEST_F(FrontendFrameLoop, WithoutAFixedRateTheLoopFollowsTheFrameRateSettingAtOnce) {
+    TempDataFolder folder;
+    FakeHost host;
+    frontend::FrameLoop loop(host, {});
+    EXPECT_EQ(host.PresentsOver(loop, 1.0), 60);
+    Settings::SetFrameRate(30);
+    loop.Turn();
+    EXPECT_EQ(host.PresentsOver(loop, 1.0), 30);
 }
 
 TEST_F(FrontendFrameLoop, StopsAfterTheAskedFramesAndTellsTheGameItIsLeaving) {
