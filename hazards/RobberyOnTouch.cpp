@@ -3,6 +3,7 @@
 #include "economy/Substation.h"
 #include "hazards/Robbery.h"
 #include "hazards/SubPole.h"
+#include "platform/Audio.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
@@ -25,7 +26,10 @@ void RobberyOnTouch::StartRobbing() {
 }
 
 void RobberyOnTouch::OnTap() {
-    if (SubPole* pole = Parent()) pole->StopRobberyOnTouch(pole->TotalRobbedAmount());
+    SubPole* pole = Parent();
+    if (!pole) return;
+    if (pole->BeingRobbed()) zt::Audio::Play(zt::SoundCue::ThiefTappedAway);
+    pole->StopRobberyOnTouch(pole->TotalRobbedAmount());
 }
 
 void RobberyOnTouch::Update() {

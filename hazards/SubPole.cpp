@@ -6,6 +6,7 @@
 #include "hazards/Robbery.h"
 #include "hazards/RobberyOnTouch.h"
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -31,6 +32,7 @@ void SubPole::GetRobbed(double amount) {
 
 void SubPole::StartThiefCarAnimation() {
     _beingRobbed = true;
+    zt::Audio::Play(zt::SoundCue::ThiefArrives);
     if (!thiefCarAnimator) return;
     // The car may still be driving off from the last thief: the arrival starts over.
     thiefCarAnimator->ResetTrigger(LeaveTrigger);

@@ -7,9 +7,11 @@
 #include "boost/CarStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
+#include "hazards/Robbery.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Audio.h"
 #include "platform/RecordingAudio.h"
+#include "scene/Balance.h"
 #include "sim/Harness.h"
 #include "tests/UiGame.h"
 #include "ui/UIManager.h"
@@ -105,6 +107,17 @@ TEST(SoundCues, EveryBoostTapSnapsWithoutAClickAndTheAmbienceSwellsWithTheBoost)
     EXPECT_GT(heard.ambience, twoTaps);
     h.advance(10);  // the boost falls back to its base
     EXPECT_FLOAT_EQ(heard.ambience, 0.f);
+}
+
+TEST(SoundCues, AThiefIsHeardDrivingUpAndBeingTappedAway) {
+    Harness h;
+    zt::RecordingAudio heard;
+    StartPlant(h);  // a first game sends its first thief to the first pole at once
+    EXPECT_EQ(heard.Names(), (Cues{"ButtonClick", "ButtonClick", "HouseLit", "ThiefArrives"}));
+    h.advance(Balance::ThiefArriveSeconds + Robbery::TutorialDelaySeconds);
+    heard.Clear();
+    ASSERT_TRUE(h.tap("Thief0100"));
+    EXPECT_EQ(heard.Names(), (Cues{"ThiefTappedAway"}));
 }
 
 }  // namespace
