@@ -26,11 +26,11 @@ struct Building {
     const ChargedBuilding* (*find)();
 };
 const CarStation* StationOf(int region) { return UIUpgrade::instance ? UIUpgrade::instance->CarStationOf(region) : nullptr; }
-const Building Buildings[] = {{"CarStation01UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(1); }},
-                              {"CarStation02UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(2); }},
-                              {"CarStation03UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(3); }},
-                              {"CarStation04UpgradeBtn", [] -> const ChargedBuilding* { return StationOf(4); }},
-                              {"TrainUpgradeBtn", [] -> const ChargedBuilding* { return Train::instance.get(); }}};
+const Building Buildings[] = {{"CarStation01UpgradeBtn", []() -> const ChargedBuilding* { return StationOf(1); }},
+                              {"CarStation02UpgradeBtn", []() -> const ChargedBuilding* { return StationOf(2); }},
+                              {"CarStation03UpgradeBtn", []() -> const ChargedBuilding* { return StationOf(3); }},
+                              {"CarStation04UpgradeBtn", []() -> const ChargedBuilding* { return StationOf(4); }},
+                              {"TrainUpgradeBtn", []() -> const ChargedBuilding* { return Train::instance.get(); }}};
 
 // Dialogs that a player simply reads and closes.
 const char* const Dismissals[] = {"GreetingButton"};
