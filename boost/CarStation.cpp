@@ -4,6 +4,7 @@
 #include "economy/Bank.h"
 #include "economy/Substation.h"
 #include "platform/Audio.h"
+#include "hazards/Cables.h"
 #include "hazards/RegionVoltammeter.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
@@ -31,6 +32,7 @@ void CarStation::OnUnlock() {
     SubscribeToElectricCircuit();
     if (auto* boost = PowerBoostManager::instance.get()) boost->AddToBaseExtra(BaseExtraPerSecForCharge);
     if (regionVoltammeter) regionVoltammeter->AddExtraWatt(BaseExtraPerSecForCharge);
+    if (auto* cables = Cables::instance.get()) cables->OnCarStationsUnlock(ID + 1);
     if (auto* billboard = UIManagementBillboard::instance.get()) billboard->UpgradeProductionText();
     AutoFill();
     if (auto* boost = PowerBoostManager::instance.get()) boost->SetFirstBoostableInGame(true);

@@ -202,8 +202,12 @@ void PlayerData::SetData(const Data& data, float s) {
 
     bank.RecieveIncome(payment);
 
-    if (data.RevivePanelsOpenMoney > 0)
-        if (auto* revive = ReviveManager::instance.get()) revive->OpenRevivePanel(data.RevivePanelsOpenMoney);
+    if (auto* revive = ReviveManager::instance.get()) {
+        if (data.RevivePanelsOpenMoney > 0) revive->OpenRevivePanel(data.RevivePanelsOpenMoney);
+        // A game saved burning with too little money (an older save, or one stuck before the offer came)
+        // is offered its revive now.
+        revive->RecheckBurningRegions();
+    }
 
     if (auto* loading = UILoading::instance.get()) loading->Load(data.CanUpgrade);
 

@@ -9,6 +9,7 @@
 #include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/Cables.h"
 #include "hazards/RegionVoltammeter.h"
 #include "hazards/SubPole.h"
 #include "notifications/NotificationEvents.h"
@@ -110,35 +111,41 @@ void Substation::Update() {
 }
 
 void Substation::RegionCablesOnFire() {
+    if (OnFire) return;  // a region burns once until it is repaired
     if (auto* ui = UIManager::instance.get()) ui->DisableUpgradeButtons();
     OnFire = true;
     zt::Audio::Play(zt::SoundCue::FireStarted);
     BeforeFireIncome = eachHouseIncome * static_cast<float>(distribution ? distribution->OnCounts : 0);
     currentIncome = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
+    if (regionVoltammeter) regionVoltammeter->ZeroCurrentWattOnFire();
     if (distribution) distribution->OnRegionCablesOnFire();
     if (auto* changer = UISpriteChanger::instance.get()) changer->ChangeButtonsToRepair(this);
+    if (auto* cables = Cables::instance.get()) cables->RegionCablesOnFire(ID);
+    if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
     // The handle stops boosting while the region on view burns.
     if (auto* room = UIControlRoom::instance.get()) room->GetFireData(ID - 1, true);
-    if (auto* events = gameObject().scene().FindObjectOfType<NotificationEvents>(true)) events->CallFireNotification(ID);
 }
 
 void Substation::MakeSecure() { IsSecured = true; }
 
 void Substation::RepairCables() {
-    if (OnFire) zt::Audio::Play(zt::SoundCue::FireOut);
+    if (!OnFire) return;
+    // Repaired cables of the region in the circuit start again from no boost.
+    if (regionVoltammeter && regionVoltammeter->InCircuit())
+        if (auto* boost = PowerBoostManager::instance.get()) boost->BoostDropDown();
+    zt::Audio::Play(zt::SoundCue::FireOut);
     if (distribution) distribution->OnRegionCablesRepair();
     currentIncome = std::max(0.0, BeforeFireIncome - _TotalRegionRobbedAmount);
     OnFire = false;
     BeforeFireIncome = 0;
     OnFireTimer = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
-    if (auto* room = UIControlRoom::instance.get()) room->GetFireData(ID - 1, false);
-    // Repaired cables of the region in the circuit start again from no boost.
-    if (regionVoltammeter && regionVoltammeter->InCircuit())
-        if (auto* boost = PowerBoostManager::instance.get()) boost->BoostDropDown();
+    if (regionVoltammeter) regionVoltammeter->CurrentWattAfterRepair();
     if (CarStation && CarStation->Unlocked()) CarStation->AutoFill();
     if (auto* train = Train::instance.get(); train && trainStation && train->CurrentStation == trainStation) train->AutoFill();
+    if (auto* cables = Cables::instance.get()) cables->RegionCablesRepair(ID);
+    if (auto* room = UIControlRoom::instance.get()) room->GetFireData(ID - 1, false);
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
         if (other->OnFire) return;
     if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();

@@ -80,6 +80,10 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::SecurityPoleSecured] = Picture(SecurityPoleSecured, 0.4f, 512);
         t[Sprites::ThiefCar] = Picture(ThiefCar, 2, 512);
         t[Sprites::Thief] = Picture(Thief, 50.f / 85, 256);
+        t[Sprites::VoltammeterDial] = Picture(VoltammeterDial, 160.f / 120, 512);
+        t[Sprites::VoltammeterNeedle] = Picture(VoltammeterNeedle, 16.f / 75, 256);
+        t[Sprites::Flame] = Picture(Flame, 55.f / 80, 256);
+        t[Sprites::Smoke] = Picture(Smoke, 1, 256);
 
         t[Sprites::Panel] = Framed(Panel, 40, false);
         t[Sprites::Sheet] = Framed(Sheet, 56, false);

@@ -53,6 +53,10 @@ void SecurityPoleSecured(cairo_t*, double, double, Look);
 void ThiefCar(cairo_t*, double, double, Look);
 void Thief(cairo_t*, double, double, Look);
 void IconShield(cairo_t*, double, double, Look);
+void VoltammeterDial(cairo_t*, double, double, Look);
+void VoltammeterNeedle(cairo_t*, double, double, Look);
+void Flame(cairo_t*, double, double, Look);
+void Smoke(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);

@@ -1,5 +1,8 @@
 #include <cairo.h>
 
+#include <array>
+#include <cmath>
+
 #include "frontend/ArtPainters.h"
 #include "frontend/PaintKit.h"
 
@@ -168,6 +171,96 @@ void IconShield(cairo_t* cr, double w, double h, Look look) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Stroke(cr, 0x1d2433, 9, 0.85);
     (void)look;
+    cairo_restore(cr);
+}
+
+}  // namespace frontend::painters
+
+namespace frontend::painters {
+
+using namespace paint;
+
+namespace {
+// The dial's arc in a 160 x 120 design box: its hub low in the middle, share 0 on the left and 1 on
+// the right, as the needle turns from +100 to -100 degrees.
+constexpr double HubX = 80, HubY = 84, ArcRadius = 58;
+double ArcAngle(double share) {
+    const double z = (100 - 200 * share) * Pi / 180;  // counter-clockwise from straight up
+    return -Pi / 2 - z;                               // cairo's angle, clockwise from the right
+}
+void Band(cairo_t* cr, double from, double to, unsigned rgb) {
+    cairo_new_path(cr);
+    cairo_arc(cr, HubX, HubY, ArcRadius, ArcAngle(from), ArcAngle(to));
+    Stroke(cr, rgb, 13);
+}
+}  // namespace
+
+void VoltammeterDial(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 160, 120);
+    RoundRect(cr, 4, 6, 152, 110, 18);
+    Fill(cr, 0x1f2a44);
+    RoundRect(cr, 10, 12, 140, 98, 14);
+    Fill(cr, 0xf4f6fb);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Band(cr, 0.0, 0.6, 0x2fbf71);
+    Band(cr, 0.6, 0.8, 0xffd45c);
+    Band(cr, 0.8, 1.0, 0xe5533d);
+    // The fire mark at 84 %, and ticks every tenth.
+    for (int i = 0; i <= 10; ++i) {
+        const double a = ArcAngle(i / 10.0);
+        cairo_move_to(cr, HubX + std::cos(a) * (ArcRadius - 12), HubY + std::sin(a) * (ArcRadius - 12));
+        cairo_line_to(cr, HubX + std::cos(a) * (ArcRadius - 6), HubY + std::sin(a) * (ArcRadius - 6));
+    }
+    Stroke(cr, 0x6b7488, 1.6);
+    const double mark = ArcAngle(0.84);
+    cairo_move_to(cr, HubX + std::cos(mark) * (ArcRadius - 16), HubY + std::sin(mark) * (ArcRadius - 16));
+    cairo_line_to(cr, HubX + std::cos(mark) * (ArcRadius + 9), HubY + std::sin(mark) * (ArcRadius + 9));
+    Stroke(cr, 0x8a1410, 3.5);
+    // A bolt under the hub says what the dial measures.
+    Polygon(cr, {78, 92, 70, 104, 78, 104, 74, 114, 88, 100, 80, 100, 84, 92});
+    Fill(cr, 0xf39c33);
+    cairo_restore(cr);
+}
+
+void VoltammeterNeedle(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 16, 75);
+    // Upright from its hub near the bottom (the sprite's pivot), tapering to a point.
+    Polygon(cr, {8, 2, 11, 66, 5, 66});
+    Fill(cr, 0xc0392b);
+    Circle(cr, 8, 67.5, 6.5);
+    Fill(cr, 0x1d2433);
+    Circle(cr, 8, 67.5, 2.5);
+    Fill(cr, 0x9aa3b5);
+    cairo_restore(cr);
+}
+
+void Flame(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 55, 80);
+    auto tongue = [cr](double inset, unsigned rgb, double alpha) {
+        cairo_move_to(cr, 27.5, 2 + inset * 1.6);
+        cairo_curve_to(cr, 36 - inset * 0.4, 22, 52 - inset, 40, 46 - inset * 0.8, 60);
+        cairo_curve_to(cr, 42 - inset * 0.6, 74 - inset * 0.2, 34, 78 - inset * 0.3, 27.5, 78 - inset * 0.3);
+        cairo_curve_to(cr, 21, 78 - inset * 0.3, 13 + inset * 0.6, 74 - inset * 0.2, 9 + inset * 0.8, 60);
+        cairo_curve_to(cr, 3 + inset, 40, 19 + inset * 0.4, 22, 27.5, 2 + inset * 1.6);
+        cairo_close_path(cr);
+        Fill(cr, rgb, alpha);
+    };
+    tongue(0, 0xe5533d, 0.9);
+    tongue(9, 0xf39c33, 0.95);
+    tongue(18, 0xffe27a, 1);
+    cairo_restore(cr);
+}
+
+void Smoke(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    for (auto [x, y, r] : {std::array<double, 3>{38, 58, 24}, {62, 52, 26}, {50, 36, 22}, {30, 40, 16}, {70, 70, 18}}) {
+        Circle(cr, x, y, r);
+        Fill(cr, 0x5b6070, 0.45);
+    }
     cairo_restore(cr);
 }
 

@@ -1,20 +1,75 @@
 #include "hazards/Cables.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
 
-void Cables::Awake() {
-    zt::BecomeSingleInstance(instance, this);
+void Cables::Awake() { zt::BecomeSingleInstance(instance, this); }
+
+void Cables::ChangeToHumming(zt::LineRenderer* cable) const {
+    if (cable && HummingCables) cable->sharedMaterial = HummingCables;
+}
+
+void Cables::StopCurrentMaterial(zt::LineRenderer* cable) const {
+    if (cable) cable->sharedMaterial = BurntCables ? BurntCables : NoHumCables;
+}
+
+bool Cables::IsLive(const zt::LineRenderer* cable) const {
+    return cable && cable->sharedMaterial && cable->sharedMaterial != NoHumCables && cable->sharedMaterial != BurntCables;
 }
 
 void Cables::OnRegionUnlocked() { Hum(CablesRegionsParent, RegionsUnlocked++); }
 
 void Cables::OnHouseUnlock() { Hum(CablesHousesParent, HousesUnclocked++); }
 
+void Cables::OnCarStationsUnlock(int region) {
+    Hum(CablesCarStationsParent, region - 1);
+    ++CarStationsUnlocked;
+}
+
+std::vector<zt::LineRenderer*> Cables::LinesOf(zt::Transform* parent, int index) const {
+    if (!parent || index < 0 || index >= parent->childCount()) return {};
+    return parent->GetChild(index)->gameObject().GetComponentsInChildren<zt::LineRenderer>(true);
+}
+
 void Cables::Hum(zt::Transform* parent, int index) {
-    if (!parent || index < 0 || index >= parent->childCount() || !HummingCables) return;
-    for (auto* line : parent->GetChild(index)->gameObject().GetComponentsInChildren<zt::LineRenderer>(true))
-        line->sharedMaterial = HummingCables;
+    for (auto* line : LinesOf(parent, index)) ChangeToHumming(line);
+}
+
+namespace {
+void PlayFire(zt::GameObject* fire, bool on) {
+    if (!fire) return;
+    fire->SetActive(on);
+    for (auto* effect : fire->GetComponentsInChildren<zt::ParticleSystem>(true)) on ? effect->Play() : effect->Stop();
+}
+}  // namespace
+
+void Cables::RegionCablesOnFire(int region) {
+    if (region < 1 || region > 4) return;
+    const int r = region - 1;
+    auto& burnt = TemporaryOnFireCables[r];
+    if (!burnt.empty()) return;  // a region burns once until it is repaired
+    PlayFire(VFXRegionsFire[r], true);
+    // The feeding lines go out whatever their look; of the houses' and the station's, only the live ones.
+    for (auto* line : LinesOf(CablesRegionsParent, r)) burnt.push_back(line);
+    int first = 0;
+    for (int i = 0; i < r; ++i) first += HousesPerRegion[i];
+    for (int house = first; house < first + HousesPerRegion[r]; ++house)
+        for (auto* line : LinesOf(CablesHousesParent, house))
+            if (IsLive(line)) burnt.push_back(line);
+    for (auto* line : LinesOf(CablesCarStationsParent, r))
+        if (IsLive(line)) burnt.push_back(line);
+    for (auto* line : burnt) StopCurrentMaterial(line);
+}
+
+void Cables::RegionCablesRepair(int region) {
+    if (region < 1 || region > 4) return;
+    const int r = region - 1;
+    for (auto* line : TemporaryOnFireCables[r]) ChangeToHumming(line);
+    PlayFire(VFXRegionsFire[r], false);
+    TemporaryOnFireCables[r].clear();
 }

@@ -6,6 +6,7 @@
 #include "boost/TrainStation.h"
 #include "economy/Substation.h"
 #include "hazards/Voltammeter.h"
+#include "hazards/VoltammeterEffect.h"
 #include "platform/GameObject.h"
 
 void RegionVoltammeter::Awake() {
@@ -22,7 +23,27 @@ void RegionVoltammeter::AddExtraWatt(float current) {
     SetCurrentWatt();
 }
 
-void RegionVoltammeter::SetCurrentWatt() { _totalBasePowerInRegion = _buildings_PowerInRegion + _houses_PowerInRegion; }
+void RegionVoltammeter::SetCurrentWatt() {
+    _totalBasePowerInRegion = _buildings_PowerInRegion + _houses_PowerInRegion;
+    if (Voltammeter) Voltammeter->SetBaseWatt(_totalBasePowerInRegion);
+}
+
+void RegionVoltammeter::ZeroCurrentWattOnFire() {
+    _totalBasePowerInRegion = 0;
+    if (Voltammeter) Voltammeter->SetBaseWatt(0);
+}
+
+void RegionVoltammeter::CurrentWattAfterRepair() {
+    // The boost was dropped with the repair: the dial starts again from the region's own load, so the
+    // last frame's boost cannot set the repaired cables on fire at once.
+    SetBoostLoad(0);
+    SetCurrentWatt();
+}
+
+void RegionVoltammeter::SetBoostLoad(double watts) {
+    _temporaryExtraWatt = watts;
+    if (Voltammeter) Voltammeter->SetTemporaryExtraWatt(watts);
+}
 
 void RegionVoltammeter::Unlock() {
     _unlocked = true;
@@ -37,8 +58,9 @@ double RegionVoltammeter::GetExtraCurrent() const {
 void RegionVoltammeter::SetInCircuit(bool value) {
     _extraPowerInVoltammeter = value;
     _inCircuit = value;
+    if (Voltammeter && Voltammeter->voltammeterEffect) Voltammeter->voltammeterEffect->SetEnabled(value);
     if (!value) {
-        _temporaryExtraWatt = 0;
+        SetBoostLoad(0);
         return;
     }
     if (auto* circuit = ElectricCircuit::instance.get()) {
@@ -50,5 +72,5 @@ void RegionVoltammeter::SetInCircuit(bool value) {
 void RegionVoltammeter::Update() {
     if (!_extraPowerInVoltammeter) return;
     auto* boost = PowerBoostManager::instance.get();
-    _temporaryExtraWatt = boost ? boost->ExtraWattInVoltammeter() : 0;
+    SetBoostLoad(boost ? boost->ExtraWattInVoltammeter() : 0);
 }

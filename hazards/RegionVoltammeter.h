@@ -23,7 +23,12 @@ public:
 
     void AddBaseWatt(double current);
     void AddExtraWatt(float current);
+    // Houses and buildings together go to the dial.
     void SetCurrentWatt();
+    // A fire: the dial reads nothing, while the sums of houses and buildings are kept for the repair.
+    void ZeroCurrentWattOnFire();
+    // The repair: the dial gets the kept sums back, and no boost.
+    void CurrentWattAfterRepair();
     // Does nothing when already unlocked.
     void Unlock();
     // The boost load and the buildings' load (the latter only while the region is not on fire).
@@ -38,6 +43,8 @@ public:
     void Update() override;
 
 private:
+    void SetBoostLoad(double watts);
+
     float _houses_PowerInRegion = 0;
     float _buildings_PowerInRegion = 0;
     float _totalBasePowerInRegion = 0;

@@ -1,10 +1,65 @@
 #include "hazards/Voltammeter.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "boost/CarStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
+#include "hazards/RegionVoltammeter.h"
+#include "hazards/ReviveManager.h"
+#include "hazards/VoltammeterEffect.h"
+#include "platform/GameObject.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIUpgrade.h"
+
+void Voltammeter::Awake() {
+    if (!voltammeterEffect) voltammeterEffect = gameObject().GetComponentInChildren<VoltammeterEffect>(true);
+}
+
+void Voltammeter::SetBaseWatt(float value) {
+    _baseWatt = value;
+    CalculateTotalCurrent();
+}
+
+void Voltammeter::SetTemporaryExtraWatt(double value) {
+    _temporaryExtraWatt = value;
+    CalculateTotalCurrent();
+}
+
+void Voltammeter::CalculateTotalCurrent() {
+    TotalCurrentWattInVoltammeter = _temporaryExtraWatt + _baseWatt;
+    if (!substation || !substation->OnFire) LerpHandle();
+}
+
+zt::Vec3 Voltammeter::NeedleRotation(float lerpValue) const {
+    return zt::Mathf::Lerp(_zeroPowerHandleRotation, _fullPowerHandleRotation, std::clamp(lerpValue, 0.f, 1.f));
+}
+
+void Voltammeter::LerpHandle() {
+    if (_baseWatt == 0 || !Unlocked || FullPowerPotential <= 0) return;
+    if (substation && substation->OnFire) return;
+    _fading = false;
+    HandleLerpValue = static_cast<float>(TotalCurrentWattInVoltammeter / FullPowerPotential);
+    if (voltammeterEffect) voltammeterEffect->setColor(HandleLerpValue);
+    if (HandleLerpValue > FireShare) SetCablesOnFire();
+}
+
+void Voltammeter::Update() {
+    if (_fading) {
+        HandleLerpValue = std::max(0.f, HandleLerpValue - zt::Time::deltaTime());
+        _shownLerp = std::min(_shownLerp, HandleLerpValue);
+        if (HandleLerpValue <= 0) _fading = false;
+    }
+    // The needle follows the load at its own pace, so a tap reads as a swing and not a jump.
+    const float goal = std::clamp(HandleLerpValue, 0.f, 1.f);
+    const float step = NeedleSpeed * zt::Time::deltaTime();
+    _shownLerp = std::abs(goal - _shownLerp) <= step ? goal : _shownLerp + (goal > _shownLerp ? step : -step);
+    if (Handle) Handle->SetEulerAngles(NeedleRotation(_shownLerp));
+}
 
 void Voltammeter::Unlock() {
     if (Unlocked) return;
@@ -15,11 +70,18 @@ void Voltammeter::Unlock() {
     UpdateUpgradePanel();
 }
 
+double Voltammeter::RepairPrice() const {
+    if (FullPotential) return FullPotentialRepairCost;
+    if (!HasPricesAtLevel(true)) return 0;
+    return UpgradeCosts[UpgradeNum] + RepairCosts[UpgradeNum];
+}
+
 void Voltammeter::Upgrade(bool alsoRepair) {
     Bank* bank = Bank::instance.get();
     if (!bank || !Unlocked) return;
     if (FullPotential) {
-        if (bank->CurrentTotal() < FullPotentialRepairCost) return;
+        // The top level sells only repairs, and only while there is something to repair.
+        if (!substation || !substation->OnFire || bank->CurrentTotal() < FullPotentialRepairCost) return;
         bank->TakeFromBank(FullPotentialRepairCost);
         // At the top level this purchase is the repair itself; no caller repairs after it.
         if (substation) substation->RepairCables();
@@ -36,6 +98,7 @@ void Voltammeter::Upgrade(bool alsoRepair) {
             FullPotential = true;
             if (auto* panel = UIUpgrade::instance.get()) panel->ChangeCableBtnToRepair(ID);
         }
+        LerpHandle();
     }
     UpdateUpgradePanel();
 }
@@ -71,7 +134,10 @@ void Voltammeter::UpdateUpgradePanel() {
 }
 
 void Voltammeter::SetCablesOnFire() {
-    if (substation) substation->RegionCablesOnFire();
+    if (!substation || substation->OnFire) return;
+    substation->RegionCablesOnFire();
+    _fading = true;
+    if (auto* revive = ReviveManager::instance.get()) revive->CheckIfReviveNeeded(RepairPrice(), ID - 1);
     if (FullPotential)
         if (auto* panel = UIUpgrade::instance.get()) panel->InteractableRepairBtn(ID, true);
 }

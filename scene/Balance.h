@@ -101,10 +101,18 @@ inline constexpr int VoltammeterTopLevel = 5;
 // is always a few minutes of play.
 inline constexpr std::array<double, Regions> RegionFullIncome = {NetworkIncomeWhenFull(0), NetworkIncomeWhenFull(1),
                                                                  NetworkIncomeWhenFull(2), NetworkIncomeWhenFull(3)};
-// Capacity per level as a share of that income. Known fault, left for the fires to settle: at level 0
-// the capacity is below a full region's house load (region 1: 1,200 against 1,500), so once cables
-// burn on overload, region 1 would burn at its seventh house with no boost.
-inline constexpr std::array<double, VoltammeterTopLevel + 1> CapacityFactor = {0.8, 1.2, 1.6, 2.2, 3.0, 4.0};
+// The load a train standing in a region's station puts on the region's cables.
+inline constexpr double TrainStandingLoad = 300;
+// The most a region's cables carry without boost: every house lit, its car station charging and the
+// train standing in its station.
+constexpr double RegionFullLoad(int region) {
+    return static_cast<double>(EachHouseIncome[region]) * HousesPerRegion[region] + CarStationChargeRate + TrainStandingLoad;
+}
+// Capacity per level as a multiple of that load. At level 0 a full region reads 77 %, under the 80 %
+// a careful player taps to and the 84 % fire mark, so the houses and buildings alone never burn at any
+// level and only a boost does; each level leaves room for a longer boost.
+inline constexpr std::array<double, VoltammeterTopLevel + 1> CapacityFactor = {1.3, 1.6, 2.0, 2.5, 3.2, 4.0};
+static_assert(1 / CapacityFactor[0] < 0.8);
 // Upgrade prices in seconds of that income, doubling per level; the top level sells only repairs.
 inline constexpr std::array<double, VoltammeterTopLevel + 1> UpgradeCostSeconds = {40, 80, 160, 320, 640, 0};
 // A repair bought with an upgrade costs half the upgrade.

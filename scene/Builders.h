@@ -18,6 +18,9 @@ HudParts BuildHud(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& wo
 // scene/BoostBuilder.cpp: the power boost and its handle, the car stations' and the train's looks and
 // charge bars, the train line, and the control room's switches, bulbs and keys.
 void BuildBoost(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
+// scene/CableHazards.cpp: each region's dial with its needle and glow, its fire (flames, smoke, sparks
+// and the burnt cable look), its car station's cable and its revive button; built on the boost's buildings.
+void BuildCableHazards(zt::Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud);
 // scene/Thieves.cpp: the security row of the upgrade panel's buildings page, one cell per pole.
 void BuildSecurityRow(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
 // scene/FirstRun.cpp: the greeting and the start button of a first game.

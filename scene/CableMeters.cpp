@@ -4,8 +4,8 @@
 #include "scene/Balance.h"
 #include "scene/Builders.h"
 
-// Six levels of capacity, upgrade and repair prices per region, scaled to the network's income once
-// the region is full.
+// Six levels of capacity (scaled to the region's full load), upgrade and repair prices (scaled to the
+// network's income once the region is full) per region.
 CableMeters BuildCableMeters(const WorldParts& world) {
     CableMeters out{};
     for (int r = 0; r < Balance::Regions; ++r) {
@@ -15,7 +15,7 @@ CableMeters BuildCableMeters(const WorldParts& world) {
         v.maxUpgradeNum = Balance::VoltammeterTopLevel;
         const double full = Balance::RegionFullIncome[r];
         for (int level = 0; level <= Balance::VoltammeterTopLevel; ++level) {
-            v.FullPowerPotentialUpgrades.push_back(full * Balance::CapacityFactor[level]);
+            v.FullPowerPotentialUpgrades.push_back(Balance::RegionFullLoad(r) * Balance::CapacityFactor[level]);
             v.UpgradeCosts.push_back(full * Balance::UpgradeCostSeconds[level]);
             v.RepairCosts.push_back(full * Balance::UpgradeCostSeconds[level] * Balance::RepairCostShare);
         }

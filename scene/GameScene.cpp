@@ -38,6 +38,7 @@ void BuildGameScene(zt::Scene& scene) {
     const CableMeters meters = BuildCableMeters(world);
     const HudParts hud = BuildHud(scene, canvas, world, meters);
     BuildBoost(scene, world, hud);
+    BuildCableHazards(scene, world, meters, hud);
     BuildSecurityRow(scene, hud, world, poles);
     BuildFirstRun(scene, canvas, world);
     BuildPersistence(scene, world, meters, hud);

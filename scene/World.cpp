@@ -210,7 +210,7 @@ WorldParts BuildWorld(Scene& scene) {
     // A braced list is evaluated in order: the regions are built one after the other.
     WorldParts parts{managers.controlRoom, managers.spriteChanger, managers.loading, managers.notifications,
                       managers.offline,     record,                 firstView,        plant,
-                      train,            managers.thieves,
+                      train,            managers.thieves, cables,
                       {BuildRegion(scene, world, cables, control, 0, feed), BuildRegion(scene, world, cables, control, 1, feed),
                        BuildRegion(scene, world, cables, control, 2, feed), BuildRegion(scene, world, cables, control, 3, feed)}};
     // The line starts at region 1, the first region of every game.

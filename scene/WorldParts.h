@@ -8,6 +8,7 @@ namespace zt {
 class GameObject;
 class Transform;
 }  // namespace zt
+class Cables;
 class CarStation;
 class NotificationEvents;
 class OfflineManager;
@@ -52,6 +53,7 @@ struct WorldParts {
     zt::GameObject& plant;  // "Power Plant"
     Train& train;
     Robbery& thieves;
+    Cables& cables;
     std::array<RegionParts, Balance::Regions> regions;
 };
 

@@ -15,14 +15,17 @@
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/ReviveManager.h"
 #include "hazards/Robbery.h"
 #include "hazards/SubPole.h"
+#include "hazards/Voltammeter.h"
 #include "platform/Button.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 #include "ui/Settings.h"
 
@@ -127,6 +130,30 @@ nlohmann::ordered_json Thieves(const std::vector<Substation*>& regions) {
     return out;
 }
 
+// The cable meters and the revive offer.
+void CableLoad(nlohmann::ordered_json& j) {
+    if (auto* panel = UIUpgrade::instance.get()) {
+        auto& meters = j["voltammeters"] = nlohmann::ordered_json::array();
+        for (const Voltammeter* v : panel->Voltammeters) {
+            if (!v) continue;
+            meters.push_back({{"region", v->ID},
+                              {"level", v->UpgradeNum},
+                              {"topLevel", v->FullPotential},
+                              {"capacity", v->FullPowerPotential},
+                              {"load", v->TotalCurrentWattInVoltammeter},
+                              {"boostLoad", v->TemporaryExtraWatt()},
+                              {"needle", v->HandleLerpValue},
+                              {"repairPrice", v->RepairPrice()}});
+        }
+    }
+    if (const ReviveManager* revive = ReviveManager::instance.get()) {
+        const UIManager* ui = UIManager::instance.get();
+        j["revive"] = {{"offer", revive->MoneyNeededToRevive},
+                       {"waiting", revive->OfferPending()},
+                       {"panelShown", ui && ui->RevivePanel && ui->RevivePanel->activeSelf()}};
+    }
+}
+
 }  // namespace
 
 nlohmann::ordered_json StateDump::Capture() {
@@ -157,6 +184,7 @@ nlohmann::ordered_json StateDump::Capture() {
                                {"robbed", s->TotalRobbedAmount()}});
         }
         j["thieves"] = Thieves(control->Substations);
+        CableLoad(j);
     }
     Boost(j);
     if (!_snapshots.empty()) j["snapshots"] = _snapshots;

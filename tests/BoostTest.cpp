@@ -556,7 +556,8 @@ TEST(Train, EveryStationJoinsTheLineAndTheBoostEventsOnce) {
     for (UISelectionLamp* lamp : g.h.get<ElectricCircuit>()->scene().FindObjectsOfType<UISelectionLamp>(true))
         lamps += lamp->InCircuit();
     EXPECT_EQ(lamps, 2);
-    EXPECT_EQ(PowerBoostManager::HavingExtraPower.Count(), 2u);
+    // The two lamps, and the glow of the dial of the region in the circuit.
+    EXPECT_EQ(PowerBoostManager::HavingExtraPower.Count(), 3u);
 }
 
 TEST(Train, PaidOnceAcrossASaveInItsWaitBeforeLeaving) {

@@ -73,9 +73,9 @@ std::vector<Rule> Rules() {
         {"region 1 upgrade and repair", [] {}, [] { return Both(Meter(1)); },
          {"Region01CablesPLUSrepair", "Region01CablesPLUSrepair_Notif"}, false},
         {"region 2 cables", UnlockRegion2, [] { return Meter(2).UpgradeCosts[Meter(2).UpgradeNum]; }, {"Region02Cables"},
-         true},
+         false},
         {"region 2 upgrade and repair", UnlockRegion2, [] { return Both(Meter(2)); },
-         {"Region02CablesPLUSrepair", "Region02CablesPLUSrepair_Notif"}, true},
+         {"Region02CablesPLUSrepair", "Region02CablesPLUSrepair_Notif"}, false},
         {"region 1 repair at the top level", [] { RaiseToTopLevel(Meter(1)); },
          [] { return Meter(1).FullPotentialRepairCost; }, {"Region01Cables", "Region01CablesPLUSrepair_Notif"}, false},
         {"region 2 repair at the top level",
@@ -83,7 +83,7 @@ std::vector<Rule> Rules() {
              UnlockRegion2();
              RaiseToTopLevel(Meter(2));
          },
-         [] { return Meter(2).FullPotentialRepairCost; }, {"Region02Cables", "Region02CablesPLUSrepair_Notif"}, true},
+         [] { return Meter(2).FullPotentialRepairCost; }, {"Region02Cables", "Region02CablesPLUSrepair_Notif"}, false},
         {"region 2 lock once offered", FillRegion1, [] { return UIUpgrade::instance->Region02UnlockPrice; },
          {"Region02UnlockBTN"}, false},
         {"offline earnings", [] { UIButtonsController::instance->SubscribeOfflineMode(); },

@@ -97,7 +97,7 @@ TEST(UiUpgradePanel, AnOwnedRegionIsNotBoughtTwice) {
 
 // Region 1's upgrade-and-repair button is usable from exactly its price on, so its purchase accepts that
 // price; regions 2 to 4 need strictly more for both.
-TEST(UiUpgradePanel, UpgradeAndRepairAtExactlyThePriceWorksForRegionOneOnly) {
+TEST(UiUpgradePanel, UpgradeAndRepairAtExactlyThePriceWorksInEveryRegion) {
     for (int n : {1, 2}) {
         Harness h;
         StartPlant(h);
@@ -110,20 +110,22 @@ TEST(UiUpgradePanel, UpgradeAndRepairAtExactlyThePriceWorksForRegionOneOnly) {
         v.SetCablesOnFire();
         ASSERT_TRUE(SubstationOf(n).OnFire);
         const double price = v.UpgradeCosts[v.UpgradeNum] + v.RepairCosts[v.UpgradeNum];
+        Money(price - 1);
+        EXPECT_FALSE(On(h, "Region" + Two(n) + "CablesPLUSrepair"));
+        n == 1 ? panel.Repair_Cables01() : panel.Repair_Cables02();
+        EXPECT_TRUE(SubstationOf(n).OnFire);
         Money(price);
-        EXPECT_EQ(On(h, "Region" + Two(n) + "CablesPLUSrepair"), n == 1);
+        EXPECT_TRUE(On(h, "Region" + Two(n) + "CablesPLUSrepair"));
         const int level = v.UpgradeNum;
         n == 1 ? panel.Repair_Cables01() : panel.Repair_Cables02();
-        if (n == 1) {
-            EXPECT_EQ(v.UpgradeNum, level + 1);
-            EXPECT_EQ(Bank::instance->CurrentTotal(), 0);
-            EXPECT_FALSE(SubstationOf(1).OnFire);
-            EXPECT_TRUE(UIManager::instance->CanUpgradePowerPlant);
-        } else {
-            EXPECT_EQ(v.UpgradeNum, level);
-            EXPECT_EQ(Bank::instance->CurrentTotal(), price);
-            EXPECT_TRUE(SubstationOf(2).OnFire);
-        }
+        EXPECT_EQ(v.UpgradeNum, level + 1);
+        EXPECT_EQ(Bank::instance->CurrentTotal(), 0);
+        EXPECT_FALSE(SubstationOf(n).OnFire);
+        EXPECT_TRUE(UIManager::instance->CanUpgradePowerPlant);
+        // Nothing burns any more: the repair button buys nothing.
+        Money(price * 10);
+        n == 1 ? panel.Repair_Cables01() : panel.Repair_Cables02();
+        EXPECT_EQ(v.UpgradeNum, level + 1);
     }
 }
 

@@ -102,16 +102,16 @@ void UIButtonsController::FixTrainButtons() {
     SetInteractable(train->UpgradeBtn_Notif, enough);
 }
 
-void UIButtonsController::FixVoltammeter01Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 1, false); }
-void UIButtonsController::FixVoltammeter02Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 2, true); }
-void UIButtonsController::FixVoltammeter03Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 3, true); }
-void UIButtonsController::FixVoltammeter04Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 4, true); }
+void UIButtonsController::FixVoltammeter01Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 1); }
+void UIButtonsController::FixVoltammeter02Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 2); }
+void UIButtonsController::FixVoltammeter03Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 3); }
+void UIButtonsController::FixVoltammeter04Buttons(Voltammeter* voltammeter) { FixVoltammeterButtons(voltammeter, 4); }
 
-void UIButtonsController::FixVoltammeterButtons(Voltammeter* v, int region, bool strictlyMore) {
+void UIButtonsController::FixVoltammeterButtons(Voltammeter* v, int region) {
     auto* panel = UIUpgrade::instance.get();
     if (!v || !panel || !v->Unlocked || v->UpgradeNum == -1) return;
     const double money = Money();
-    auto reaches = [&](double price) { return strictlyMore ? money > price : money >= price; };
+    auto reaches = [&](double price) { return money >= price; };
     if (v->FullPotential) {
         const bool enough = reaches(v->FullPotentialRepairCost);
         SetInteractable(panel->CableButton(region), enough);

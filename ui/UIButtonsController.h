@@ -41,8 +41,8 @@ public:
     void OnDestroy() override;
 
 private:
-    // Region 1's buttons open at the price itself; those of regions 2 to 4 need strictly more.
-    void FixVoltammeterButtons(Voltammeter* voltammeter, int region, bool strictlyMore);
+    // A cable button opens at its price, as its purchase buys at it, in every region.
+    void FixVoltammeterButtons(Voltammeter* voltammeter, int region);
     void Subscribe(void (UIButtonsController::*rule)());
     void Unsubscribe(void (UIButtonsController::*rule)());
 };

@@ -199,21 +199,18 @@ void UIUpgrade::Repair_Cables02() { RepairCables(2); }
 void UIUpgrade::Repair_Cables03() { RepairCables(3); }
 void UIUpgrade::Repair_Cables04() { RepairCables(4); }
 
-// Region 1's upgrade-and-repair button offers the purchase from exactly its price on, so region 1
-// accepts that price here too; the other regions' buttons and purchases both need strictly more.
+// A repair is bought at its price (equal money is enough), and only while the region burns: the same
+// rule in every region, so a player holding exactly the price is never left without repair or revive.
 void UIUpgrade::RepairCables(int region) {
     Voltammeter* v = Voltammeters[region - 1];
-    if (!v || !v->Unlocked) return;
+    if (!v || !v->Unlocked || !v->substation || !v->substation->OnFire) return;
     if (v->FullPotential) {
         v->Upgrade(true);
         return;
     }
-    if (!v->HasPricesAtLevel(true)) return;
-    const double price = v->UpgradeCosts[v->UpgradeNum] + v->RepairCosts[v->UpgradeNum];
-    const bool enough = region == 1 ? Bank::instance && Bank::instance->CurrentTotal() >= price : v->HasEnoughMoney();
-    if (!enough) return;
+    if (!v->HasPricesAtLevel(true) || !Bank::instance || Bank::instance->CurrentTotal() < v->RepairPrice()) return;
     v->Upgrade(true);
-    if (v->substation) v->substation->RepairCables();
+    v->substation->RepairCables();
     Show(RepairButton(region), false);
     Show(CableButton(region), true);
 }

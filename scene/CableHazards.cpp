@@ -1,0 +1,153 @@
+#include <array>
+#include <memory>
+#include <string>
+
+#include "economy/Substation.h"
+#include "effects/FireLook.h"
+#include "hazards/Cables.h"
+#include "hazards/DisableReviveButton.h"
+#include "hazards/ReviveManager.h"
+#include "hazards/Voltammeter.h"
+#include "hazards/VoltammeterEffect.h"
+#include "boost/CarStation.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Material.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
+#include "scene/Balance.h"
+#include "scene/Builders.h"
+#include "scene/Sprites.h"
+#include "scene/UiKit.h"
+#include "scene/WorldKit.h"
+#include "ui/UIWorldFollower.h"
+
+using zt::Color;
+using zt::GameObject;
+using zt::Scene;
+using zt::Vec2;
+using zt::Vec3;
+
+namespace {
+
+// ---- The dial stands beside its substation, where the player looks while tapping ----
+constexpr Vec3 DialFromSubstation{-2.0f, -0.1f, 0};
+constexpr Vec2 DialSize{1.6f, 1.2f};
+constexpr Vec3 HubOffset{0, -0.3f, 0};  // the needle turns about the hub, low on the face
+constexpr Vec2 NeedleSize{0.16f, 0.75f};
+// The needle sweeps the face's arc from left (no load) to right (full capacity), upright at half.
+constexpr Vec3 NeedleAtZero{0, 0, 100};
+constexpr Vec3 NeedleAtFull{0, 0, -100};
+constexpr int SortDial = WorldKit::SortBuilding + 4;
+// The glow over the dial blinks in the colour of the needle's place: green, then yellow, red at the mark.
+const std::vector<std::pair<float, Color>> DialColors = {
+    {0.0f, Color::Rgb(0x2fbf71)}, {0.6f, Color::Rgb(0xffd45c)}, {Voltammeter::FireShare, Color::Rgb(0xe5533d)}, {1.0f, Color::Rgb(0xb0201a)}};
+
+// ---- A fire: flames along each feeding cable of the region and over its substation, smoke above ----
+constexpr Vec2 FlameSize{0.55f, 0.8f};
+constexpr Vec2 SmokeSize{0.9f, 0.9f};
+constexpr int FlamesPerSegment = 3;
+constexpr int SortFlame = WorldKit::SortEffect, SortSmoke = WorldKit::SortEffect + 1;
+const Color SmokeColor{0.35f, 0.35f, 0.38f, 0.7f};
+const Color BurntColor = Color::Rgb(0x3b1f17);
+const Color SparkColor = Color::Rgb(0xffb347);
+
+// ---- The revive button floats over a burning substation of a stuck player ----
+constexpr Vec3 ReviveOffset{0, -1.6f, 0};
+constexpr Vec2 ReviveSize{300, 110};
+
+void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter) {
+    const Vec3 at = region.substation.transform().position() + DialFromSubstation - region.region.transform().position();
+    auto& dial = WorldKit::Sprite(scene, "VoltammeterDial" + RegionNumber(meter.ID), &region.region, at,
+                                  Sprites::VoltammeterDial, DialSize, SortDial);
+    auto& needle = WorldKit::Sprite(scene, "Needle", &dial, HubOffset, Sprites::VoltammeterNeedle, NeedleSize, SortDial + 2);
+    needle.GetComponent<zt::SpriteRenderer>()->pivot = {0.5f, 0.1f};
+    needle.transform().localEulerAngles = NeedleAtZero;
+    meter.Handle = &needle.transform();
+    meter._zeroPowerHandleRotation = NeedleAtZero;
+    meter._fullPowerHandleRotation = NeedleAtFull;
+
+    auto& glow = scene.CreateObject("VoltammeterEffect", &dial);
+    glow.transform().localPosition = HubOffset;
+    auto& effect = glow.AddComponent<VoltammeterEffect>();
+    effect.Colors = DialColors;
+    effect.SetEnabled(false);  // until its region is in the circuit
+    auto& particles = scene.CreateObject("Particles", &glow).AddComponent<zt::ParticleSystem>();
+    particles.rateOverTime = 0;
+    particles.startColor = DialColors.front().second;
+    effect.EffectParticleSystem = &particles;
+    meter.voltammeterEffect = &effect;
+}
+
+void Flame(Scene& scene, GameObject& fire, Vec3 at, float phase) {
+    auto& flame = WorldKit::Sprite(scene, "Flame", &fire, at + Vec3{0, FlameSize.y * 0.35f, 0}, Sprites::Flame, FlameSize, SortFlame);
+    flame.GetComponent<zt::SpriteRenderer>()->pivot = {0.5f, 0.1f};
+    flame.AddComponent<FireLook>().Phase = phase;
+    auto& smoke = WorldKit::Sprite(scene, "Smoke", &fire, at + Vec3{0, FlameSize.y, 0}, Sprites::Smoke, SmokeSize, SortSmoke, SmokeColor);
+    auto& puff = smoke.AddComponent<FireLook>();
+    puff.Smoke = true;
+    puff.Phase = phase * 1.7f;
+}
+
+// The region's fire, hidden until its cables burn: flames along every feeding cable and on the
+// substation, and sparks falling from the wires.
+GameObject& BuildFire(Scene& scene, Cables& cables, const RegionParts& region, int r) {
+    auto& fire = scene.CreateObject("Region" + RegionNumber(r + 1) + "Fire", &cables.gameObject());
+    float phase = 0.37f * r;
+    if (cables.CablesRegionsParent && r < cables.CablesRegionsParent->childCount())
+        for (auto* line : cables.CablesRegionsParent->GetChild(r)->gameObject().GetComponentsInChildren<zt::LineRenderer>(true)) {
+            const auto points = line->WorldPositions();
+            if (points.size() < 2) continue;
+            const Vec3 from = points.front(), to = points.back();
+            for (int i = 1; i <= FlamesPerSegment; ++i)
+                Flame(scene, fire, from + (to - from) * (static_cast<float>(i) / (FlamesPerSegment + 1)), phase += 0.61f);
+        }
+    Flame(scene, fire, region.substation.transform().position() + Vec3{-0.4f, 0.3f, 0}, phase += 0.61f);
+    Flame(scene, fire, region.substation.transform().position() + Vec3{0.45f, 0.1f, 0}, phase += 0.61f);
+    auto& sparks = scene.CreateObject("Sparks", &fire);
+    sparks.transform().localPosition = region.substation.transform().position() + Vec3{0, 0.6f, 0};
+    auto& particles = sparks.AddComponent<zt::ParticleSystem>();
+    particles.startColor = SparkColor;
+    particles.rateOverTime = 14;
+    fire.SetActive(false);
+    return fire;
+}
+
+// A cable from the substation to its car station, humming once the station is bought.
+void BuildCarStationCable(Scene& scene, Cables& cables, GameObject& parent, const RegionParts& region) {
+    auto& group = scene.CreateObject("CarStation" + RegionNumber(region.substation.ID) + " Cables", &parent);
+    const Vec3 from = region.substation.transform().position() + Vec3{0.5f, -0.6f, 0};
+    const Vec3 to = region.carStation.transform().position() + Vec3{0, 0.3f, 0};
+    WorldKit::Cable(scene, "Cable", &group, from, to, 0.05f, cables.NoHumCables);
+}
+
+void BuildReviveButton(Scene& scene, const HudParts& hud, const RegionParts& region, ReviveManager& revive, int r) {
+    auto& button = UiKit::MakeButton(scene, "ReviveButton" + RegionNumber(r + 1), hud.billboards, UiKit::GreenLook.sprite,
+                                     UiKit::GreenLook.tint, "REVIVE", [&revive] { revive.ReviveButton(); });
+    UiKit::Rect(button.gameObject()).sizeDelta = ReviveSize;
+    auto& follow = button.gameObject().AddComponent<UIWorldFollower>();
+    follow.Target = &region.substation.transform();
+    follow.WorldOffset = ReviveOffset;
+    button.gameObject().AddComponent<DisableReviveButton>().ID = r;
+    button.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildCableHazards(Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud) {
+    Cables& cables = world.cables;
+    cables.BurntCables = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, BurntColor});
+    for (int r = 0; r < Balance::Regions; ++r) cables.HousesPerRegion[r] = Balance::HousesPerRegion[r];
+    auto& stationCables = scene.CreateObject("CablesCarStationsParent", &cables.gameObject());
+    cables.CablesCarStationsParent = &stationCables.transform();
+    ReviveManager* revive = hud.hud.GetComponent<ReviveManager>();
+    for (int r = 0; r < Balance::Regions; ++r) {
+        const RegionParts& region = world.regions[r];
+        if (meters[r]) BuildDial(scene, region, *meters[r]);
+        cables.VFXRegionsFire[r] = &BuildFire(scene, cables, region, r);
+        BuildCarStationCable(scene, cables, stationCables, region);
+        if (revive) BuildReviveButton(scene, hud, region, *revive, r);
+    }
+}
