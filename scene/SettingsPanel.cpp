@@ -13,7 +13,7 @@ using zt::Scene;
 using zt::Vec2;
 
 namespace {
-constexpr Vec2 CardSize{960, 1400};
+constexpr Vec2 CardSize{960, 1550};
 constexpr float RowHeight = 150;
 constexpr float FirstRowAt = -220;
 constexpr Vec2 StepButtonSize{120, 110};
@@ -99,13 +99,18 @@ void BuildSettingsPanel(Scene& scene, GameObject& hud, GameObject& strip) {
                                     "FrameRate60", "60", [s = &settings] { s->ChooseFrameRate(60); });
     settings.Fps30Button = fps30;
     settings.Fps60Button = fps60;
+    RowTitle(scene, card, "AnalyticsTitle", "Analytics", 5);
+    auto& record = MakeButton(scene, "AnalyticsButton", card, ChoiceLook.sprite, ChoiceLook.tint, "RECORD ON",
+                              [s = &settings] { s->ToggleAnalytics(); });
+    Place(record.gameObject(), {1, 1}, {-60 - ChoiceSize.x, RowY(5)}, {ChoiceSize.x * 2 + 20, ChoiceSize.y});
+    settings.AnalyticsButton = &record;
 
     auto& copy = MakeButton(scene, "CopySaveButton", card, GreenLook.sprite, GreenLook.tint, "COPY SAVE", [s = &settings] { s->CopySave(); });
-    Place(copy.gameObject(), {0.5f, 1}, {-WideSize.x / 2 - 20, RowY(5) - 20}, WideSize);
+    Place(copy.gameObject(), {0.5f, 1}, {-WideSize.x / 2 - 20, RowY(6) - 20}, WideSize);
     auto& paste = MakeButton(scene, "PasteSaveButton", card, OrangeLook.sprite, OrangeLook.tint, "PASTE SAVE", [s = &settings] { s->PasteSave(); });
-    Place(paste.gameObject(), {0.5f, 1}, {WideSize.x / 2 + 20, RowY(5) - 20}, WideSize);
+    Place(paste.gameObject(), {0.5f, 1}, {WideSize.x / 2 + 20, RowY(6) - 20}, WideSize);
     auto& message = Label(scene, "SettingsMessage", card, "", SmallFont, Muted);
-    Place(message.gameObject(), {0.5f, 1}, {0, RowY(6) - 20}, {860, 110});
+    Place(message.gameObject(), {0.5f, 1}, {0, RowY(7) - 20}, {860, 110});
     settings.MessageText = &message;
     auto& reset = MakeButton(scene, "ResetGameButton", card, RedLook.sprite, RedLook.tint, "RESET GAME", [s = &settings] { s->AskReset(); });
     Place(reset.gameObject(), {0.5f, 0}, {0, 100}, WideSize);

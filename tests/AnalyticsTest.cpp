@@ -7,6 +7,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsInitializer.h"
+#include "analytics/AnalyticsSetting.h"
 #include "analytics/AnalyticsTracker.h"
 #include "analytics/SocialTracker.h"
 #include "platform/AnalyticsService.h"
@@ -191,4 +192,26 @@ TEST(Analytics, TurnedOffNothingIsInitialisedOrRecorded) {
     EXPECT_FALSE(Settings::Set("analytics", "on"));
     AnalyticsTracker::Instance->TrackStartStage(2);
     EXPECT_TRUE(zt::TextFile::Exists(zt::LocalEventFile::Path()));
+}
+
+// The settings panel's switch: off, the next load of the scene records no start; on again, it does.
+TEST(Analytics, TheSettingsPanelTurnsTheRecordOffAndOn) {
+    FakeServices services;
+    Harness h;
+    h.frames(1);
+    ASSERT_TRUE(h.press("SettingsBtn"));
+    ASSERT_TRUE(h.press("AnalyticsButton"));
+    EXPECT_FALSE(AnalyticsSetting::Enabled());
+    EXPECT_EQ(h.text("AnalyticsButton"), "RECORD OFF");
+    UIManager::instance->Restart();
+    h.frames(2);
+    EXPECT_EQ(services.analytics->events, std::vector<std::string>{"start Level_1loop0"});
+
+    ASSERT_TRUE(h.press("SettingsBtn"));
+    ASSERT_TRUE(h.press("AnalyticsButton"));
+    EXPECT_TRUE(AnalyticsSetting::Enabled());
+    EXPECT_EQ(h.text("AnalyticsButton"), "RECORD ON");
+    UIManager::instance->Restart();
+    h.frames(2);
+    EXPECT_EQ(services.analytics->events, (std::vector<std::string>{"start Level_1loop0", "start Level_1loop0"}));
 }

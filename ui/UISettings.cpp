@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/AnalyticsSetting.h"
 #include "core/GameReset.h"
 #include "core/SaveTransfer.h"
 #include "platform/Button.h"
@@ -73,6 +74,11 @@ void UISettings::ChooseFrameRate(int fps) {
     Refresh();
 }
 
+void UISettings::ToggleAnalytics() {
+    AnalyticsSetting::SetEnabled(!AnalyticsSetting::Enabled());
+    Refresh();
+}
+
 void UISettings::CopySave() { Tell(SaveTransfer::CopyToClipboard().message); }
 
 void UISettings::PasteSave() {
@@ -107,6 +113,9 @@ void UISettings::Refresh() {
     Choose(ScientificButton, !letters);
     Choose(Fps30Button, Settings::frameRate() == 30);
     Choose(Fps60Button, Settings::frameRate() == 60);
+    if (AnalyticsButton)
+        if (zt::Text* label = AnalyticsButton->label()) label->text = AnalyticsSetting::Enabled() ? "RECORD ON" : "RECORD OFF";
+    Choose(AnalyticsButton, AnalyticsSetting::Enabled());
 }
 
 void UISettings::Tell(const std::string& message) {

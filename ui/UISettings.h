@@ -12,7 +12,7 @@ class Text;
 }  // namespace zt
 
 // The settings panel behind the gear of the HUD: sound volumes and mute, number notation, frame rate,
-// copying and pasting the save, and a reset of the game that asks first.
+// the record of analytics events, copying and pasting the save, and a reset of the game that asks first.
 class UISettings : public zt::Component {
 public:
     static inline zt::Handle<UISettings> instance;
@@ -30,6 +30,7 @@ public:
     zt::Button* ScientificButton = nullptr;
     zt::Button* Fps30Button = nullptr;
     zt::Button* Fps60Button = nullptr;
+    zt::Button* AnalyticsButton = nullptr;
 
     bool IsOpen() const;
     void Open();
@@ -41,6 +42,7 @@ public:
     void ToggleMute();
     void ChooseNotation(Settings::Notation notation);
     void ChooseFrameRate(int fps);
+    void ToggleAnalytics();
     void CopySave();
     void PasteSave();
     void AskReset();
