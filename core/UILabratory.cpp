@@ -57,6 +57,11 @@ void UILabratory::RefreshTexts() {
     WritePrice(TEXT_TimeTravelCost, lab->TimeTravelMoneyToBuy, lab->CurrentTimeTravelLevel);
     if (auto* offline = OfflineManager::instance.get(); offline && TEXT_OfflineTimeLimit)
         TEXT_OfflineTimeLimit->text = Minutes(offline->OfflineLimitSeconds);
+    const auto opensAt = [](zt::Text* text, double production) {
+        if (text) text->text = "Opens at " + AbbrevationUtility::AbbreviateNumber(production) + " production";
+    };
+    opensAt(TEXT_OfflineModeProductionNeeded, lab->BaseProductionForOfflineModeEarning);
+    opensAt(TEXT_TimeTravelProductionNeeded, lab->BaseProductionForTimeTravel);
 }
 
 void UILabratory::SetLabsPanelOpen(bool value) {

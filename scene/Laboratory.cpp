@@ -4,10 +4,8 @@
 #include "core/UILabratory.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "scene/Balance.h"
 #include "scene/HudBuilders.h"
 #include "scene/UiKit.h"
-#include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
 
 using namespace UiKit;
@@ -27,7 +25,6 @@ struct Invention {
     const char* cost;
     const char* needed;
     const char* fill;
-    double threshold;
     Color color;
     Look look;
     void (UILabratory::*buy)();
@@ -50,8 +47,8 @@ InventionParts BuildInvention(Scene& scene, GameObject& card, UILabratory& lab, 
     auto& d = Label(scene, "Detail", box, inv.detail, BodyFont, Muted, zt::TextAnchor::MiddleLeft);
     Place(d.gameObject(), {0, 1}, {40, -130}, {800, 60}, {0, 0.5f});
     auto& fill = Bar(scene, inv.fill, box, {0.5f, 1}, {0, -200}, {800, 34}, inv.color);
-    auto& needed = Label(scene, inv.needed, box, "Opens at " + AbbrevationUtility::AbbreviateNumber(inv.threshold) + " production",
-                         SmallFont, Muted);
+    // The laboratory writes the production it opens at, in the player's notation.
+    auto& needed = Label(scene, inv.needed, box, "", SmallFont, Muted);
     Place(needed.gameObject(), {0.5f, 1}, {0, -250}, {800, 50});
     auto buy = BuyButton(scene, inv.button, inv.cost, box, "BUY", inv.look, [l = &lab, f = inv.buy] { (l->*f)(); });
     Place(buy.button->gameObject(), {1, 0}, {-BuyButtonSize.x / 2 - 30, BuyButtonSize.y / 2 + 30}, BuyButtonSize);
@@ -106,10 +103,10 @@ void BuildLaboratory(Scene& scene, GameObject& hud, UIManager& ui) {
     BuildOfflineEarnings(scene, card, lab,
                          {"OfflineModeEarnings", "Offline earnings", "+3 minutes of earnings while away",
                           "BTN_OfflineModeEarnings", "TEXT_OfflineModeCost", "TEXT_OfflineModeProductionNeeded",
-                          "FillImage_OfflineMode", Balance::BaseProductionForOfflineModeEarning, Blue, GreenLook,
+                          "FillImage_OfflineMode", Blue, GreenLook,
                           &UILabratory::OfflineEarningsBtn, true});
     BuildTimeJump(scene, card, lab,
                   {"TimeTravel", "Time jump", "Jump ten minutes ahead, at once", "BTN_TimeTravel", "TEXT_TimeTravelCost",
-                   "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", Balance::BaseProductionForTimeTravel, Orange,
+                   "TEXT_TimeTravelProductionNeeded", "FillImage_TimeTravel", Orange,
                    OrangeLook, &UILabratory::TimeTravelBtn, false});
 }
