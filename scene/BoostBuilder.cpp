@@ -30,6 +30,7 @@
 #include "scene/WorldKit.h"
 #include "scene/Sprites.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIHudLayout.h"
 #include "ui/UIKeyboardShortcuts.h"
 #include "ui/UIManager.h"
 #include "ui/UIPayoutPopUp.h"
@@ -332,5 +333,10 @@ void BuildBoost(Scene& scene, const WorldParts& world, const HudParts& hud) {
     BuildTrainLine(scene, hud.billboards, world);
     auto& keys = hud.hud.AddComponent<UIKeyboardShortcuts>();
     keys.PowerTap = &BuildPowerHandle(scene, hud.hud, boost, world);
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) {
+        layout->PowerHandleButton = &keys.PowerTap->gameObject();
+        layout->HandleSize = HandleButtonSize;
+        layout->HandleFromCorner = HandleButtonAt;
+    }
     BuildControlRoom(scene, world.controlRoom, hud, keys);
 }

@@ -7,6 +7,10 @@
 #include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIHudLayout.h"
+#include "ui/UIProgressBars.h"
+#include "platform/Button.h"
+#include "platform/RectTransform.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
@@ -53,5 +57,17 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     BuildLaboratory(scene, hud, ui);
     BuildSettingsPanel(scene, hud, strip);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
+
+    auto& layout = hud.AddComponent<UIHudLayout>();
+    layout.TopStrip = &strip;
+    layout.ProgressBars = &bars.gameObject();
+    layout.RegionSwitches = &switches[0]->transform().parent()->gameObject();
+    layout.UpgradePanel = ui.UpgradePanel;
+    layout.PanelSize = Rect(*ui.UpgradePanel).sizeDelta;
+    layout.StripWidth = Rect(strip).sizeDelta.x;
+    layout.BarsWidth = Rect(bars.gameObject()).sizeDelta.x;
+    layout.StripHeight = TopStripHeight;
+    layout.BarsHeight = ProgressBarsHeight;
+    layout.SwitchesHeight = MinTouch;
     return {ui, upgrade, loadingScreen, hud, billboardLayer, switches};
 }

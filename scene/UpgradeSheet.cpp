@@ -6,7 +6,6 @@
 #include "scene/Balance.h"
 #include "scene/HudBuilders.h"
 #include "scene/UiKit.h"
-#include "ui/UIFitToCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/UITabs.h"
 #include "ui/UIUpgrade.h"
@@ -18,7 +17,8 @@ using zt::Vec2;
 using zt::Vec3;
 
 namespace {
-// The upgrade panel rises from the bottom and leaves the money strip and a strip of the world on view.
+// The upgrade panel rises from the bottom (the HUD layout scales it to the screen and, on a wide one,
+// stands it down the right side).
 constexpr float SheetHeight = 1300;
 constexpr float TabHeight = 120;
 constexpr float TabFont = 32;  // "PRODUCTION", the longest caption, fits its 270-unit tab at this size
@@ -71,7 +71,6 @@ UITabs& BuildTabs(Scene& scene, GameObject& sheet, GameObject& background, UIMan
 UIUpgrade& BuildUpgradeSheet(Scene& scene, GameObject& hud, UIManager& ui, const WorldParts& world) {
     auto& sheet = Node(scene, "UpgradePanel", hud);
     Place(sheet, {0.5f, 0}, {0, 0}, {1080, SheetHeight}, {0.5f, 0});
-    sheet.AddComponent<UIFitToCanvas>().ReservedHeight = TopStripHeight + ProgressBarsHeight;
     sheet.SetActive(false);
     ui.UpgradePanel = &sheet;
     auto& upgrade = sheet.AddComponent<UIUpgrade>();

@@ -1,0 +1,106 @@
+#include "ui/UIHudLayout.h"
+
+#include <algorithm>
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+using zt::Vec2;
+
+namespace {
+zt::RectTransform* RectOf(zt::GameObject* o) { return o ? o->GetComponent<zt::RectTransform>() : nullptr; }
+
+void SetScale(zt::GameObject& o, float s) { o.transform().localScale = {s, s, 1}; }
+}  // namespace
+
+UIHudLayout::Shape UIHudLayout::ShapeOf(Vec2 canvasSize, float squatAspect, float wideAspect) {
+    if (canvasSize.y <= 0) return Shape::Tall;
+    const float aspect = canvasSize.x / canvasSize.y;
+    if (aspect >= wideAspect) return Shape::Wide;
+    if (aspect >= squatAspect) return Shape::Squat;
+    return Shape::Tall;
+}
+
+void UIHudLayout::Start() { Apply(); }
+
+void UIHudLayout::LateUpdate() { Apply(); }
+
+void UIHudLayout::Apply() {
+    zt::RectTransform* strip = RectOf(TopStrip);
+    zt::Canvas* canvas = strip ? strip->canvas() : nullptr;
+    if (!canvas) return;
+    const Vec2 size = canvas->CanvasSize();
+    _shape = ShapeOf(size, SquatAspect, WideAspect);
+    const bool panelOpen = UpgradePanel && UpgradePanel->activeSelf();
+    const float underStrip = StripHeight + Gap;
+    const float underBars = underStrip + BarsHeight + Gap;
+
+    // The panel: its scale fits the height left for it, never above the size it was built at.
+    float panelScale = 1;
+    float panelWidth = PanelSize.x;
+    if (zt::RectTransform* panel = RectOf(UpgradePanel)) {
+        const float room = _shape == Shape::Wide    ? size.y
+                           : _shape == Shape::Squat ? size.y - underStrip
+                                                    : size.y - underBars - SwitchesHeight - Gap;
+        panelScale = room / PanelSize.y;
+        // Sideways, the money strip keeps its built width left of the open panel.
+        if (_shape == Shape::Wide) panelScale = std::min(panelScale, (size.x - StripWidth) / PanelSize.x);
+        panelScale = std::clamp(panelScale, 0.1f, 1.f);
+        panelWidth = PanelSize.x * panelScale;
+        if (_shape == Shape::Wide)
+            panel->Anchor({1, 0}, {0, 0}, PanelSize, {1, 0});
+        else
+            panel->Anchor({0.5f, 0}, {0, 0}, PanelSize, {0.5f, 0});
+        SetScale(*UpgradePanel, panelScale);
+    }
+    const float panelHeight = PanelSize.y * panelScale;
+
+    // The money strip: across an upright screen as built, across the whole width of a wide one (to the
+    // open panel's edge).
+    if (_shape == Shape::Wide) {
+        const float right = panelOpen ? panelWidth : 0;
+        strip->anchorMin = {0, 1};
+        strip->anchorMax = {1, 1};
+        strip->pivot = {0, 1};
+        strip->anchoredPosition = {0, 0};
+        strip->sizeDelta = {-right, StripHeight};
+    } else {
+        strip->Anchor({0.5f, 1}, {0, 0}, {StripWidth, StripHeight}, {0.5f, 1});
+    }
+
+    // The progress bars and the region switches: centred under the strip, or under its left end when wide.
+    const float leftColumn = _shape == Shape::Wide ? (panelOpen ? size.x - panelWidth : size.x) : size.x;
+    const float barsX = _shape == Shape::Wide ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
+    if (zt::RectTransform* bars = RectOf(ProgressBars))
+        bars->Anchor({0.5f, 1}, {barsX, -underStrip - BarsHeight / 2}, {BarsWidth, BarsHeight});
+    if (zt::RectTransform* switches = RectOf(RegionSwitches))
+        switches->Anchor({0.5f, 1}, {barsX, -underBars - SwitchesHeight / 2}, {BarsWidth, SwitchesHeight});
+    // Under the panel of a squat screen they would be covered: they wait for it to close.
+    const bool coveredByPanel = _shape == Shape::Squat && panelOpen;
+    if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
+    if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
+
+    // The boost button: in its corner, and clear of the open panel.
+    if (zt::RectTransform* handle = RectOf(PowerHandleButton)) {
+        Vec2 at = HandleFromCorner;
+        float scale = 1;
+        if (panelOpen) {
+            const float besideRoom = (size.x - panelWidth) / (_shape == Shape::Wide ? 1.f : 2.f);
+            const float besideScale = std::min(1.f, (besideRoom - Gap * 2) / HandleSize.x);
+            if (_shape != Shape::Tall && besideScale >= SmallestHandleScale) {
+                // Beside the panel: left of it when it stands at the right edge, right of it when centred.
+                scale = besideScale;
+                at.x = _shape == Shape::Wide ? -panelWidth - HandleSize.x * scale / 2 - Gap * 2 : -besideRoom / 2;
+                at.y = HandleSize.y * scale / 2 + Gap * 2;
+            } else {
+                // Above the panel's right corner, shrunk into the gap between the switches and the panel.
+                const float gap = size.y - panelHeight - (underBars + SwitchesHeight + Gap) - Gap * 2;
+                scale = std::clamp(gap / HandleSize.y, SmallestHandleScale, 1.f);
+                at = {-HandleSize.x * scale / 2 - Gap * 2, panelHeight + HandleSize.y * scale / 2 + Gap};
+            }
+        }
+        handle->Anchor({1, 0}, at, HandleSize);
+        SetScale(*PowerHandleButton, scale);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace zt {
+class GameObject;
+class RectTransform;
+}  // namespace zt
+
+// Lays the HUD out for the shape of the screen, every frame it changes, so that no control lies over
+// another and none leaves the screen:
+// - tall (a phone held upright): the money strip, the progress bars and the region switches across the
+//   top, the upgrade panel rising from the bottom under them, the boost button above the panel's corner
+//   while it is open;
+// - squat (a window about as wide as tall): the same, but the open panel takes the height under the money
+//   strip, so the progress bars and the region switches hide under it, and the boost button stands beside it;
+// - wide (a phone held sideways, a desktop window): the money strip across the whole width, the progress
+//   bars and the region switches under its left end, the upgrade panel down the right side at the full
+//   height of the screen (the money strip then ends at its edge) and the boost button left of it.
+class UIHudLayout : public zt::Component {
+public:
+    enum class Shape { Tall, Squat, Wide };
+
+    zt::GameObject* TopStrip = nullptr;
+    zt::GameObject* ProgressBars = nullptr;
+    zt::GameObject* RegionSwitches = nullptr;
+    zt::GameObject* UpgradePanel = nullptr;
+    zt::GameObject* PowerHandleButton = nullptr;
+
+    // Canvas units, as built for an upright phone.
+    float StripHeight = 230;
+    float StripWidth = 1080;
+    float BarsHeight = 56;
+    float BarsWidth = 1000;
+    float SwitchesHeight = 96;
+    float Gap = 12;
+    zt::Vec2 PanelSize{1080, 1300};
+    zt::Vec2 HandleSize{230, 230};
+    zt::Vec2 HandleFromCorner{-150, 350};  // its centre from the bottom-right corner
+    float SmallestHandleScale = 0.5f;      // a 230-unit button keeps 115 units, over the 96 of a touch
+
+    // Wider than this (width over height, in canvas units) lays the HUD out sideways.
+    float WideAspect = 1.5f;
+    // Wider than this, still upright, the open panel takes the height under the money strip.
+    float SquatAspect = 0.75f;
+
+    static Shape ShapeOf(zt::Vec2 canvasSize, float squatAspect, float wideAspect);
+    Shape CurrentShape() const { return _shape; }
+
+    void Start() override;
+    void LateUpdate() override;
+    // Places everything for the current screen and panel now.
+    void Apply();
+
+private:
+    Shape _shape = Shape::Tall;
+};
