@@ -78,13 +78,15 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
         for (const std::string& pressed : player.Step(game))
             if (Autoplayer::IsPurchase(pressed)) milestones.Purchase(zt::Time::time() - start, pressed);
         if (player.TapsDuring(t)) {
-            for (int tap = 0; tap < Autoplayer::TapsPerSecond; ++tap) {
-                Autoplayer::TapHandle(game);
-                game.advance(1.0 / Autoplayer::TapsPerSecond);
+            const int taps = player.TapsPerSecondOf();
+            for (int tap = 0; tap < taps; ++tap) {
+                if (player.WouldTapNow()) Autoplayer::TapHandle(game);
+                game.advance(1.0 / taps);
             }
         } else {
             game.advance(1);
         }
+        player.ChaseThieves(game, zt::Time::time() - start);
         milestones.Observe(zt::Time::time() - start);
         trace.Observe(zt::Time::time() - start);
         for (; csv && written < milestones.entries().size(); ++written) {
@@ -157,7 +159,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             const double played = Autoplay(game, player, o.seconds, milestones, csv, runs.back());
             runs.back().milestones = milestones.entries();
             milestones.PrintTable(std::cout);
-            std::cout << milestones.WaitSummary() << "\n";
+            std::cout << milestones.HazardSummary() << "\n" << milestones.WaitSummary() << "\n";
             if (zt::StopSignals::Received())
                 std::cout << "Stopped after " << Milestones::Clock(played) << " of game time, of the "
                           << Milestones::Clock(o.seconds) << " asked for\n";

@@ -11,6 +11,7 @@
 #include "economy/SubstationsControl.h"
 #include "hazards/Cables.h"
 #include "hazards/RegionVoltammeter.h"
+#include "hazards/ReviveManager.h"
 #include "hazards/SubPole.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/Animator.h"
@@ -149,4 +150,5 @@ void Substation::RepairCables() {
     for (Substation* other : gameObject().scene().FindObjectsOfType<Substation>(true))
         if (other->OnFire) return;
     if (auto* ui = UIManager::instance.get()) ui->EnableUpgradeButtons();
+    if (auto* revive = ReviveManager::instance.get()) revive->WithdrawWaitingOffer();
 }

@@ -53,6 +53,15 @@ void ReviveManager::RecheckBurningRegions() {
     }
 }
 
+void ReviveManager::WithdrawWaitingOffer() {
+    if (!OfferPending()) return;
+    StopCoroutine(_delayedOpening);
+    _delayedOpening = 0;
+    MoneyNeededToRevive = 0;
+    for (DisableReviveButton* button : Disablers)
+        if (button) button->gameObject().SetActive(false);
+}
+
 zt::Routine ReviveManager::OpenAfterDelay() {
     co_await zt::WaitForSeconds{revivePanelDelay};
     co_await zt::NextFrame{};

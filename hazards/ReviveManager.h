@@ -29,6 +29,8 @@ public:
     void CheckIfReviveNeeded(double MoneyNeeded, int ID);
     // Asks again for every burning region, with its repair price.
     void RecheckBurningRegions();
+    // The last burning region was repaired: an offer still waiting is called off (an open panel stays).
+    void WithdrawWaitingOffer();
     // Shows the offer of `MoneyNeeded` on the revive panel.
     void OpenRevivePanel(double MoneyNeeded);
     // A region's revive button: the panel opens at once instead of after the delay.

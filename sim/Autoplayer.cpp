@@ -5,7 +5,12 @@
 #include "boost/CarStation.h"
 #include "boost/Train.h"
 #include "economy/Bank.h"
+#include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/RobberyOnTouch.h"
+#include "hazards/SubPole.h"
+#include "hazards/Voltammeter.h"
+#include "ui/UIControlRoom.h"
 #include "ui/UIUpgrade.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -43,7 +48,8 @@ const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "Upgrade
 // The strategies by the names that --strategy takes.
 const std::pair<const char*, Autoplayer::Strategy> Strategies[] = {{"greedy", Autoplayer::Strategy::Greedy},
                                                                    {"idle", Autoplayer::Strategy::Idle},
-                                                                   {"tapper", Autoplayer::Strategy::Tapper}};
+                                                                   {"tapper", Autoplayer::Strategy::Tapper},
+                                                                   {"reckless", Autoplayer::Strategy::Reckless}};
 
 // The outermost hidden object above (or at) `g`.
 zt::GameObject* OutermostHidden(zt::GameObject& g) {
@@ -74,6 +80,8 @@ bool Autoplayer::IsPurchase(const std::string& button) {
         if (button == name) return true;
     for (const Building& b : Buildings)
         if (button == b.button) return true;
+    // A repair of the cables (with the next capacity level below the top one).
+    if (button.rfind("Region", 0) == 0 && button.find("Cables") != std::string::npos) return true;
     return button == Plant;
 }
 
@@ -92,7 +100,53 @@ bool Autoplayer::TryPress(Harness& game, const std::string& name) {
 }
 
 bool Autoplayer::TapsDuring(double gameSeconds) const {
+    if (_strategy == Strategy::Reckless) return true;
     return _strategy == Strategy::Tapper && std::fmod(gameSeconds, BurstEverySeconds) < BurstSeconds;
+}
+
+bool Autoplayer::WouldTapNow() const {
+    if (_strategy != Strategy::Tapper) return _strategy == Strategy::Reckless;
+    const UIControlRoom* room = UIControlRoom::instance.get();
+    const UIUpgrade* panel = UIUpgrade::instance.get();
+    if (!room || !panel) return false;
+    const Voltammeter* dial = panel->Voltammeters[room->CurrentActiveRegion()];
+    if (!dial || dial->FullPowerPotential <= 0) return true;
+    return dial->TotalCurrentWattInVoltammeter / dial->FullPowerPotential < CarefulLoad;
+}
+
+void Autoplayer::ChaseThieves(Harness& game, double gameSeconds) {
+    if (_strategy == Strategy::Idle) return;
+    auto* control = SubstationsControl::instance.get();
+    if (!control) return;
+    std::vector<std::pair<const void*, double>> seen;
+    for (Substation* s : control->Substations)
+        for (SubPole* pole : s ? s->subPoles : std::vector<SubPole*>{}) {
+            if (!pole->BeingRobbed() || pole->CurrentThievesCount == 0) continue;
+            double since = gameSeconds;
+            for (const auto& [known, at] : _thievesSeen)
+                if (known == pole) since = at;
+            if (gameSeconds - since < ThiefReactionSeconds) {
+                seen.emplace_back(pole, since);
+                continue;
+            }
+            // The thief is tapped where he stands, whatever region is on view.
+            if (pole->ThiefCar)
+                if (auto* thief = pole->ThiefCar->GetComponent<RobberyOnTouch>()) thief->OnTap();
+        }
+    _thievesSeen = std::move(seen);
+}
+
+void Autoplayer::Mend(Harness& game, std::vector<std::string>& pressed) {
+    if (game.shown("CloseRevivePanel") && game.press("CloseRevivePanel")) pressed.emplace_back("CloseRevivePanel");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string id = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+        if (game.shown("ReviveButton" + id) && game.press("ReviveButton" + id)) pressed.push_back("ReviveButton" + id);
+        auto* panel = UIUpgrade::instance.get();
+        const Voltammeter* dial = panel ? panel->Voltammeters[n - 1] : nullptr;
+        if (!dial || !dial->substation || !dial->substation->OnFire) continue;
+        const std::string repair = dial->FullPotential ? "Region" + id + "Cables" : "Region" + id + "CablesPLUSrepair";
+        if (TryPress(game, repair)) pressed.push_back(repair);
+    }
 }
 
 bool Autoplayer::TapHandle(Harness& game) { return game.shown("PowerHandleButton") && game.press("PowerHandleButton"); }
@@ -107,6 +161,7 @@ std::vector<std::string> Autoplayer::Step(Harness& game) {
             if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) pressed.push_back(start->name);
     }
     if (_strategy == Strategy::Idle) return pressed;
+    Mend(game, pressed);
     const double income = SubstationsControl::instance ? SubstationsControl::instance->TotalIncome : 0;
     const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
     for (const char* name : Regions) BuyWhileAffordable(game, name, pressed);

@@ -13,6 +13,10 @@
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/RegionVoltammeter.h"
+#include "hazards/ReviveManager.h"
+#include "hazards/SubPole.h"
+#include "hazards/Voltammeter.h"
 #include "ui/AbbrevationUtility.h"
 
 std::string Milestones::Clock(double seconds) {
@@ -91,6 +95,66 @@ void Milestones::Observe(double t) {
         _train = true;
         Add(t, "train bought");
     }
+    ObserveHazards(t);
+}
+
+void Milestones::ObserveHazards(double t) {
+    auto* control = SubstationsControl::instance.get();
+    const auto* revive = ReviveManager::instance.get();
+    const auto* bank = Bank::instance.get();
+    if (!control) return;
+    const auto& regions = control->Substations;
+    _onFire.resize(regions.size(), false);
+    bool stuck = false;
+    std::size_t pole = 0;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const Substation* s = regions[i];
+        if (!s) continue;
+        const std::string region = std::to_string(i + 1);
+        // The first fire and repair of each region are rows of the table; all of them are counted.
+        if (s->OnFire != _onFire[i]) {
+            const std::string event = "region " + region + (s->OnFire ? " on fire" : " repaired");
+            ++(s->OnFire ? _hazards.fires : _hazards.repairs);
+            if (TimeOf(event) < 0) Add(t, event);
+        }
+        _onFire[i] = s->OnFire;
+        for (const SubPole* p : s->subPoles) {
+            if (_robbedPoles.size() <= pole) _robbedPoles.push_back(false);
+            const bool robbing = p->CurrentThievesCount > 0;
+            if (robbing && !_robbedPoles[pole])
+                if (++_hazards.robberies == 1) Add(t, "first robbery, region " + region);
+            _robbedPoles[pole++] = robbing;
+        }
+        if (s->OnFire && s->regionVoltammeter && s->regionVoltammeter->Voltammeter && bank &&
+            control->TotalIncome <= 0 && bank->CurrentTotal() < s->regionVoltammeter->Voltammeter->RepairPrice() &&
+            (!revive || revive->MoneyNeededToRevive <= 0))
+            stuck = true;
+    }
+    // A revive is taken when the offer drops back to nothing.
+    const double offer = revive ? revive->MoneyNeededToRevive : 0;
+    if (_offered > 0 && offer <= 0)
+        if (++_hazards.revives == 1) Add(t, "first revive taken");
+    _offered = offer;
+    if (stuck && _stuckSince < 0) _stuckSince = t;
+    if (!stuck) _stuckSince = -1;
+    if (_stuckSince >= 0) _hazards.longestStuck = std::max(_hazards.longestStuck, t - _stuckSince);
+    const double step = _lastObserved < 0 ? 1 : t - _lastObserved;
+    _lastObserved = t;
+    for (const Substation* s : regions)
+        if (s && s->InNetwork()) {
+            _hazards.robbed += s->TotalRobbedAmount() * step;
+            _hazards.earned += (s->CurrentIncome() + s->TotalRobbedAmount()) * step;
+        }
+}
+
+std::string Milestones::HazardSummary() const {
+    const Hazards& h = _hazards;
+    char line[256];
+    std::snprintf(line, sizeof line, "fires %d, repairs %d, revives %d, robberies %d (thieves took %.2f %% of the income); "
+                                     "longest stuck: %s",
+                  h.fires, h.repairs, h.revives, h.robberies, h.earned > 0 ? 100 * h.robbed / h.earned : 0.0,
+                  h.longestStuck > 0 ? Clock(h.longestStuck).c_str() : "never");
+    return line;
 }
 
 void Milestones::Purchase(double t, const std::string&) { _purchases.push_back(t); }

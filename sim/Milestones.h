@@ -34,6 +34,17 @@ public:
     // The line under the table: the longest wait between purchases (before region 4 was bought, once
     // it was), or that there was no purchase, or only one, to measure a wait between.
     std::string WaitSummary() const;
+    // The hazards of the run in one line: fires, repairs, revives, robberies, the share of the income
+    // that thieves took, and the longest time the game stood stuck (a region burning, nothing earned,
+    // too little money for the repair and no revive on offer).
+    std::string HazardSummary() const;
+
+    struct Hazards {
+        int fires = 0, repairs = 0, revives = 0, robberies = 0;
+        double robbed = 0, earned = 0;  // income per second summed over the observed seconds
+        double longestStuck = 0;
+    };
+    const Hazards& hazards() const { return _hazards; }
 
     void PrintTable(std::ostream& out) const;
     static std::string Clock(double seconds);
@@ -47,5 +58,9 @@ private:
     bool _train = false;
     bool _offlineEarnings = false, _timeJump = false;  // the laboratory's inventions
     std::vector<double> _purchases;
+    void ObserveHazards(double gameSeconds);
+    Hazards _hazards;
+    std::vector<bool> _onFire, _robbedPoles;
+    double _lastObserved = -1, _stuckSince = -1, _offered = 0;
     std::vector<Entry> _entries;
 };

@@ -216,6 +216,13 @@ void StateDump::Snapshot(const std::string& label) {
     for (const char* part : {"powerBoost", "carStations", "train"})
         if (boost.contains(part)) j[part] = boost[part];
     if (Bank* bank = Bank::instance.get()) j["money"] = bank->CurrentTotal();
+    // The hazards of the moment: what burns, what the network earns, the dials and the revive offer.
+    if (auto* control = SubstationsControl::instance.get()) {
+        j["totalIncome"] = control->TotalIncome;
+        auto& fires = j["onFire"] = nlohmann::ordered_json::array();
+        for (const Substation* s : control->Substations) fires.push_back(s && s->OnFire);
+    }
+    CableLoad(j);
     _snapshots.push_back(std::move(j));
 }
 
