@@ -15,7 +15,7 @@ using namespace paint;
 namespace {
 // A steel pole with a junction box, in a 40 x 100 design box; the light on the box is red until the
 // pole is secured.
-void PoleBody(cairo_t* cr, unsigned light) {
+void PoleBody(cairo_t* cr, unsigned light, bool secured) {
     cairo_save(cr);
     cairo_translate(cr, 20, 98);
     cairo_scale(cr, 12, 2);
@@ -32,8 +32,23 @@ void PoleBody(cairo_t* cr, unsigned light) {
     Fill(cr, 0x3f4a59);
     RoundRect(cr, 11, 46, 18, 22, 2);
     Fill(cr, 0x56657a);
-    Polygon(cr, {20, 50, 16, 58, 20, 58, 18, 65, 25, 55, 21, 55, 23, 50});  // a bolt on its door
-    Fill(cr, 0xffd45c);
+    if (secured) {
+        // A green shield with a tick on its door: the thieves' way in is shut.
+        cairo_move_to(cr, 20, 48);
+        cairo_curve_to(cr, 23, 50, 26, 50.5, 28, 50.5);
+        cairo_curve_to(cr, 28, 59, 25, 63, 20, 66);
+        cairo_curve_to(cr, 15, 63, 12, 59, 12, 50.5);
+        cairo_curve_to(cr, 14, 50.5, 17, 50, 20, 48);
+        cairo_close_path(cr);
+        Fill(cr, 0x2fbf71);
+        cairo_move_to(cr, 16, 57);
+        cairo_line_to(cr, 19, 60);
+        cairo_line_to(cr, 24.5, 53.5);
+        Stroke(cr, 0xffffff, 2);
+    } else {
+        Polygon(cr, {20, 50, 16, 58, 20, 58, 18, 65, 25, 55, 21, 55, 23, 50});  // a bolt on its door
+        Fill(cr, 0xffd45c);
+    }
     Circle(cr, 20, 40, 3);
     Fill(cr, light);
     Circle(cr, 20, 40, 5);
@@ -44,29 +59,31 @@ void PoleBody(cairo_t* cr, unsigned light) {
 void SecurityPole(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 40, 100);
-    PoleBody(cr, 0xe5533d);
+    PoleBody(cr, 0xe5533d, false);
     cairo_restore(cr);
 }
 
 void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 40, 100);
-    PoleBody(cr, 0x2fbf71);
-    // A camera on a bracket at the top, looking down the road.
-    cairo_move_to(cr, 20, 14);
-    cairo_line_to(cr, 28, 20);
-    Stroke(cr, 0x3f4a59, 2.5);
+    PoleBody(cr, 0x2fbf71, true);
+    // A camera on a bracket under the cross arm, looking down the road.
+    cairo_move_to(cr, 20, 12);
+    cairo_line_to(cr, 22, 22);
+    Stroke(cr, 0x3f4a59, 3);
     cairo_save(cr);
-    cairo_translate(cr, 29, 22);
-    cairo_rotate(cr, 0.35);
-    RoundRect(cr, -8, -4, 16, 8, 2);
+    cairo_translate(cr, 22, 25);
+    cairo_rotate(cr, 0.3);
+    RoundRect(cr, -13, -6, 24, 12, 3);
     Fill(cr, 0xf4f6fb);
-    RoundRect(cr, -8, -4, 16, 8, 2);
-    Stroke(cr, 0x3f4a59, 1.2);
-    Circle(cr, 8, 0, 3);
+    RoundRect(cr, -13, -6, 24, 12, 3);
+    Stroke(cr, 0x3f4a59, 1.5);
+    Circle(cr, 12, 0, 4.5);
     Fill(cr, 0x1d2433);
-    Circle(cr, 8.5, -0.5, 1);
+    Circle(cr, 12.5, -1, 1.5);
     Fill(cr, 0x8fd1ff);
+    Circle(cr, -9, -2.5, 1.5);
+    Fill(cr, 0xe5533d);  // its recording light
     cairo_restore(cr);
     cairo_restore(cr);
 }

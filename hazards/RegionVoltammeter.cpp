@@ -51,8 +51,9 @@ void RegionVoltammeter::Unlock() {
 }
 
 double RegionVoltammeter::GetExtraCurrent() const {
-    const bool onFire = substation && substation->OnFire;
-    return _temporaryExtraWatt + (onFire ? 0.0 : static_cast<double>(_buildings_PowerInRegion));
+    // A burning region carries nothing: its billboard reads 0 until the repair.
+    if (substation && substation->OnFire) return 0;
+    return _temporaryExtraWatt + static_cast<double>(_buildings_PowerInRegion);
 }
 
 void RegionVoltammeter::SetInCircuit(bool value) {

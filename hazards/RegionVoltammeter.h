@@ -31,7 +31,7 @@ public:
     void CurrentWattAfterRepair();
     // Does nothing when already unlocked.
     void Unlock();
-    // The boost load and the buildings' load (the latter only while the region is not on fire).
+    // The boost load and the buildings' load; nothing while the region is on fire.
     double GetExtraCurrent() const;
 
     bool InCircuit() const { return _inCircuit; }

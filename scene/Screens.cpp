@@ -39,18 +39,21 @@ void BuildAwayScreen(Scene& scene, GameObject& hud, UIManager& ui) {
     Place(collect.gameObject(), {0.5f, 0}, {0, 120}, {420, 140});
 }
 
-// The offer of a free repair when the network is down and the money cannot pay for one.
+// The offer of the repair money when the network is down and the money cannot pay for the repair.
 void BuildRevivePanel(Scene& scene, GameObject& hud, UIManager& ui) {
     auto& revive = Screen(scene, "RevivePanel", hud, ShadeColor);
     auto& card = Card(scene, revive, {900, 760});
     auto& stuck = Label(scene, "Title", card, "Your network is down", TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);
     Place(stuck.gameObject(), {0.5f, 1}, {0, -100}, {800, 90});
+    auto& why = Label(scene, "Detail", card, "Burnt cables, no income, not enough money:\ntake the repair money, then repair the cables.",
+                      SmallFont, Muted, zt::TextAnchor::MiddleCenter);
+    Place(why.gameObject(), {0.5f, 1}, {0, -210}, {820, 110});
     auto& needed = Label(scene, "NeededMoneyText", card, "", MoneyFont, Orange, zt::TextAnchor::MiddleCenter, true);
-    Place(needed.gameObject(), {0.5f, 0.5f}, {0, 20}, {800, 120});
+    Place(needed.gameObject(), {0.5f, 0.5f}, {0, -20}, {800, 120});
     ui.RevivePanel = &revive;
     auto& reviveManager = hud.AddComponent<ReviveManager>();
     reviveManager.NeededMoneyText = &needed;
-    auto& take = MakeButton(scene, "CloseRevivePanel", card, Sprites::ButtonOrange, White, "REPAIR FOR FREE",
+    auto& take = MakeButton(scene, "CloseRevivePanel", card, Sprites::ButtonOrange, White, "TAKE THE MONEY",
                             [m = &reviveManager] { m->CloseRevivePanel(); });
     Place(take.gameObject(), {0.5f, 0}, {0, 120}, {520, 140});
 }

@@ -31,9 +31,9 @@ using zt::Vec3;
 
 namespace {
 
-// ---- The poles stand on the grass above the road, at the two sides of each region's view ----
-constexpr std::array<Vec3, Balance::PolesPerRegion> PoleSpots = {Vec3{-4.0f, -7.0f, 0}, Vec3{4.0f, -7.0f, 0}};
-constexpr Vec2 PoleSize{0.45f, 1.8f};
+// ---- The poles stand on the grass above the road, clear of the train station and the screen edges ----
+constexpr std::array<Vec3, Balance::PolesPerRegion> PoleSpots = {Vec3{-2.5f, -6.9f, 0}, Vec3{3.0f, -6.9f, 0}};
+constexpr Vec2 PoleSize{0.6f, 2.0f};
 // The thief's car parks on the road beside the pole, the thief stands at the pole's foot.
 constexpr Vec3 CarOffset{0.9f, -1.95f, 0};
 constexpr Vec2 CarSize{1.5f, 0.75f};

@@ -27,6 +27,7 @@
 #include "economy/House.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "hazards/Cables.h"
 #include "hazards/Robbery.h"
 #include "hazards/SubPole.h"
 #include "hazards/Voltammeter.h"
@@ -184,6 +185,11 @@ TEST(Restore, VoltammeterLevelsReplayAsSaved) {
     saved.UpgradeLevelVoltammeter01 = 2;
     RestoredGame r(saved);
     EXPECT_EQ(r.player().Voltammeters[0]->UpgradeNum, 2);
+    // The level's capacity, and the needle reading the restored houses against it.
+    const Voltammeter& dial = *r.player().Voltammeters[0];
+    EXPECT_DOUBLE_EQ(dial.FullPowerPotential, dial.FullPowerPotentialUpgrades[2]);
+    EXPECT_FLOAT_EQ(dial.HandleLerpValue, static_cast<float>(dial.TotalCurrentWattInVoltammeter / dial.FullPowerPotential));
+    EXPECT_GT(dial.HandleLerpValue, 0);
     EXPECT_EQ(r.player().Voltammeters[1]->UpgradeNum, -1);
     EXPECT_FALSE(r.player().Voltammeters[1]->Unlocked);
 
@@ -294,8 +300,14 @@ TEST(Restore, ARegionRestoredBurningIsDarkUntilTheRepairGivesItsIncomeBack) {
     const auto& dark = region.distribution->TemporaryOffHouses;
     ASSERT_EQ(static_cast<int>(dark.size()), region.distribution->OnCounts);
     for (auto* renderer : dark) EXPECT_EQ(renderer->color, renderer->gameObject().GetComponent<House>()->OffColor);
+    // The fire shows on the map and the dial reads nothing, as after a fire in play.
+    EXPECT_TRUE(Cables::instance->VFXRegionsFire[0]->activeSelf());
+    EXPECT_FALSE(Cables::instance->TemporaryOnFireCables[0].empty());
+    EXPECT_EQ(r.player().Voltammeters[0]->BaseWatt(), 0);
 
     region.RepairCables();
+    EXPECT_FALSE(Cables::instance->VFXRegionsFire[0]->activeSelf());
+    EXPECT_GT(r.player().Voltammeters[0]->BaseWatt(), 0);
     EXPECT_FALSE(region.OnFire);
     EXPECT_TRUE(dark.empty());
     EXPECT_DOUBLE_EQ(r.totalIncome(), region.eachHouseIncome * region.distribution->OnCounts);
