@@ -37,6 +37,7 @@ void House::LightsOn() {
     if (HasWindowLight(HouseType) && !LightRenderer && transform().childCount() > 0)
         LightRenderer = transform().GetChild(0)->gameObject().GetComponentInChildren<zt::SpriteRenderer>(true);
     hasLight = true;
+    _dark = false;
     if (HousesRenderer) HousesRenderer->color = {1, 1, 1, 1};
 }
 
@@ -44,10 +45,17 @@ void House::LightsOff() {
     if (instantiatedVFX) instantiatedVFX->SetActive(false);
     if (instantiatedMoney) instantiatedMoney->SetActive(false);
     if (HousesRenderer) HousesRenderer->color = OffColor;
+    _dark = true;
+    if (LightRenderer) LightRenderer->color.a = 0;
 }
 
 void House::Update() {
     if (!hasLight || !hasLightSprite) return;
+    // A switched-off window stays dark; its flicker runs on unseen, to go on from there when lit again.
+    if (_dark) {
+        animateValue += zt::Time::deltaTime() * animateSpeed;
+        return;
+    }
     // The flicker curves repeat, so a lit window keeps flickering.
     float length = FlickerCurve.Duration();
     float at = length > 0 ? FlickerCurve.Keys().front().time + std::fmod(animateValue, length) : animateValue;

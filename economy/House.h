@@ -35,7 +35,13 @@ public:
     void LightsOn();
     void LightsOff();
 
+    // Switched off (by a fire): the window is dark and does not flicker until the lights come on again.
+    bool Dark() const { return _dark; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    bool _dark = false;
 };

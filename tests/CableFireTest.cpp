@@ -137,6 +137,11 @@ TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
     EXPECT_EQ(TotalIncome(), 0);
     EXPECT_FALSE(UIManager::instance->CanUpgradePowerPlant);
     EXPECT_EQ(region(1).distribution->TemporaryOffHouses.size(), alight.size());
+    h.frames(2);
+    for (const House* house : alight) {
+        EXPECT_TRUE(house->Dark());
+        if (house->LightRenderer) EXPECT_EQ(house->LightRenderer->color.a, 0);  // no window flickers on
+    }
     EXPECT_TRUE(cables().VFXRegionsFire[0]->activeSelf());
     for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().BurntCables);
     for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().BurntCables);
@@ -158,6 +163,7 @@ TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
     EXPECT_DOUBLE_EQ(region(1).CurrentIncome(), Balance::EachHouseIncome[0] * lit);
     EXPECT_DOUBLE_EQ(TotalIncome(), region(1).CurrentIncome());
     EXPECT_TRUE(region(1).distribution->TemporaryOffHouses.empty());
+    for (const House* house : alight) EXPECT_FALSE(house->Dark());
     EXPECT_TRUE(UIManager::instance->CanUpgradePowerPlant);
     EXPECT_FALSE(cables().VFXRegionsFire[0]->activeSelf());
     for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);

@@ -99,7 +99,7 @@ TEST(Houses, ARegionCountingMoreHousesThanItHasLightsNothingBeyondAndStillFills)
     EXPECT_EQ(h.logs(zt::LogType::Error).size(), 1u);
 }
 
-TEST(Houses, WindowsOfTypesCToHFlickerAndKeepFlickeringWhenSwitchedOff) {
+TEST(Houses, WindowsOfTypesCToHFlickerAndGoDarkWhenSwitchedOffWhileTheirFlickerRunsOn) {
     for (HouseType type : {HouseType::A, HouseType::B, HouseType::C, HouseType::H}) {
         Harness h(Harness::WithoutScene());
         Region r = BuildRegion(1, 1, type);
@@ -118,7 +118,10 @@ TEST(Houses, WindowsOfTypesCToHFlickerAndKeepFlickeringWhenSwitchedOff) {
         house.LightsOff();
         zt::Engine::Step(0.5f);
         EXPECT_FLOAT_EQ(house.animateValue, value + 0.25f);
-        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, value);
+        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, 0);
+        house.LightsOn();
+        zt::Engine::Step(0.5f);
+        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, value + 0.25f);
     }
 }
 
