@@ -103,6 +103,8 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::IconClock] = Picture(IconClock, 1, 512);
         t[Sprites::IconHouse] = Picture(IconHouse, 1, 512);
         t[Sprites::IconGear] = Picture(IconGear, 1, 512);
+        t[Sprites::IconZoomIn] = Picture(IconZoomIn, 1, 512);
+        t[Sprites::IconZoomOut] = Picture(IconZoomOut, 1, 512);
         t[Sprites::IconShield] = Picture(IconShield, 1, 512);
         t[Sprites::Logo] = Picture(Logo, 1, 1024);
         t[Sprites::Shade] = Gradient(0x0b1426, 0x0b1426, 0.62f);

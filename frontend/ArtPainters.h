@@ -72,6 +72,8 @@ void IconLock(cairo_t*, double, double, Look);
 void IconClose(cairo_t*, double, double, Look);
 void IconBolt(cairo_t*, double, double, Look);
 void IconGear(cairo_t*, double, double, Look);
+void IconZoomIn(cairo_t*, double, double, Look);
+void IconZoomOut(cairo_t*, double, double, Look);
 void IconClock(cairo_t*, double, double, Look);
 void IconHouse(cairo_t*, double, double, Look);
 void ProgressBack(cairo_t*, double, double, Look);

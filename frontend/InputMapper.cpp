@@ -19,6 +19,12 @@ zt::KeyCode KeyOf(SDL_Keycode k) {
         case SDLK_RETURN: return zt::KeyCode::Return;
         case SDLK_F11: return zt::KeyCode::F11;
         case SDLK_q: return zt::KeyCode::Q;
+        case SDLK_w: return zt::KeyCode::W;
+        case SDLK_a: return zt::KeyCode::A;
+        case SDLK_s: return zt::KeyCode::S;
+        case SDLK_d: return zt::KeyCode::D;
+        case SDLK_TAB: return zt::KeyCode::Tab;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return zt::KeyCode::LeftShift;
         case SDLK_LCTRL: return zt::KeyCode::LeftControl;
         case SDLK_1: case SDLK_KP_1: return zt::KeyCode::Alpha1;
         case SDLK_2: case SDLK_KP_2: return zt::KeyCode::Alpha2;

@@ -206,6 +206,32 @@ void IconGear(cairo_t* cr, double w, double h, Look) {
     cairo_restore(cr);
 }
 
+namespace {
+// A magnifying glass on a blue disc, with a plus or a minus in its lens.
+void Magnifier(cairo_t* cr, double w, double h, bool plus) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    IconDisc(cr, 0x3d8bfd);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 58, 58);
+    cairo_line_to(cr, 74, 74);
+    Stroke(cr, 0xffffff, 11);
+    Circle(cr, 44, 44, 20);
+    Stroke(cr, 0xffffff, 7);
+    cairo_move_to(cr, 35, 44);
+    cairo_line_to(cr, 53, 44);
+    if (plus) {
+        cairo_move_to(cr, 44, 35);
+        cairo_line_to(cr, 44, 53);
+    }
+    Stroke(cr, 0xffffff, 6);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void IconZoomIn(cairo_t* cr, double w, double h, Look) { Magnifier(cr, w, h, true); }
+void IconZoomOut(cairo_t* cr, double w, double h, Look) { Magnifier(cr, w, h, false); }
+
 void IconBolt(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 100, 100);

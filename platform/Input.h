@@ -18,7 +18,7 @@ struct Touch {
 };
 
 // Keys the game reads, independent of the window system.
-enum class KeyCode { None, Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, F11, Q, LeftControl, Plus, Minus, Alpha1, Alpha2, Alpha3, Alpha4 };
+enum class KeyCode { None, Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, F11, Q, LeftControl, Plus, Minus, Alpha1, Alpha2, Alpha3, Alpha4, W, A, S, D, Tab, LeftShift };
 
 // The input of the current frame. The frontend (or a test) feeds events between frames; the engine ends
 // each frame with EndFrame, which turns "began/down" states into held ones.

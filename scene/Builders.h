@@ -21,6 +21,8 @@ void BuildBoost(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/CableHazards.cpp: each region's dial with its needle and glow, its fire (flames, smoke, sparks
 // and the burnt cable look), its car station's cable and its revive button; built on the boost's buildings.
 void BuildCableHazards(zt::Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud);
+// scene/CameraRig.cpp: the free views (zoomed in and out), their sizes for the screen, and the zoom button.
+void BuildCameraRig(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/Thieves.cpp: the security row of the upgrade panel's buildings page, one cell per pole.
 void BuildSecurityRow(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
 // scene/FirstRun.cpp: the greeting and the start button of a first game.

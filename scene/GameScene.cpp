@@ -40,6 +40,7 @@ void BuildGameScene(zt::Scene& scene) {
     BuildBoost(scene, world, hud);
     BuildCableHazards(scene, world, meters, hud);
     BuildSecurityRow(scene, hud, world, poles);
+    BuildCameraRig(scene, world, hud);
     BuildFirstRun(scene, canvas, world);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);

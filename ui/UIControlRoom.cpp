@@ -40,6 +40,7 @@ void UIControlRoom::Awake() {
 void UIControlRoom::SetCurrentActiveRegion(int value) {
     if (value < 0 || value > 3) return;
     _currentActiveRegion = value;
+    ++_regionChoices;
     ActivateNewRegion(value);
     if (uIProgressBars) uIProgressBars->ChangeBarToRegion(value);
     if (auto* circuit = ElectricCircuit::instance.get()) circuit->ChangeInCircuit();

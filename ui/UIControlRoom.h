@@ -42,6 +42,8 @@ public:
     UIProgressBars* uIProgressBars = nullptr;
 
     int CurrentActiveRegion() const { return _currentActiveRegion; }
+    // How many times a region was chosen (the one on view included): the free camera steps back at each.
+    int RegionChoices() const { return _regionChoices; }
     // The region index 0 to 3 (another value changes nothing): the whole game follows it.
     void SetCurrentActiveRegion(int value);
     void OnSwitchButtonClicked();
@@ -55,4 +57,5 @@ public:
 
 private:
     int _currentActiveRegion = 0;
+    int _regionChoices = 0;
 };

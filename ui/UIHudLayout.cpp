@@ -81,6 +81,8 @@ void UIHudLayout::Apply() {
     if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
     if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
 
+    if (ZoomButton) ZoomButton->SetActive(!panelOpen);
+
     // The boost button: in its corner, and clear of the open panel.
     if (zt::RectTransform* handle = RectOf(PowerHandleButton)) {
         Vec2 at = HandleFromCorner;

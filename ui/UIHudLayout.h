@@ -26,6 +26,7 @@ public:
     zt::GameObject* RegionSwitches = nullptr;
     zt::GameObject* UpgradePanel = nullptr;
     zt::GameObject* PowerHandleButton = nullptr;
+    zt::GameObject* ZoomButton = nullptr;  // hidden while the upgrade panel is open: the view waits for it
 
     // Canvas units, as built for an upright phone.
     float StripHeight = 230;

@@ -1,0 +1,68 @@
+#include "camera/CameraMovements.h"
+#include "camera/OldCamera.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/VirtualCamera.h"
+#include "scene/Builders.h"
+#include "scene/UiKit.h"
+#include "scene/WorldKit.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UIHudLayout.h"
+
+using zt::GameObject;
+using zt::Scene;
+using zt::Vec3;
+
+namespace {
+// A region view shows the width of an upright phone's opening view (9.6 units tall at 9:16) on any
+// screen, and never less than that view's height, so a screen held sideways still sees the plant.
+constexpr float RegionHalfWidth = 5.4f;
+constexpr float RegionMinimumSize = 9.6f;
+// The zoomed-out view shows all four regions side by side, each a view's spacing wide.
+constexpr float RegionSpacing = WorldKit::RegionViews[1].x - WorldKit::RegionViews[0].x;
+constexpr float NetworkHalfWidth = (WorldKit::RegionViews[3].x - WorldKit::RegionViews[0].x + RegionSpacing) / 2;
+constexpr Vec3 NetworkCentre{(WorldKit::RegionViews[0].x + WorldKit::RegionViews[3].x) / 2, WorldKit::RegionViews[0].y,
+                             WorldKit::RegionViews[0].z};
+// A held arrow key crosses a region view in about a second.
+constexpr float KeyPanUnitsPerSecond = 12;
+constexpr float ZoomButtonSize = 130;
+constexpr zt::Vec2 ZoomButtonAt{110, 110};  // its centre from the bottom-left corner
+}  // namespace
+
+void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) {
+    GameObject* worldRoot = &world.plant.transform().parent()->gameObject();
+    auto& rig = scene.CreateObject("Cameras", worldRoot);
+    auto& zoomedIn = scene.CreateObject("CM ZoomedIn", &rig);
+    zoomedIn.transform().SetPosition(WorldKit::RegionViews[0]);
+    auto& inCamera = zoomedIn.AddComponent<zt::VirtualCamera>();
+    inCamera.Priority = OldCamera::ZoomedInRestingPriority;
+    auto& zoomedOut = scene.CreateObject("CM ZoomedOut", &rig);
+    zoomedOut.transform().SetPosition(NetworkCentre);
+    auto& outCamera = zoomedOut.AddComponent<zt::VirtualCamera>();
+    outCamera.Priority = OldCamera::ZoomedOutRestingPriority;
+
+    auto& sizes = rig.AddComponent<CameraMovements>();
+    sizes.defaultWidth = RegionHalfWidth;
+    sizes.MinimumSize = RegionMinimumSize;
+    sizes.NetworkHalfWidth = NetworkHalfWidth;
+    for (zt::VirtualCamera* c : world.controlRoom.regionsVirtualCameras) sizes.RegionCameras.push_back(c);
+    sizes.RegionCameras.push_back(&inCamera);
+    sizes.ZoomedOutCamera = &outCamera;
+
+    auto& free = rig.AddComponent<OldCamera>();
+    free.ZoomedInCamera = &inCamera;
+    free.ZoomedOutCamera = &outCamera;
+    free.ZoomedOutPosition = NetworkCentre;
+    free.EditorCameraSpeed = KeyPanUnitsPerSecond;
+
+    auto& button = UiKit::IconButton(scene, "CameraZoomBTN", hud.hud, UiKit::GreyLook, Sprites::IconZoomOut, 14,
+                                     [f = &free] { f->ChangeCamera(); });
+    UiKit::Place(button.gameObject(), {0, 0}, ZoomButtonAt, {ZoomButtonSize, ZoomButtonSize});
+    free.CameraButtonImage = button.gameObject().transform().children().empty()
+                                 ? nullptr
+                                 : button.gameObject().transform().children().front()->gameObject().GetComponent<zt::Image>();
+    free.SPRITE_ZoomIn = Sprites::IconZoomIn;
+    free.SPRITE_ZoomOut = Sprites::IconZoomOut;
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) layout->ZoomButton = &button.gameObject();
+}
