@@ -4,11 +4,7 @@
 #include "hazards/Robbery.h"
 #include "hazards/SubPole.h"
 #include "platform/Audio.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/Physics.h"
 
 SubPole* RobberyOnTouch::Parent() {
@@ -33,14 +29,6 @@ void RobberyOnTouch::OnTap() {
 }
 
 void RobberyOnTouch::Update() {
-    const zt::Input::Pointer pointer = zt::Input::primary();
-    if (!pointer.pressed) return;
-    auto* collider = gameObject().GetComponent<zt::BoxCollider>();
-    if (!collider || !collider->enabled()) return;
-    // A touch on the HUD is the HUD's.
-    if (!zt::EventSystem::RaycastAll(pointer.position).empty()) return;
-    const zt::Camera* camera = zt::Camera::main();
-    if (!camera) return;
-    auto hit = zt::Physics::Raycast(*camera, pointer.position);
-    if (hit && hit->gameObject == &gameObject()) OnTap();
+    // His tap area is enabled only while he robs.
+    if (zt::Physics::PressedObject() == &gameObject()) OnTap();
 }
