@@ -45,6 +45,8 @@ const std::map<std::string, SpriteInfo>& Table() {
         std::map<std::string, SpriteInfo> t;
         t[Sprites::Sky] = Gradient(0x63bdec, 0xd3f0fb);
         t[Sprites::Ground] = Gradient(0x8ad37a, 0x62b35c);
+        t[Sprites::SkyHigh] = Gradient(0x3f95d6, 0x63bdec);
+        t[Sprites::GroundDeep] = Gradient(0x62b35c, 0x4a9446);
         t[Sprites::Hill] = Picture(Hill, 3);
         t[Sprites::Road] = Picture(Road, 8, 2048);
         t[Sprites::Tree] = Picture(Tree, 0.8f);

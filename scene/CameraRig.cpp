@@ -1,5 +1,8 @@
 #include "camera/CameraMovements.h"
 #include "camera/OldCamera.h"
+#include "camera/OnCameraTransition.h"
+#include "platform/SpriteRenderer.h"
+#include "ui/UIWorldFollower.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
@@ -26,6 +29,9 @@ constexpr Vec3 NetworkCentre{(WorldKit::RegionViews[0].x + WorldKit::RegionViews
                              WorldKit::RegionViews[0].z};
 // A held arrow key crosses a region view in about a second.
 constexpr float KeyPanUnitsPerSecond = 12;
+// Far out, billboards and dials are twice as large in the world: up to two regions across, a billboard keeps
+// its size on the screen, and it shrinks only with the whole network in view.
+constexpr float BillboardScaleMult = 2;
 constexpr float ZoomButtonSize = 130;
 constexpr zt::Vec2 ZoomButtonAt{110, 110};  // its centre from the bottom-left corner
 }  // namespace
@@ -65,4 +71,20 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
     free.SPRITE_ZoomIn = Sprites::IconZoomIn;
     free.SPRITE_ZoomOut = Sprites::IconZoomOut;
     if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) layout->ZoomButton = &button.gameObject();
+
+    // The plant's billboard, every other label that follows the world, and the regions' dials.
+    auto& scaling = rig.AddComponent<OnCameraTransition>();
+    scaling.ScaleMult = BillboardScaleMult;
+    for (zt::Transform* child : hud.billboards.transform().children()) {
+        auto* follower = child->gameObject().GetComponent<UIWorldFollower>();
+        if (!follower) continue;
+        if (follower->Target == &world.plant.transform())
+            scaling.MainBillboard = child;
+        else
+            scaling.Billboards.push_back(child);
+    }
+    for (const RegionParts& region : world.regions)
+        for (zt::Transform* child : region.region.transform().children())
+            if (auto* s = child->gameObject().GetComponent<zt::SpriteRenderer>(); s && s->sprite == Sprites::VoltammeterDial)
+                scaling.Voltameters.push_back(child);
 }

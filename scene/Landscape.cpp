@@ -19,6 +19,10 @@ const Color BackHillColor = Color::Rgb(0x7fbf6a);
 const Color FrontHillColor = Color::Rgb(0x8fcf78);
 constexpr Vec3 GroundOffset{0, -5.5f, 9};  // its top edge is the horizon
 constexpr Vec2 GroundSize{13, 12};
+// The zoomed-out view of an upright phone sees far above the sky and below the ground: both go on.
+constexpr Vec2 FarSize{13, 40};
+constexpr Vec3 SkyHighOffset{0, SkyOffset.y + SkySize.y / 2 + FarSize.y / 2, 10};
+constexpr Vec3 GroundDeepOffset{0, GroundOffset.y - GroundSize.y / 2 - FarSize.y / 2, 9};
 constexpr Vec3 RoadOffset{0, -9.0f, 8};  // along the bottom edge, under the trees
 constexpr Vec2 RoadSize{13, 0.9f};
 constexpr int TreesPerView = 4;
@@ -37,6 +41,8 @@ void BuildLandscape(zt::Scene& scene, zt::GameObject& parent, Vec3 view, int see
     Sprite(scene, "Hill", &parent, view + FrontHillOffset - Vec3{seed * 0.5f, 0, 0}, Sprites::Hill, FrontHillSize,
            SortHill, FrontHillColor);
     Sprite(scene, "Ground", &parent, view + GroundOffset, Sprites::Ground, GroundSize, SortGround);
+    Sprite(scene, "SkyHigh", &parent, view + SkyHighOffset, Sprites::SkyHigh, FarSize, SortSky);
+    Sprite(scene, "GroundDeep", &parent, view + GroundDeepOffset, Sprites::GroundDeep, FarSize, SortGround);
     Sprite(scene, "Road", &parent, view + RoadOffset, Sprites::Road, RoadSize, SortGround + 1);
     for (int i = 0; i < TreesPerView; ++i) {
         Vec3 at{-5.0f + TreeSpacing * i + 0.4f * ((seed + i) % 3), TreeLineY + 0.3f * ((seed * 3 + i) % 2), 0};

@@ -8,6 +8,9 @@ namespace Sprites {
 // World
 inline constexpr const char* Sky = "sky";
 inline constexpr const char* Ground = "ground";
+// Above the sky and below the ground, seen only from the zoomed-out view of a tall screen.
+inline constexpr const char* SkyHigh = "sky_high";
+inline constexpr const char* GroundDeep = "ground_deep";
 inline constexpr const char* Hill = "hill";
 inline constexpr const char* Road = "road";
 inline constexpr const char* Tree = "tree";

@@ -8,6 +8,8 @@
 
 #include "camera/CameraMovements.h"
 #include "camera/OldCamera.h"
+#include "camera/OnCameraTransition.h"
+#include "platform/Transform.h"
 #include "platform/Camera.h"
 #include "platform/CameraBrain.h"
 #include "platform/EventSystem.h"
@@ -310,4 +312,36 @@ TEST(CameraViews, EveryRegionViewShowsTheSameWidthOnEveryUprightScreenAndTheWhol
         EXPECT_GE(g.h.find("CM ZoomedOut")->GetComponent<zt::VirtualCamera>()->orthographicSize * aspect,
                   sizes.NetworkHalfWidth - 1e-3f);
     }
+}
+
+TEST(CameraViews, BillboardsAndDialsGrowInTheWorldBetweenOneAndTwoRegionWidths) {
+    OnCameraTransition scaling;
+    scaling.SmallSize = 9.6f;
+    scaling.BigSize = 19.2f;
+    struct Case {
+        float size, blend, screenFollow;
+    };
+    for (Case c : {Case{4, 0, 1}, Case{9.6f, 0, 1}, Case{14.4f, 0.5f, 9.6f / 14.4f}, Case{19.2f, 1, 0.5f}, Case{40, 1, 0.24f}}) {
+        SCOPED_TRACE(c.size);
+        EXPECT_NEAR(scaling.BlendAt(c.size), c.blend, 1e-5f);
+        EXPECT_NEAR(scaling.ScreenFollowAt(c.size), c.screenFollow, 1e-5f);
+    }
+
+    // In the game: close, everything has its built scale; far out, the dials are ScaleMult times as large
+    // and the billboards on the screen follow the world.
+    CameraGame g;
+    auto& rig = *g.h.get<OnCameraTransition>();
+    ASSERT_FALSE(rig.Voltameters.empty());
+    ASSERT_NE(rig.MainBillboard, nullptr);
+    EXPECT_NEAR(rig.Voltameters.front()->localScale.x, rig.VoltameterSmallScale.x, 1e-5f);
+    EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x, 1e-5f);
+    g.h.press("CameraZoomBTN");
+    g.settle();
+    const float size = g.main().orthographicSize;
+    ASSERT_GT(size, rig.BigSize);
+    for (zt::Transform* dial : rig.Voltameters) EXPECT_NEAR(dial->localScale.x, rig.VoltameterSmallScale.x * rig.ScaleMult, 1e-4f);
+    EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x * rig.ScaleMult * rig.SmallSize / size, 1e-4f);
+    g.h.press("CameraZoomBTN");
+    g.settle();
+    EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x, 1e-5f);
 }
