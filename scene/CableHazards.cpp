@@ -32,8 +32,10 @@ using zt::Vec3;
 
 namespace {
 
-// ---- The dial stands beside its substation, where the player looks while tapping ----
-constexpr Vec3 DialFromSubstation{-2.0f, -0.1f, 0};
+// ---- The dial stands where the player looks while tapping: beside region 1's substation, and in
+// the further regions (whose houses fill the left of the view) under the car station ----
+constexpr Vec3 FirstDialFromSubstation{-2.0f, -0.1f, 0};
+constexpr Vec3 DialInView{3.9f, -1.6f, 0};
 constexpr Vec2 DialSize{1.6f, 1.2f};
 constexpr Vec3 HubOffset{0, -0.3f, 0};  // the needle turns about the hub, low on the face
 constexpr Vec2 NeedleSize{0.16f, 0.75f};
@@ -58,8 +60,9 @@ const Color SparkColor = Color::Rgb(0xffb347);
 constexpr Vec3 ReviveOffset{0, -1.6f, 0};
 constexpr Vec2 ReviveSize{300, 110};
 
-void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter) {
-    const Vec3 at = region.substation.transform().position() + DialFromSubstation - region.region.transform().position();
+void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter, int r) {
+    const Vec3 spot = r == 0 ? region.substation.transform().position() + FirstDialFromSubstation : WorldKit::ViewCentre(r) + DialInView;
+    const Vec3 at = spot - region.region.transform().position();
     auto& dial = WorldKit::Sprite(scene, "VoltammeterDial" + RegionNumber(meter.ID), &region.region, at,
                                   Sprites::VoltammeterDial, DialSize, SortDial);
     auto& needle = WorldKit::Sprite(scene, "Needle", &dial, HubOffset, Sprites::VoltammeterNeedle, NeedleSize, SortDial + 2);
@@ -145,7 +148,7 @@ void BuildCableHazards(Scene& scene, const WorldParts& world, const CableMeters&
     ReviveManager* revive = hud.hud.GetComponent<ReviveManager>();
     for (int r = 0; r < Balance::Regions; ++r) {
         const RegionParts& region = world.regions[r];
-        if (meters[r]) BuildDial(scene, region, *meters[r]);
+        if (meters[r]) BuildDial(scene, region, *meters[r], r);
         cables.VFXRegionsFire[r] = &BuildFire(scene, cables, region, r);
         BuildCarStationCable(scene, cables, stationCables, region);
         if (revive) BuildReviveButton(scene, hud, region, *revive, r);
