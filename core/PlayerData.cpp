@@ -214,9 +214,9 @@ void PlayerData::SetData(const Data& data, float s) {
     if (auto* intro = FirstGame::instance.get())
         if (intro->NotificationSystem) intro->NotificationSystem->SetEnabled(true);
 
-    if (zt::Preferences::HasKey(StringKeys::TUTORIAL_PASSED_THIEVES) &&
-        zt::Preferences::GetInt(StringKeys::TUTORIAL_PASSED_THIEVES) == 1)
-        if (auto* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(false);
+    // A restored game is past its first game, so the thieves come whatever became of their tutorial: a game
+    // saved before it started stages the first thief and asks for it.
+    if (auto* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(false);
 }
 
 void PlayerData::LoadCarStations(int upLevel, bool onFire, float OfflineSeconds, int index, float SavedfillAmount) {

@@ -108,7 +108,6 @@ TEST(FirstGame, TheStartButtonSwitchesThePlantOnAndRegionOneEarns) {
 TEST(FirstGame, AReloadStartsANewFirstGameWithOnlyTheNewScenesSubscribers) {
     Harness h;
     h.frames(1);
-    ASSERT_TRUE(h.press("FirstStartButton"));
     h.advance(5);
     Bank::instance->TakeFromBank(1000);
     h.load("GameScene");

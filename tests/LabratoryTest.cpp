@@ -142,6 +142,7 @@ TEST(Labratory, NoTimeJumpDuringTheFirstGame) {
     Harness h;
     StartPlant(h);
     zt::Preferences::SetInt(StringKeys::FIRST_GAME, 1);  // the first game's tutorials still run
+    std::filesystem::remove(SaveSystem::SaveFile());      // and nothing has saved it yet
     UIButtonsController::instance->SubscribeTimeTravel();
     Money(TimeJumpPrice() * 10);
     EXPECT_FALSE(On(h, "BTN_TimeTravel"));

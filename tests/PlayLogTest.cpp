@@ -182,7 +182,8 @@ TEST(PlayLog, ATimeJumpRunLeavesExactlyItsFilesInTheDataFolder) {
     EXPECT_EQ(notes.str(), "");
     EXPECT_EQ(Names(parent.path()), std::set<std::string>{"zentoria"});
     EXPECT_EQ(Names(parent.data()),
-              (std::set<std::string>{"ZentoriaEvents.jsonl", "ZentoriaLog.txt", "prefs.json", "zt.save"}));
+              (std::set<std::string>{"ZentoriaEvents.jsonl", "ZentoriaLog.txt", "prefs.json", "zt.save",
+                                     "zt.save.bak"}));  // saved at the first game's end, then at the jump
 
     // The times are those of the wall clock, which the run keeps at its start but for the frames played.
     std::vector<std::string> events;

@@ -76,6 +76,7 @@ class RestoredGame {
 public:
     explicit RestoredGame(const Data& saved, Away away = {}) {
         Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+        Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);  // past the thieves' tutorial too
         if (away.timeJump) Preferences::SetInt(StringKeys::TIME_TRAVELER, 1);
         EXPECT_TRUE(SaveSystem::SaveOnShutDown(saved, away.limit));
         game.passWallTime(away.seconds);
@@ -343,14 +344,17 @@ TEST(Restore, LaboratoryLevelsCostNothing) {
     EXPECT_DOUBLE_EQ(r.restoredMoney(), 1000 + 10 * r.totalIncome());
 }
 
-TEST(Restore, ThievesAreArmedAgainOnceTheirTutorialHasStarted) {
+// A game saved before the thieves' tutorial started (the first game ended, the player quit at once) still
+// gets its thieves: the first one is staged at once and asks for the tutorial.
+TEST(Restore, ThievesAreArmedOnEveryRestoreWhateverTheirTutorialKey) {
     for (bool started : {false, true}) {
         RestoredGame r([started] {
             ASSERT_TRUE(SaveSystem::SaveOnShutDown(RegionOneGame(), Limit));
-            if (started) Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
+            Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, started ? 1 : 0);
         });
         ASSERT_TRUE(Robbery::instance);
-        EXPECT_EQ(Robbery::instance->Armed(), started);
+        EXPECT_TRUE(Robbery::instance->Armed()) << started;
+        EXPECT_EQ(Robbery::instance->StagedRobberyPending(), !started) << started;
     }
 }
 

@@ -31,6 +31,7 @@ inline Data RegionOneSave() {
 // For a harness made with Harness::WithoutScene(): saves `saved` and starts the game scene as a later game.
 inline void LoadLaterGame(Harness& h, const Data& saved = RegionOneSave()) {
     zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    zt::Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);  // past the thieves' tutorial too
     SaveSystem::SaveOnShutDown(saved, 7200);
     h.load("GameScene");
     h.frames(1);

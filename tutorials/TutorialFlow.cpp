@@ -1,22 +1,40 @@
 #include "tutorials/TutorialFlow.h"
 
+#include <string>
+
+#include "boost/PowerBoostManager.h"
+#include "core/SaveSystem.h"
 #include "core/StringKeys.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
 #include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SingleInstance.h"
+#include "platform/Time.h"
 #include "tutorials/FirstGame.h"
+#include "tutorials/UITutorial.h"
 #include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
 
-#include <string>
+using zt::Preferences;
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-
-void TutorialFlow::Awake() {
-    zt::BecomeSingleInstance(instance, this);
+namespace {
+void Show(zt::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
 }
+
+void HideBlockers(UITutorial& panel, bool both) {
+    Show(panel.TransparentRaycastBlocker, false);
+    if (both) Show(panel.RaycastBlocker, false);
+}
+}  // namespace
+
+void TutorialFlow::Awake() { zt::BecomeSingleInstance(instance, this); }
 
 void TutorialFlow::StartTutorial(TutorialName tutorialName, bool hasDelay) {
     StartCoroutine(TryToStartNext(tutorialName, hasDelay));
@@ -25,20 +43,209 @@ void TutorialFlow::StartTutorial(TutorialName tutorialName, bool hasDelay) {
 zt::Routine TutorialFlow::TryToStartNext(TutorialName tutorialName, bool hasDelay) {
     RequestedTutorials.push_back({tutorialName, hasDelay});
     zt::Log::Info(std::string("Tutorial requested: ") + TutorialNameText(tutorialName));
-    if (tutorialName == TutorialName::SecondIntro) FinishFirstGameTutorials();
-    if (tutorialName == TutorialName::Thieves) {
-        // Its start is what the scheduler waits for; its end lets the staged thief be tapped.
-        zt::Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
-        if (Robbery* thieves = Robbery::instance.get(); thieves && thieves->FirstThiefBoxCollider)
-            thieves->FirstThiefBoxCollider->SetEnabled(true);
+    if (!UITutorial::instance) {
+        if (tutorialName == TutorialName::SecondIntro) FinishFirstGameTutorials();
+        if (tutorialName == TutorialName::Thieves) {
+            // Its start is what the scheduler waits for; its end lets the staged thief be tapped.
+            Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
+            OnThiefTutorialEnd();
+        }
+        co_return;
     }
-    co_return;
+    _waiting.push_back({tutorialName, hasDelay});
+    // Whatever the caller does next in this step (accepting a target, say) happens before it opens.
+    co_await zt::NextFrame{};
+    OpenNext();
+}
+
+bool TutorialFlow::Busy() const {
+    if (_current) return true;
+    auto* panel = UITutorial::instance.get();
+    return panel && panel->CurrentTarget();
+}
+
+void TutorialFlow::Update() { OpenNext(); }
+
+void TutorialFlow::OpenNext() {
+    auto* panel = UITutorial::instance.get();
+    if (!panel || _waiting.empty() || Busy()) return;
+    const Request next = _waiting.front();
+    _waiting.pop_front();
+    _current = next.name;
+    panel->OpenTutorialPanel(next.name, next.hasDelay);
+}
+
+void TutorialFlow::OnTutorialStarted(TutorialName tutorialName) {
+    StartedTutorials.push_back(tutorialName);
+    zt::Log::Info(std::string("Tutorial started: ") + TutorialNameText(tutorialName));
+    switch (tutorialName) {
+        case TutorialName::BoostButton:
+            Preferences::SetInt(StringKeys::TUTORIAL_PASSED_POWER_HANDLE, 1);
+            if (auto* boost = PowerBoostManager::instance.get(); boost && UITutorial::instance) {
+                UITutorial::instance->FixPowerHandlePosition(true, boost->PowerTapHandleObject, boost->PowerTapBaseObject);
+                UITutorial::instance->AcceptTutorialTargetGraphic(boost->PowerTapBaseObject, false);
+            }
+            break;
+        case TutorialName::Thieves: Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1); break;
+        case TutorialName::RegionsSwitchButton: Preferences::SetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION, 1); break;
+        case TutorialName::RegionsAlarm: Preferences::SetInt(StringKeys::TUTORIAL_PASSED_MIND_REGION, 1); break;
+        default: break;
+    }
+}
+
+void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
+    auto* panel = UITutorial::instance.get();
+    if (!panel) return;
+    zt::Log::Info(std::string("Tutorial ended: ") + TutorialNameText(tutorialName));
+    Show(panel->TransparentRaycastBlocker, false);
+    auto* hud = UIManager::instance.get();
+    // A tutorial whose pictures fly stays current until they have landed.
+    if (_current == tutorialName) _current.reset();
+    switch (tutorialName) {
+        case TutorialName::PreIntro:
+            zt::Time::SetTimeScale(1);
+            if (auto* intro = FirstGame::instance.get()) intro->StartFirstCameraTransition();
+            break;
+        case TutorialName::Intro: StartTutorial(TutorialName::PowerPlant, false); break;
+        case TutorialName::SecondIntro:
+            StartTutorial(TutorialName::MainMenu, false);
+            if (hud) panel->AcceptTutorialTargetGraphic(hud->UpgradeBtn, false);
+            break;
+        case TutorialName::MainMenu:
+            if (hud) {
+                hud->RestraintUpgradeTutorial(true);
+                if (auto* upgrades = UIUpgrade::instance.get(); upgrades && upgrades->PowerPlantUpgradeBtn)
+                    panel->AcceptTutorialTargetGraphic(&upgrades->PowerPlantUpgradeBtn->gameObject(), false);
+            }
+            break;
+        case TutorialName::LabFlow:
+            OnVoltammeterTutorial = true;
+            if (hud) hud->ActivateHUD();
+            break;
+        case TutorialName::Alarms:
+            // The alarm points at the power plant's notification; the car stations come next.
+            StartTutorial(TutorialName::EPCCFlow, true);
+            break;
+        case TutorialName::GameStatus:
+            HideBlockers(*panel, true);
+            panel->BringBackTargetGraphic(panel->HUDLamps);
+            zt::Time::SetTimeScale(1);
+            break;
+        case TutorialName::BoostButton:
+            zt::Time::SetTimeScale(1);
+            if (auto* boost = PowerBoostManager::instance.get())
+                panel->FixPowerHandlePosition(false, boost->PowerTapHandleObject, boost->PowerTapBaseObject);
+            StartTutorial(TutorialName::GameStatus, false);
+            break;
+        case TutorialName::RegionsSwitchButton:
+        case TutorialName::RegionsAlarm:
+            HideBlockers(*panel, true);
+            zt::Time::SetTimeScale(1);
+            break;
+        case TutorialName::PowerPlant:
+        case TutorialName::Voltammeter:
+        case TutorialName::EPCCFlow:
+        case TutorialName::TrainFlow:
+        case TutorialName::Thieves:
+            _current = tutorialName;
+            TutorialAssetResize(tutorialName);
+            break;
+    }
+    panel->CanStartNext = true;
+}
+
+// The pictures of the tutorial that are shown go onto their buildings; its end handler runs once, when
+// the last has landed (at once when none is shown).
+void TutorialFlow::TutorialAssetResize(TutorialName tutorialName) {
+    int flying = 0;
+    for (const Picture& p : TutorialHUDAssets)
+        if (p.tutorial == tutorialName && p.picture && p.picture->activeInHierarchy()) ++flying;
+    _picturesInFlight[tutorialName] = flying;
+    for (const Picture& p : TutorialHUDAssets)
+        if (p.tutorial == tutorialName && p.picture && p.picture->activeInHierarchy()) {
+            p.picture->SetActive(false);
+            PictureLanded(tutorialName);
+        }
+    if (flying == 0) RunEndHandler(tutorialName);
+}
+
+void TutorialFlow::PictureLanded(TutorialName tutorialName) {
+    auto left = _picturesInFlight.find(tutorialName);
+    if (left == _picturesInFlight.end() || left->second <= 0) return;
+    if (--left->second == 0) RunEndHandler(tutorialName);
+}
+
+void TutorialFlow::RunEndHandler(TutorialName tutorialName) {
+    _picturesInFlight.erase(tutorialName);
+    if (_current == tutorialName) _current.reset();
+    switch (tutorialName) {
+        case TutorialName::PowerPlant: OnPowerPlantTutorialEnd(); break;
+        case TutorialName::Voltammeter: OnVoltammeterTutorialEnd(); break;
+        case TutorialName::EPCCFlow: OnEPCCTutorialEnd(); break;
+        case TutorialName::TrainFlow: OnTrainTutorialEnd(); break;
+        case TutorialName::Thieves: OnThiefTutorialEnd(); break;
+        default: break;
+    }
+}
+
+void TutorialFlow::OnTargetTapped(zt::GameObject*) { OpenNext(); }
+
+void TutorialFlow::OnPowerPlantTutorialEnd() {
+    if (auto* panel = UITutorial::instance.get()) panel->AcceptTutorialTargetGraphic(FirstStartButton, false);
+}
+
+void TutorialFlow::OnVoltammeterTutorialEnd() {
+    zt::Time::SetTimeScale(1);
+    if (auto* panel = UITutorial::instance.get()) HideBlockers(*panel, true);
+    Invoke("AlarmTutorialDelay", AlarmTutorialDelaySeconds, [this] {
+        if (_alarmTriggerArmed) return;
+        _alarmTriggerArmed = true;
+        Bank::OnRecieveIncome.Add(this, &TutorialFlow::MakeFirstNotification);
+    });
+}
+
+void TutorialFlow::MakeFirstNotification() {
+    auto* plant = ElectricityManagement::instance.get();
+    auto* bank = Bank::instance.get();
+    auto* hud = UIManager::instance.get();
+    if (!plant || !bank || !hud || !(plant->NextUpgradeCost < bank->CurrentTotal()) || !hud->CanUpgradePowerPlant) return;
+    Bank::OnRecieveIncome.Remove(this, &TutorialFlow::MakeFirstNotification);
+    StartTutorial(TutorialName::Alarms, false);
+}
+
+void TutorialFlow::OnEPCCTutorialEnd() {
+    if (auto* panel = UITutorial::instance.get()) Show(panel->RaycastBlocker, false);
+    StartTutorial(TutorialName::TrainFlow, true);
+    zt::Time::SetTimeScale(1);
+}
+
+void TutorialFlow::OnTrainTutorialEnd() {
+    if (auto* panel = UITutorial::instance.get()) HideBlockers(*panel, true);
+    zt::Time::SetTimeScale(1);
+    EndFirstGame();
+}
+
+void TutorialFlow::OnThiefTutorialEnd() {
+    if (auto* panel = UITutorial::instance.get()) {
+        HideBlockers(*panel, true);
+        Show(panel->ThiefCar, false);
+    }
+    if (Robbery* thieves = Robbery::instance.get(); thieves && thieves->FirstThiefBoxCollider)
+        thieves->FirstThiefBoxCollider->SetEnabled(true);
+    zt::Time::SetTimeScale(1);
+}
+
+// The first game is over: notifications and thieves come on, and the game is saved at once, so a player
+// who quits now (or whose game is killed) comes back to this game and not to a new first one.
+void TutorialFlow::EndFirstGame() {
+    if (FirstGame* intro = FirstGame::instance.get())
+        if (intro->NotificationSystem) intro->NotificationSystem->SetEnabled(true);
+    Preferences::SetInt(StringKeys::FIRST_GAME, 0);
+    if (Robbery* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(true);
+    if (!SaveSystem::SaveOnShutDown()) zt::Log::Error("The game could not be saved at the end of the first game");
 }
 
 void TutorialFlow::FinishFirstGameTutorials() {
     if (UIManager* hud = UIManager::instance.get()) hud->ActivateHUD();
-    if (FirstGame* intro = FirstGame::instance.get())
-        if (intro->NotificationSystem) intro->NotificationSystem->SetEnabled(true);
-    zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);
-    if (Robbery* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(true);
+    EndFirstGame();
 }

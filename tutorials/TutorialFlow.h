@@ -1,4 +1,7 @@
 #pragma once
+#include <deque>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -6,10 +9,18 @@
 #include "platform/Routine.h"
 #include "tutorials/TutorialName.h"
 
-// Runs the tutorials in their order. Until the tutorial panel exists, it takes note of every tutorial
-// the game asks for and lets the first game go on without them: the greeting stands in for the opening
-// messages, and once the player has started the power plant the first game's tutorials count as passed
-// (the HUD opens up, notifications and thieves come on, and "FirstGame" becomes 0 so the game saves).
+namespace zt {
+class GameObject;
+}
+
+// Runs the tutorials in their order: what each does when it opens and when it ends, and which follows.
+// One tutorial is on screen at a time; one asked for while another is open (or its pictures are still
+// flying, or its control is waiting to be tapped) waits its turn and opens afterwards. The first game
+// ends when the train tutorial's pictures have landed, and the game is saved at that moment.
+//
+// Without a tutorial panel in the scene the first game's tutorials count as passed once the player has
+// started the power plant (the HUD opens up, notifications and thieves come on, "FirstGame" becomes 0
+// and the game is saved).
 class TutorialFlow : public zt::Component {
 public:
     static inline zt::Handle<TutorialFlow> instance;
@@ -20,16 +31,56 @@ public:
     };
     // Every tutorial asked for since the scene started, in order.
     std::vector<Request> RequestedTutorials;
+    // Every tutorial opened since the scene started, in order.
+    std::vector<TutorialName> StartedTutorials;
     // Set when the laboratory tutorial ends: the next closing of the laboratory panel starts the
     // voltammeter tutorial.
     bool OnVoltammeterTutorial = false;
+    // The HUD pictures that fly onto buildings, each standing for one tutorial (set in the scene).
+    struct Picture {
+        zt::GameObject* picture;
+        TutorialName tutorial;
+    };
+    std::vector<Picture> TutorialHUDAssets;
+    // The power plant's start button, the step's target once the plant's pictures have landed.
+    zt::GameObject* FirstStartButton = nullptr;
 
     void StartTutorial(TutorialName tutorialName, bool hasDelay);
     zt::Routine TryToStartNext(TutorialName tutorialName, bool hasDelay);
 
+    void OnTutorialStarted(TutorialName tutorialName);
+    void OnTutorialEnded(TutorialName tutorialName);
+    void OnTargetTapped(zt::GameObject* target);
+    // A flying picture of `tutorialName` has landed; the tutorial's end handler runs with the last.
+    void PictureLanded(TutorialName tutorialName);
+    void MakeFirstNotification();
+
+    void OnPowerPlantTutorialEnd();
+    void OnVoltammeterTutorialEnd();
+    void OnEPCCTutorialEnd();
+    void OnTrainTutorialEnd();
+    void OnThiefTutorialEnd();
+
+    // The tutorial open (or whose pictures are flying), if any.
+    std::optional<TutorialName> Current() const { return _current; }
+    const std::deque<Request>& Waiting() const { return _waiting; }
+
+    static constexpr float AlarmTutorialDelaySeconds = 1;
+
     void Awake() override;
+    void Update() override;
 
 private:
+    bool Busy() const;
+    void OpenNext();
+    void TutorialAssetResize(TutorialName tutorialName);
+    void RunEndHandler(TutorialName tutorialName);
+    void EndFirstGame();
     // What the end of the first game's last tutorial does, taken at once while there is no panel.
     void FinishFirstGameTutorials();
+
+    std::deque<Request> _waiting;
+    std::optional<TutorialName> _current;
+    std::map<TutorialName, int> _picturesInFlight;
+    bool _alarmTriggerArmed = false;
 };

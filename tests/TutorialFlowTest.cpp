@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/SaveSystem.h"
+#include "core/StringKeys.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Preferences.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "sim/Harness.h"
+#include "tutorials/FirstGame.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialFlow.h"
+#include "tutorials/UITutorial.h"
+
+using zt::GameObject;
+using zt::Preferences;
+using T = TutorialName;
+
+TEST(TutorialCatalogue, EveryTutorialHasItsOwnFixedMessage) {
+    struct Case {
+        TutorialName name;
+        int index;
+        const char* message;
+    };
+    const Case cases[] = {
+        {T::PreIntro, 14, "Hey!\nThere you are boss!"},
+        {T::SecondIntro, 13, "Good Job!\nUpgrade the power plant to make power for more houses."},
+        {T::PowerPlant, 1, "Let\xE2\x80\x99s begin with our power plant to produce power.\nFirst start the power plant."},
+        {T::EPCCFlow, 7, "EPCCs provide power for region\xE2\x80\x99s electric cars. Upgrade them to earn more money."},
+        {T::RegionsAlarm, 12, "Mind other regions."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tutorial::DialogueIndex(c.name), c.index) << TutorialNameText(c.name);
+        EXPECT_EQ(Tutorial::Message(c.name), c.message) << TutorialNameText(c.name);
+    }
+    // The one plain apostrophe, and the typographic ones around it.
+    EXPECT_NE(Tutorial::Message(T::Thieves).find("region's electricity"), std::string::npos);
+    EXPECT_NE(Tutorial::Message(T::RegionsSwitchButton).find("You\xE2\x80\x99ve done"), std::string::npos);
+    std::set<int> indices;
+    for (int v = 0; v < 15; ++v) {
+        indices.insert(Tutorial::DialogueIndex(static_cast<TutorialName>(v)));
+        EXPECT_FALSE(Tutorial::Message(static_cast<TutorialName>(v)).empty()) << v;
+    }
+    EXPECT_EQ(indices.size(), 15u);
+    EXPECT_EQ(*indices.begin(), 0);
+    EXPECT_EQ(Tutorial::Message(static_cast<TutorialName>(99)), "");
+}
+
+namespace {
+
+// A first game with a speech panel: the panel, its text and button, two blockers and the canvas root.
+struct PanelGame {
+    Harness h{Harness::WithoutScene()};
+    UITutorial* panel = nullptr;
+    GameObject* root = nullptr;
+
+    PanelGame() {
+        h.load("GameScene");
+        zt::Scene& scene = zt::Scene::Main();
+        root = &scene.CreateObject("TutorialRoot");
+        root->AddComponent<zt::RectTransform>();
+        auto& o = scene.CreateObject("Tutorial");
+        o.AddComponent<Tutorial>();
+        panel = &o.AddComponent<UITutorial>();
+        panel->CanvasRoot = &root->transform();
+        panel->TutorialPanel = &Child("TutorialPanel");
+        panel->TutorialPanel->SetActive(false);
+        panel->TutorialText = &Child("TutorialText").AddComponent<zt::Text>();
+        panel->TutorialPanelButton = &Child("TutorialPanelButton").AddComponent<zt::Button>();
+        panel->RaycastBlocker = &Child("RaycastBlocker");
+        panel->TransparentRaycastBlocker = &Child("TransparentRaycastBlocker");
+        panel->normalSpeed = 0.01f;
+        TutorialFlow::instance->FirstStartButton = FirstGame::instance->FirstStartButton;
+        h.frames(1);
+    }
+    GameObject& Child(const char* name) {
+        auto& c = zt::Scene::Main().CreateObject(name);
+        c.AddComponent<zt::RectTransform>();
+        return c;
+    }
+    // Waits for the tutorial to open, lets it type to the end and dismisses it.
+    void Dismiss(TutorialName name) {
+        ASSERT_TRUE(h.advanceUntil([&] { return Showing(name) && panel->FinishedTyping(); }, 30))
+            << TutorialNameText(name);
+        panel->OnTutorialPanelClicked();
+    }
+    bool Showing(TutorialName name) const { return panel->PanelShown() && panel->CurrentTutorial() == name; }
+};
+
+}  // namespace
+
+TEST(TutorialPanel, ATapFinishesTheTypingAndTheNextEndsTheTutorial) {
+    PanelGame g;
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::PreIntro); }, 3));
+    const std::string message = Tutorial::Message(T::PreIntro);
+    EXPECT_LT(g.panel->TutorialText->text.size(), message.size());
+    g.panel->OnTutorialPanelClicked();
+    EXPECT_TRUE(g.Showing(T::PreIntro));
+    EXPECT_EQ(g.panel->TutorialText->text, message);
+    EXPECT_FALSE(g.panel->CanStartNext);
+    g.panel->OnTutorialPanelClicked();
+    EXPECT_FALSE(g.panel->PanelShown());
+    EXPECT_TRUE(g.panel->CanStartNext);
+    EXPECT_FALSE(g.panel->TransparentRaycastBlocker->activeSelf());
+    // The camera glides in and asks for the introduction.
+    g.Dismiss(T::Intro);
+    g.Dismiss(T::PowerPlant);
+    // The plant's start button is now the control to tap, lifted above the rest.
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() != nullptr; }, 3));
+    EXPECT_EQ(g.panel->CurrentTarget(), FirstGame::instance->FirstStartButton);
+    EXPECT_TRUE(g.panel->IsLifted(FirstGame::instance->FirstStartButton));
+    EXPECT_TRUE(g.panel->RaycastBlocker->activeSelf());
+}
+
+TEST(TutorialPanel, TypingKeepsItsPaceWhileTheGameIsPaused) {
+    PanelGame g;
+    zt::Time::SetTimeScale(0);
+    EXPECT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::PreIntro) && g.panel->FinishedTyping(); }, 3));
+    zt::Time::SetTimeScale(1);
+}
+
+// An event tutorial asked for while a step of the first game shows waits for it, then opens; the step's
+// end actions still run, so the first game goes on.
+TEST(TutorialFlow, ATutorialAskedForWhileAnotherShowsWaitsItsTurn) {
+    PanelGame g;
+    auto& flow = *TutorialFlow::instance;
+    g.Dismiss(T::PreIntro);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::Intro); }, 5));
+    flow.StartTutorial(T::RegionsSwitchButton, false);
+    g.h.advance(0.5);
+    EXPECT_TRUE(g.Showing(T::Intro));
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION), 0);
+    g.Dismiss(T::Intro);
+    g.Dismiss(T::RegionsSwitchButton);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION), 1);
+    g.Dismiss(T::PowerPlant);
+    const std::vector<TutorialName> expected{T::PreIntro, T::Intro, T::RegionsSwitchButton, T::PowerPlant};
+    EXPECT_EQ(flow.StartedTutorials, expected);
+}
+
+TEST(TutorialFlow, TheFirstGameEndsOnceWithASaveWhenTheTrainsPicturesLand) {
+    PanelGame g;
+    auto& flow = *TutorialFlow::instance;
+    // Three pictures of the train: its end handler still runs once.
+    for (const char* name : {"TrainPicture1", "TrainPicture2", "TrainPicture3"}) {
+        auto& picture = g.Child(name);
+        flow.TutorialHUDAssets.push_back({&picture, T::TrainFlow});
+    }
+    g.h.advance(2);
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
+    flow.StartTutorial(T::TrainFlow, false);
+    g.Dismiss(T::PreIntro);
+    g.Dismiss(T::TrainFlow);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 0);
+    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
+    for (auto& p : flow.TutorialHUDAssets) EXPECT_FALSE(p.picture->activeSelf());
+    const auto logs = g.h.logs(zt::LogType::Log);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& l) { return l.find("__SAVING") != std::string::npos; }),
+              1);
+}
+
+// Every lifted graphic goes back to its own parent and place, however many are up and however often.
+TEST(TutorialPanel, EachLiftedGraphicGoesBackToItsOwnHome) {
+    PanelGame g;
+    auto& a = g.Child("ParentA");
+    auto& b = g.Child("ParentB");
+    std::vector<GameObject*> kids;
+    for (GameObject* parent : {&a, &a, &a, &b, &b}) {
+        kids.push_back(&g.Child("Kid"));
+        kids.back()->transform().SetParent(&parent->transform());
+    }
+    GameObject* first = kids[1];   // second under A
+    GameObject* second = kids[3];  // first under B
+    g.panel->BringFrontTargetGraphic(first);
+    g.panel->BringFrontTargetGraphic(second);
+    g.panel->BringFrontTargetGraphic(first);  // lifted twice: its first home is kept
+    EXPECT_EQ(first->transform().parent(), g.panel->CanvasRoot);
+    EXPECT_EQ(second->transform().parent(), g.panel->CanvasRoot);
+    g.panel->BringBackTargetGraphic(first);
+    g.panel->BringBackTargetGraphic(second);
+    EXPECT_EQ(first->transform().parent(), &a.transform());
+    EXPECT_EQ(first->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(second->transform().parent(), &b.transform());
+    EXPECT_EQ(second->transform().GetSiblingIndex(), 0);
+    EXPECT_FALSE(g.panel->IsLifted(first));
+}

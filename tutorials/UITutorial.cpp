@@ -1,0 +1,281 @@
+#include "tutorials/UITutorial.h"
+
+#include <algorithm>
+
+#include "platform/Button.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/SingleInstance.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "tutorials/Tutorial.h"
+#include "tutorials/TutorialFlow.h"
+#include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
+
+using zt::GameObject;
+
+namespace {
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void HideUpgradePanel() {
+    if (auto* hud = UIManager::instance.get()) Show(hud->UpgradePanel, false);
+}
+
+// The end of the UTF-8 character that starts at `at`.
+std::size_t NextCharacterEnd(const std::string& s, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+    return end;
+}
+}  // namespace
+
+void UITutorial::Awake() {
+    if (!zt::BecomeSingleInstance(instance, this)) return;
+    CanStartNext = true;
+}
+
+bool UITutorial::PanelShown() const { return TutorialPanel && TutorialPanel->activeSelf(); }
+
+void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
+    StopWriting();
+    if (auto* hud = UIManager::instance.get()) hud->CloseAllPanels();
+    CanStartNext = false;
+    if (hasDelay) {
+        StartCoroutine(OpenTutorialPanelWithDelay(tutorialName));
+        return;
+    }
+    if (auto* flow = TutorialFlow::instance.get()) flow->OnTutorialStarted(tutorialName);
+    CanStartNext = false;
+    ReplaceTutorialPosition(tutorialName);
+    _currentTutorial = tutorialName;
+    ShowMessage(tutorialName);
+}
+
+zt::Routine UITutorial::OpenTutorialPanelWithDelay(TutorialName tutorialName) {
+    co_await zt::WaitForSecondsRealtime{TutorialDelaySeconds};
+    if (auto* flow = TutorialFlow::instance.get()) flow->OnTutorialStarted(tutorialName);
+    _currentTutorial = tutorialName;
+    ReplaceTutorialPosition(tutorialName);
+    ShowMessage(tutorialName);
+}
+
+void UITutorial::ShowMessage(TutorialName tutorialName) {
+    Show(TutorialPanel, true);
+    auto* catalogue = Tutorial::instance.get();
+    auto found = catalogue ? catalogue->TutorialDictionary.find(tutorialName) : decltype(catalogue->TutorialDictionary.end()){};
+    _currentMessage = catalogue && found != catalogue->TutorialDictionary.end() ? found->second : Tutorial::Message(tutorialName);
+    _typed = 0;
+    ShowTyped();
+    SetOnClick();
+    StartCoroutine(TypeTutorialMessage());
+    if (TutorialPanelButton) TutorialPanelButton->SetInteractable(true);
+}
+
+void UITutorial::StopWriting() {
+    StopAllCoroutines();
+    Show(TutorialPanel, false);
+    _currentMessage.clear();
+    _typed = 0;
+    ShowTyped();
+}
+
+void UITutorial::ShowTyped() {
+    if (TutorialText) TutorialText->text = _currentMessage.substr(0, _typed);
+}
+
+void UITutorial::SetOnClick() {
+    if (!TutorialPanelButton) return;
+    TutorialPanelButton->onClick.RemoveAllListeners();
+    TutorialPanelButton->onClick.AddListener([this] { OnTutorialPanelClicked(); });
+}
+
+// One character at a time, a real-time pause after each; the game's pace does not change the reading.
+zt::Routine UITutorial::TypeTutorialMessage() {
+    while (_typed < _currentMessage.size()) {
+        _typed = NextCharacterEnd(_currentMessage, _typed);
+        ShowTyped();
+        co_await zt::WaitForSecondsRealtime{normalSpeed};
+    }
+}
+
+void UITutorial::OnTutorialPanelClicked() {
+    if (!FinishedTyping()) {
+        StopAllCoroutines();
+        _typed = _currentMessage.size();
+        ShowTyped();
+        return;
+    }
+    const TutorialName ended = _currentTutorial;
+    StopWriting();
+    if (auto* flow = TutorialFlow::instance.get()) flow->OnTutorialEnded(ended);
+    CanStartNext = true;
+}
+
+void UITutorial::ReplaceTutorialPosition(TutorialName name) {
+    using T = TutorialName;
+    auto blockers = [this](int transparent, int solid) {
+        if (transparent >= 0) Show(TransparentRaycastBlocker, transparent == 1);
+        if (solid >= 0) Show(RaycastBlocker, solid == 1);
+    };
+    switch (name) {
+        case T::PreIntro: case T::SecondIntro: case T::PowerPlant: blockers(1, -1); break;
+        case T::Intro: case T::Alarms: case T::EPCCFlow: case T::TrainFlow: blockers(1, 1); break;
+        case T::MainMenu: blockers(0, -1); CanStartNext = true; break;
+        case T::LabFlow: blockers(-1, 1); break;
+        case T::Voltammeter: blockers(1, 1); HideUpgradePanel(); break;
+        case T::GameStatus:
+            blockers(1, 1);
+            BringFrontTargetGraphic(HUDLamps);
+            HideUpgradePanel();
+            break;
+        case T::BoostButton: HideUpgradePanel(); break;
+        case T::Thieves:
+            blockers(1, 1);
+            if (TransparentRaycastBlocker) TransparentRaycastBlocker->transform().SetAsLastSibling();
+            HideUpgradePanel();
+            Show(ThiefCar, true);
+            break;
+        case T::RegionsSwitchButton: blockers(1, 1); HideUpgradePanel(); break;
+        case T::RegionsAlarm: blockers(1, 0); HideUpgradePanel(); break;
+    }
+}
+
+void UITutorial::AcceptTutorialTargetGraphic(GameObject* target, bool hasDelay) {
+    if (!target) return;
+    if (hasDelay) {
+        StartCoroutine(AcceptTutorialTargetGraphicWithDelay(target));
+        return;
+    }
+    if (!target->activeInHierarchy()) target->SetActive(true);
+    if (TutorialPanelButton) TutorialPanelButton->SetInteractable(false);
+    Show(RaycastBlocker, true);
+    _currentTarget = target;
+    BringFrontTargetGraphic(target);
+}
+
+zt::Routine UITutorial::AcceptTutorialTargetGraphicWithDelay(GameObject* target) {
+    co_await zt::WaitForSeconds{TargetDelaySeconds};
+    AcceptTutorialTargetGraphic(target, false);
+}
+
+bool UITutorial::IsLifted(const GameObject* graphic) const {
+    return graphic && _homes.count(const_cast<zt::Transform*>(&graphic->transform())) > 0;
+}
+
+void UITutorial::Lift(GameObject* graphic) {
+    zt::Transform& t = graphic->transform();
+    if (CanvasRoot && t.parent() != CanvasRoot) t.SetParent(CanvasRoot, true);
+    t.SetAsLastSibling();
+}
+
+void UITutorial::BringFrontTargetGraphic(GameObject* graphic) {
+    if (!graphic || !CanvasRoot) return;
+    zt::Transform& t = graphic->transform();
+    // Lifting one already up keeps its first home.
+    if (!_homes.count(&t)) _homes[&t] = Home{t.parent(), t.GetSiblingIndex()};
+    Lift(graphic);
+}
+
+void UITutorial::BringBackTargetGraphic(GameObject* graphic) {
+    if (!graphic) return;
+    zt::Transform& t = graphic->transform();
+    auto home = _homes.find(&t);
+    if (home == _homes.end()) return;
+    t.SetParent(home->second.parent, true);
+    t.SetSiblingIndex(home->second.siblingIndex);
+    _homes.erase(home);
+}
+
+// The handle is lifted with its base, which is the step's target; it goes back just before the base.
+void UITutorial::FixPowerHandlePosition(bool front, GameObject* handle, GameObject* base) {
+    if (!handle) return;
+    if (front) {
+        BringFrontTargetGraphic(handle);
+        return;
+    }
+    BringBackTargetGraphic(handle);
+    if (base && base->transform().parent() == handle->transform().parent())
+        handle->transform().SetSiblingIndex(std::max(0, base->transform().GetSiblingIndex()));
+}
+
+void UITutorial::ProceedAfterPowerPlantNotification() {
+    if (auto* flow = TutorialFlow::instance.get()) flow->StartTutorial(TutorialName::EPCCFlow, true);
+    Show(RaycastBlocker, false);
+}
+
+void UITutorial::Update() {
+    const zt::Input::Pointer pointer = zt::Input::primary();
+    if (_takenPress && !pointer.held && !pointer.released) {
+        _takenPress->SetInteractable(true);
+        _takenPress = nullptr;
+    }
+    if (!_currentTarget || !pointer.pressed) return;
+    const auto hits = zt::EventSystem::RaycastAll(pointer.position);
+    if (std::find(hits.begin(), hits.end(), _currentTarget) == hits.end()) return;
+    ProceedAfterTargetClicked(_currentTarget);
+}
+
+void UITutorial::ProceedAfterTargetClicked(GameObject* target) {
+    BringBackTargetGraphic(target);
+    auto* hud = UIManager::instance.get();
+    // The laboratory button opens its panel on the player's own release.
+    const bool ownClick = hud && target == hud->LabratoryBtn;
+    if (auto* button = target->GetComponent<zt::Button>(); button && !ownClick) {
+        button->SetInteractable(false);
+        _takenPress = button;
+        button->onClick.Invoke(button);
+    }
+    Show(RaycastBlocker, false);
+    if (_currentTutorial == TutorialName::LabFlow || _currentTutorial == TutorialName::Alarms ||
+        _currentTutorial == TutorialName::BoostButton) {
+        CanStartNext = true;
+    }
+    CheckForNextTutorial(target);
+    if (_currentTarget == target) _currentTarget = nullptr;
+    zt::Time::SetTimeScale(1);
+    if (auto* flow = TutorialFlow::instance.get()) flow->OnTargetTapped(target);
+}
+
+void UITutorial::CheckForNextTutorial(GameObject* tapped) {
+    auto* flow = TutorialFlow::instance.get();
+    if (!flow) return;
+    auto* hud = UIManager::instance.get();
+    auto* upgrades = UIUpgrade::instance.get();
+    GameObject* plantUpgrade = upgrades && upgrades->PowerPlantUpgradeBtn ? &upgrades->PowerPlantUpgradeBtn->gameObject() : nullptr;
+    switch (_currentTutorial) {
+        case TutorialName::PowerPlant:
+            _currentTarget = nullptr;
+            break;  // the start button's own click asks for what follows
+        case TutorialName::MainMenu:
+            if (hud && tapped == hud->UpgradeBtn) {
+                _currentTarget = nullptr;
+                StopWriting();
+                flow->OnTutorialEnded(TutorialName::MainMenu);
+            } else if (tapped == plantUpgrade) {
+                _currentTarget = nullptr;
+                StopWriting();
+                if (hud) Show(hud->UpgradePanel, false);
+                Show(RaycastBlocker, false);
+                flow->StartTutorial(TutorialName::LabFlow, true);
+                if (hud) StartCoroutine(AcceptTutorialTargetGraphicWithDelay(hud->LabratoryBtn));
+            }
+            break;
+        case TutorialName::LabFlow:
+        case TutorialName::BoostButton:
+            _currentTarget = nullptr;
+            StopWriting();
+            flow->OnTutorialEnded(_currentTutorial);
+            CanStartNext = true;
+            break;
+        case TutorialName::Alarms:
+            _currentTarget = nullptr;
+            StopWriting();
+            break;
+        default: break;
+    }
+}
