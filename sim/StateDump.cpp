@@ -24,6 +24,8 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "tutorials/TutorialFlow.h"
+#include "tutorials/UITutorial.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
@@ -154,6 +156,29 @@ void CableLoad(nlohmann::ordered_json& j) {
     }
 }
 
+// The tutorial on screen (or whose pictures fly), the control it waits for, those waiting their turn, and
+// every tutorial key.
+void Tutorials(nlohmann::ordered_json& j) {
+    auto& t = j["tutorial"] = nlohmann::ordered_json::object();
+    const UITutorial* panel = UITutorial::instance.get();
+    const TutorialFlow* flow = TutorialFlow::instance.get();
+    const auto current = flow ? flow->Current() : std::nullopt;
+    t["current"] = current ? nlohmann::ordered_json(TutorialNameText(*current)) : nlohmann::ordered_json();
+    t["panelShown"] = panel && panel->PanelShown();
+    t["finishedTyping"] = panel && panel->FinishedTyping();
+    t["target"] = panel && panel->CurrentTarget() ? nlohmann::ordered_json(panel->CurrentTarget()->name)
+                                                  : nlohmann::ordered_json();
+    auto& waiting = t["waiting"] = nlohmann::ordered_json::array();
+    if (flow)
+        for (const auto& r : flow->Waiting()) waiting.push_back(TutorialNameText(r.name));
+    auto& keys = t["keys"] = nlohmann::ordered_json::object();
+    for (const char* key : {StringKeys::FIRST_GAME, StringKeys::TUTORIAL_PASSED_POWER_HANDLE,
+                            StringKeys::TUTORIAL_PASSED_THIEVES, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
+                            StringKeys::TUTORIAL_PASSED_MIND_REGION})
+        keys[key] = zt::Preferences::HasKey(key) ? nlohmann::ordered_json(zt::Preferences::GetInt(key))
+                                                 : nlohmann::ordered_json();
+}
+
 }  // namespace
 
 nlohmann::ordered_json StateDump::Capture() {
@@ -187,6 +212,7 @@ nlohmann::ordered_json StateDump::Capture() {
         CableLoad(j);
     }
     Boost(j);
+    Tutorials(j);
     if (!_snapshots.empty()) j["snapshots"] = _snapshots;
     j["preferences"] = Preferences();
     j["settings"] = {{"notation", Settings::NotationName(Settings::notation())},

@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "sim/Harness.h"
+#include "sim/StateDump.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
@@ -194,4 +195,26 @@ TEST(TutorialPanel, EachLiftedGraphicGoesBackToItsOwnHome) {
     EXPECT_EQ(second->transform().parent(), &b.transform());
     EXPECT_EQ(second->transform().GetSiblingIndex(), 0);
     EXPECT_FALSE(g.panel->IsLifted(first));
+}
+
+TEST(TutorialFlow, TheStateDumpShowsTheTutorialOnScreenItsTargetAndEveryKey) {
+    PanelGame g;
+    g.Dismiss(T::PreIntro);
+    g.Dismiss(T::Intro);
+    TutorialFlow::instance->StartTutorial(T::RegionsAlarm, false);
+    g.h.frames(2);
+    auto dump = StateDump::Capture()["tutorial"];
+    EXPECT_EQ(dump["current"], "PowerPlant");
+    EXPECT_EQ(dump["panelShown"], true);
+    EXPECT_EQ(dump["waiting"], nlohmann::ordered_json::array({"RegionsAlarm"}));
+    EXPECT_TRUE(dump["target"].is_null());
+    g.Dismiss(T::PowerPlant);
+    g.h.frames(2);
+    dump = StateDump::Capture()["tutorial"];
+    EXPECT_EQ(dump["target"], "FirstStartButton");
+    EXPECT_EQ(dump["waiting"], nlohmann::ordered_json::array({"RegionsAlarm"}));  // the control comes first
+    for (const char* key : {"FirstGame", "TutorialPowerHandle", "TutorialThieves", "TutorialUnlockRegion",
+                            "TutorialMindRegion"})
+        EXPECT_TRUE(dump["keys"].contains(key)) << key;
+    EXPECT_EQ(dump["keys"]["FirstGame"], 1);
 }
