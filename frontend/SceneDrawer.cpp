@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "scene/Sprites.h"
+#include "ui/UIKeyboardFocus.h"
 
 namespace frontend {
 
@@ -36,6 +37,9 @@ const Color DisabledContent{0.92f, 0.92f, 0.94f, 0.62f};
 // How far a framed pressable picture sinks when pressed, as a fraction of its corner radius; the
 // button's label and icon sink with it.
 constexpr float PressDepth = 0.3f;
+// The keyboard focus ring: gold, 6 canvas units wide, clear of the button by its own width.
+const Color FocusRingColor = Color::Rgb(0xffd45c);
+constexpr float FocusRingWidth = 6;
 // Particles fall back at this many world units per second squared.
 constexpr float ParticleGravity = 6;
 constexpr const char* ParticleSprite = Sprites::Spark;
@@ -294,6 +298,25 @@ void SceneDrawer::DrawInterface(Renderer& renderer) {
             renderer.Label({text->text, box, text->fontSize * unit, text->bold, text->alignment, text->bestFit, color});
         }
     }
+    DrawFocusRing(renderer);
+}
+
+// A ring round the button that the keyboard's Tab has focused, over everything.
+void SceneDrawer::DrawFocusRing(Renderer& renderer) {
+    UIKeyboardFocus* focus = UIKeyboardFocus::instance.get();
+    zt::Button* b = focus ? focus->Focused() : nullptr;
+    auto* rt = b ? b->gameObject().GetComponent<zt::RectTransform>() : nullptr;
+    zt::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return;
+    const float width = std::max(3.f, FocusRingWidth * canvas->scaleFactor());
+    Rect box = ToScreen(rt->ScreenRect());
+    const float grow = width;
+    box = {box.x - grow, box.y - grow, box.w + 2 * grow, box.h + 2 * grow};
+    LineCmd ring;
+    ring.points = {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}, {box.x, box.y}};
+    ring.width = width;
+    ring.startColor = ring.endColor = FocusRingColor;
+    renderer.Line(ring);
 }
 
 }  // namespace frontend

@@ -39,6 +39,7 @@ private:
 
     void DrawWorld(Renderer& renderer);
     void DrawInterface(Renderer& renderer);
+    void DrawFocusRing(Renderer& renderer);
     void MoveParticles(double now);
     void DrawParticles(Renderer& renderer, const zt::Camera& cam);
     Particle NewParticle(zt::Vec2 origin, float age);

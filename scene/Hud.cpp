@@ -8,6 +8,7 @@
 #include "ui/UIClosePanels.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIHudLayout.h"
+#include "ui/UIKeyboardFocus.h"
 #include "ui/UIProgressBars.h"
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
@@ -58,6 +59,7 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     BuildSettingsPanel(scene, hud, strip);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
 
+    hud.AddComponent<UIKeyboardFocus>();
     auto& layout = hud.AddComponent<UIHudLayout>();
     layout.TopStrip = &strip;
     layout.ProgressBars = &bars.gameObject();
