@@ -1,4 +1,5 @@
 #include <memory>
+#include <array>
 #include <string>
 
 #include "boost/Train.h"
@@ -60,6 +61,11 @@ constexpr int TowersPerSize = 4;              // one small and one big tower per
 constexpr int PlantBurstParticles = 14;
 constexpr float PlantBurstSeconds = 0.6f;
 const Color PlantBurstColor = Color::Rgb(0xffe27a);
+// The boost's wind round the plant: pale streaks, green leaves, a few white puffs.
+const Color WindColor{1, 1, 1, 0.7f};
+const Color LeavesColor = Color::Rgb(0x5fbf4a);
+const Color CloudsColor{0.95f, 0.97f, 1, 0.9f};
+constexpr float WindRate = 8, LeavesRate = 4, CloudsRate = 1.5f;
 
 // The train rests beside region 1's substation, whose station starts its line.
 constexpr Vec3 TrainRestingPlace{4.0f, -2.6f, 0};
@@ -126,6 +132,33 @@ zt::Transform& BuildViews(Scene& scene, GameObject& world, UIControlRoom& contro
     return controlRoom.regionsVirtualCameras[0]->transform();
 }
 
+// Round the plant, calm until a boost: two streams each of wind streaks, leaves and clouds.
+void BuildWinds(Scene& scene, GameObject& plant, VFXManager& effects) {
+    struct Stream {
+        const char* name;
+        std::array<zt::ParticleSystem*, 2>& slots;
+        std::array<Vec3, 2> at;
+        Color color;
+        float rate;
+    };
+    const Stream streams[] = {
+        {"Wind", effects.Winds, {Vec3{1.5f, 1.8f, 0}, Vec3{-1.2f, 2.8f, 0}}, WindColor, WindRate},
+        {"Leaves", effects.Leaves, {Vec3{0.8f, -1.2f, 0}, Vec3{-1.6f, -0.6f, 0}}, LeavesColor, LeavesRate},
+        {"Clouds", effects.Clouds, {Vec3{1.0f, 3.6f, 0}, Vec3{-2.0f, 3.9f, 0}}, CloudsColor, CloudsRate},
+    };
+    for (const Stream& s : streams)
+        for (int i = 0; i < 2; ++i) {
+            auto& o = scene.CreateObject(std::string(s.name) + std::to_string(i + 1), &plant);
+            o.transform().localPosition = s.at[i];
+            auto& p = o.AddComponent<zt::ParticleSystem>();
+            p.startColor = s.color;
+            p.rateOverTime = s.rate;
+            p.emissionEnabled = false;
+            p.playOnAwake = true;
+            s.slots[i] = &p;
+        }
+}
+
 // The power plant and its burst when a house lights up.
 GameObject& BuildPowerPlant(Scene& scene, GameObject& world, GameObject& managers) {
     auto& plant = Sprite(scene, "Power Plant", &world, PowerPlantPosition, Sprites::PowerPlant, PowerPlantSize, SortBuilding);
@@ -139,7 +172,9 @@ GameObject& BuildPowerPlant(Scene& scene, GameObject& world, GameObject& manager
     burst.rateOverTime = 0;
     burst.burstCount = PlantBurstParticles;
     burst.duration = PlantBurstSeconds;
-    managers.AddComponent<VFXManager>().HouseUnlockVfxOnPowerPlant = &burst;
+    auto& effects = managers.AddComponent<VFXManager>();
+    effects.HouseUnlockVfxOnPowerPlant = &burst;
+    BuildWinds(scene, plant, effects);
     return plant;
 }
 

@@ -556,8 +556,8 @@ TEST(Train, EveryStationJoinsTheLineAndTheBoostEventsOnce) {
     for (UISelectionLamp* lamp : g.h.get<ElectricCircuit>()->scene().FindObjectsOfType<UISelectionLamp>(true))
         lamps += lamp->InCircuit();
     EXPECT_EQ(lamps, 2);
-    // The two lamps, and the glow of the dial of the region in the circuit.
-    EXPECT_EQ(PowerBoostManager::HavingExtraPower.Count(), 3u);
+    // The two lamps, the glow of the dial of the region in the circuit, and the wind round the plant.
+    EXPECT_EQ(PowerBoostManager::HavingExtraPower.Count(), 4u);
 }
 
 TEST(Train, PaidOnceAcrossASaveInItsWaitBeforeLeaving) {
