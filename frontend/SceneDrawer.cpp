@@ -295,7 +295,9 @@ void SceneDrawer::DrawInterface(Renderer& renderer) {
         } else if (auto* text = dynamic_cast<zt::Text*>(g)) {
             Color color = text->color * effect.tint;
             if (text->text.empty() || color.a <= 0) continue;
-            renderer.Label({text->text, box, text->fontSize * unit, text->bold, text->alignment, text->bestFit, color});
+            // A text inside a scaled panel is set at the panel's scale, so it keeps to its box.
+            const float scale = std::fabs(text->transform().lossyScale().y);
+            renderer.Label({text->text, box, text->fontSize * unit * scale, text->bold, text->alignment, text->bestFit, color});
         }
     }
     DrawFocusRing(renderer);

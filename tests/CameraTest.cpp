@@ -306,7 +306,9 @@ TEST(CameraViews, EveryRegionViewShowsTheSameWidthOnEveryUprightScreenAndTheWhol
             EXPECT_GE(halfWidth, sizes.defaultWidth - 1e-3f);
             EXPECT_GE(v->orthographicSize, sizes.MinimumSize - 1e-3f);
             // Exactly the width wherever the screen is tall enough to show it without falling short in height.
-            if (sizes.defaultWidth / aspect >= sizes.MinimumSize) EXPECT_NEAR(halfWidth, sizes.defaultWidth, 1e-3f);
+            if (sizes.defaultWidth / aspect >= sizes.MinimumSize) {
+                EXPECT_NEAR(halfWidth, sizes.defaultWidth, 1e-3f);
+            }
         }
         // The zoomed-out view shows the whole network.
         EXPECT_GE(g.h.find("CM ZoomedOut")->GetComponent<zt::VirtualCamera>()->orthographicSize * aspect,
