@@ -25,8 +25,10 @@ void BuildCableHazards(zt::Scene& scene, const WorldParts& world, const CableMet
 void BuildCameraRig(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/Thieves.cpp: the security row of the upgrade panel's buildings page, one cell per pole.
 void BuildSecurityRow(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
-// scene/FirstRun.cpp: the greeting and the start button of a first game.
+// scene/FirstRun.cpp: the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
+// scene/Tutorials.cpp: the guide's speech panel, its blockers and the tutorials' messages, over everything.
+void BuildTutorials(zt::Scene& scene, zt::GameObject& canvas, const HudParts& hud);
 // scene/Persistence.cpp: the save's links to the buildings and the autosave, built last since they
 // point at everything.
 void BuildPersistence(zt::Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud);

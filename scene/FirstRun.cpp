@@ -12,18 +12,10 @@ using zt::GameObject;
 using zt::Vec2;
 
 namespace {
-// The greeting sits in the upper middle of the screen, clear of the HUD strip; canvas units of 1080 x 1920.
-constexpr Vec2 GreetingPosition{0, 260};
-constexpr Vec2 GreetingSize{860, 480};
-constexpr Vec2 GreetingButtonPosition{0, -150};
-constexpr Vec2 GreetingButtonSize{360, 130};
 // The start button is big and low, where a thumb rests.
 constexpr Vec2 StartButtonPosition{0, 250};
 constexpr Vec2 StartButtonSize{560, 200};
-constexpr float GreetingFontSize = 64;
 constexpr float ButtonFontSize = 72;
-const Color GreetingColor = Color::Rgb(0x2d3142);
-constexpr const char* GreetingText = "Hey!\nThere you are boss!";
 
 // A big button on a sliced picture, its caption in large bold letters.
 zt::Button& BigButton(zt::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
@@ -42,19 +34,6 @@ void BuildFirstRun(zt::Scene& scene, GameObject& canvas, const WorldParts& world
     auto& firstGame = intro.AddComponent<FirstGame>();
     firstGame.FirstCamera = &world.firstView;
     firstGame.NotificationSystem = &world.notifications;
-
-    auto& greeting = Place(Node(scene, "Greeting", canvas), {0.5f, 0.5f}, GreetingPosition, GreetingSize);
-    Picture(greeting, Sprites::Sheet).type = zt::Image::Type::Sliced;
-    auto& message = Label(scene, "GreetingText", greeting, GreetingText, GreetingFontSize, GreetingColor,
-                          zt::TextAnchor::MiddleCenter, true);
-    Place(message.gameObject(), {0.5f, 0.5f}, {0, 70}, {780, 260});
-    auto& ok = BigButton(scene, "GreetingButton", greeting, {0.5f, 0.5f}, GreetingButtonPosition, GreetingButtonSize,
-                         Sprites::ButtonGreen, "OK");
-    ok.onClick.AddListener([&greeting, &firstGame] {
-        greeting.SetActive(false);
-        firstGame.StartFirstCameraTransition();
-    });
-    firstGame.FirstRunObjects.push_back(&greeting);
 
     auto& start = BigButton(scene, "FirstStartButton", canvas, {0.5f, 0}, StartButtonPosition, StartButtonSize,
                             Sprites::ButtonOrange, "START");

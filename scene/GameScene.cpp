@@ -42,6 +42,7 @@ void BuildGameScene(zt::Scene& scene) {
     BuildSecurityRow(scene, hud, world, poles);
     BuildCameraRig(scene, world, hud);
     BuildFirstRun(scene, canvas, world);
+    BuildTutorials(scene, canvas, hud);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);
 }

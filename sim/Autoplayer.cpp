@@ -1,3 +1,4 @@
+#include "sim/DebugActions.h"
 #include "sim/Autoplayer.h"
 
 #include <cmath>
@@ -37,8 +38,6 @@ const Building Buildings[] = {{"CarStation01UpgradeBtn", []() -> const ChargedBu
                               {"CarStation04UpgradeBtn", []() -> const ChargedBuilding* { return StationOf(4); }},
                               {"TrainUpgradeBtn", []() -> const ChargedBuilding* { return Train::instance.get(); }}};
 
-// Dialogs that a player simply reads and closes.
-const char* const Dismissals[] = {"GreetingButton"};
 // The button a player taps to show each hidden part of the HUD that holds purchases.
 const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "UpgradeBtn"},
                                                        {"Production", "ProductionTabButton"},
@@ -153,12 +152,14 @@ bool Autoplayer::TapHandle(Harness& game) { return game.shown("PowerHandleButton
 
 std::vector<std::string> Autoplayer::Step(Harness& game) {
     std::vector<std::string> pressed;
-    for (const char* name : Dismissals)
-        if (game.shown(name) && game.press(name)) pressed.emplace_back(name);
+    // These players know the game: they start the plant and pass the first game's tutorials at once.
     if (FirstGame* intro = FirstGame::instance.get()) {
         zt::GameObject* start = intro->FirstStartButton;
         if (start && start->activeInHierarchy())
-            if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) pressed.push_back(start->name);
+            if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) {
+                pressed.push_back(start->name);
+                DebugActions::SkipTutorials();
+            }
     }
     if (_strategy == Strategy::Idle) return pressed;
     Mend(game, pressed);

@@ -4,6 +4,7 @@
 #include "economy/Substation.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Audio.h"
+#include "tutorials/TutorialFlow.h"
 #include "ui/UIUpgrade.h"
 
 bool DebugActions::SetMoney(double amount) {
@@ -18,6 +19,11 @@ bool DebugActions::SetMoney(double amount) {
         bank->TakeFromBank(now - amount);
     bank->SetCurrentTotal(amount);
     return true;
+}
+
+bool DebugActions::SkipTutorials() {
+    TutorialFlow* flow = TutorialFlow::instance.get();
+    return flow && flow->PassFirstGame();
 }
 
 bool DebugActions::SetFire(int region) {

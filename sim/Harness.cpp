@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "tutorials/TutorialFlow.h"
 #include "platform/Application.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
@@ -33,6 +34,7 @@ Harness::Harness(Options options) : _options(std::move(options)), _previousEcho(
     zt::DataFolder::Override(_dataDir);
     zt::Preferences::Reload();
     zt::Engine::Reset();
+    TutorialFlow::SkipTutorials = false;
     if (_options.systemClock)
         zt::Clock::UseSystem();
     else

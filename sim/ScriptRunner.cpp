@@ -114,6 +114,8 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
         if (Number(step, at + 1, "the seconds") < 0) throw ScriptError(step.line, "the seconds cannot be negative");
     } else if (verb == "press" || verb == "tap" || verb == "tapui") {
         Arity(step, at, 2, (verb + " NAME").c_str());
+    } else if (verb == "skip-tutorials") {
+        Arity(step, at, 1, "skip-tutorials");
     } else if (verb == "money") {
         Arity(step, at, 2, "money AMOUNT");
         Number(step, at + 1, "the amount");
@@ -197,6 +199,9 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
         if (!game.find(arg(1))) throw ScriptError(step.line, "no object named \"" + arg(1) + "\"");
         bool done = verb == "tap" ? game.tap(arg(1)) : game.tapUi(arg(1));
         if (!done) notes << "line " << step.line << ": \"" << arg(1) << "\" is not shown\n";
+    } else if (verb == "skip-tutorials") {
+        if (!DebugActions::SkipTutorials()) notes << "line " << step.line << ": no first game's tutorials to skip\n";
+        game.frames(1);
     } else if (verb == "money") {
         if (!DebugActions::SetMoney(Number(step, at + 1, "the amount")))
             throw ScriptError(step.line, "there is no bank in this scene");

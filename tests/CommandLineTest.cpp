@@ -75,7 +75,7 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
 TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     TempDataFolder folder;
     const auto script = folder.path().parent_path() / (folder.path().filename().string() + ".script");
-    zt::TextFile::Replace(script, "wait 1\npress GreetingButton\nfocus lost\n");
+    zt::TextFile::Replace(script, "wait 1\npress FirstStartButton\nskip-tutorials\nfocus lost\n");
     const std::string dir = Quote(folder.path().string());
     const std::string missing = Quote((folder.path() / "no-such-folder" / "out.file").string());
     const UsageCase cases[] = {
@@ -96,7 +96,7 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
 TEST(CommandLine, ASuccessfulRunSaysWhatItDidInItsLastLine) {
     TempDataFolder folder;
     const auto script = folder.path().parent_path() / (folder.path().filename().string() + "-two.script");
-    zt::TextFile::Replace(script, "wait 2\npress GreetingButton\n");
+    zt::TextFile::Replace(script, "wait 2\nskip-tutorials\n");
     const auto dump = folder.path().parent_path() / (folder.path().filename().string() + "-state.json");
     const UsageCase cases[] = {
         {"simulate", "Started a first game and played its first frame (--seconds N lets the autoplayer play on"},

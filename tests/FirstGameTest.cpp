@@ -18,6 +18,7 @@
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/TutorialFlow.h"
+#include "tutorials/UITutorial.h"
 
 using zt::Preferences;
 
@@ -60,8 +61,11 @@ TEST(FirstGame, TheVeryFirstStartResetsOnceAndWaitsAwayFromThePlant) {
     EXPECT_EQ(GameManager::FullReset.Count(), 1u);
     h.advance(0.5);
     EXPECT_EQ(FirstGame::instance->FirstCamera->position(), FirstGame::CameraAwayPosition);
-    EXPECT_TRUE(h.shown("Greeting"));
     EXPECT_TRUE(h.shown("FirstStartButton"));
+    // The guide greets the player a second after the start.
+    EXPECT_FALSE(h.shown("TutorialPanel"));
+    h.advance(0.6);
+    EXPECT_TRUE(h.shown("TutorialPanel"));
 }
 
 // With frames of 0.3 s the glide's last step short of the end is at 0.9 of the way.
@@ -70,8 +74,11 @@ TEST(FirstGame, TheOpeningGlideEndsExactlyOnTheCamerasPlace) {
         Harness h(Frames(frame));
         h.frames(1);
         const zt::Vec3 target = FirstGame::instance->firstCameraTargetPosition;
-        ASSERT_TRUE(h.press("GreetingButton"));
-        EXPECT_FALSE(h.shown("Greeting"));
+        UITutorial& panel = *UITutorial::instance;
+        ASSERT_TRUE(h.advanceUntil([&] { return panel.PanelShown() && panel.FinishedTyping(); }, 30));
+        EXPECT_EQ(FirstGame::instance->FirstCamera->position(), FirstGame::CameraAwayPosition);
+        panel.OnTutorialPanelClicked();
+        EXPECT_FALSE(h.shown("TutorialPanel"));
         h.advance(1.5);
         EXPECT_EQ(FirstGame::instance->FirstCamera->position(), target) << "frame " << frame;
         EXPECT_TRUE(WasRequested(TutorialName::Intro));
@@ -131,7 +138,7 @@ TEST(FirstGame, ALaterGameHidesTheFirstRunAndRunsTheFourSecondLoadingBar) {
     h.load("GameScene");
     h.frames(1);
     EXPECT_FALSE(h.shown("FirstStartButton"));
-    EXPECT_FALSE(h.shown("Greeting"));
+    EXPECT_FALSE(h.shown("TutorialPanel"));
     EXPECT_LT(Bank::instance->CurrentTotal(), FirstGame::StartingMoney);  // no reset
     EXPECT_TRUE(Preferences::HasKey(StringKeys::TIME_TRAVELER));
     h.advance(3.8);

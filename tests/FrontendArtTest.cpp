@@ -19,8 +19,6 @@ namespace {
 TEST(FrontendArt, PaintsEveryPictureTheGameNames) {
     Harness game;
     game.advance(2);
-    game.press("GreetingButton");
-    game.advance(2);
     game.press("FirstStartButton");  // lights a house: its glow and money pop-up are made now
     game.advance(2);
     zt::Scene& scene = zt::Scene::Main();

@@ -21,9 +21,9 @@ int RunGame(const std::string& args) {
 
 TEST(FrontendScreenshot, WritesAPictureOfTheAskedSizeThatShowsTheGame) {
     TempDataFolder dir;
-    // Past the greeting of a first game, the camera shows the plant and the first region.
-    const auto script = dir.path() / "greeting.script";
-    std::ofstream(script) << "wait 2\npress GreetingButton\nwait 2\n";
+    // Past the first game's tutorials, the camera shows the plant and the first region.
+    const auto script = dir.path() / "past-the-tutorials.script";
+    std::ofstream(script) << "wait 2\nskip-tutorials\nwait 2\n";
     struct Case {
         const char* size;
         int w, h;

@@ -70,7 +70,7 @@ TEST(ScriptRunner, PressingAMissingButtonStopsTheRunWithItsLine) {
 
 TEST(ScriptRunner, AFireBurnsOnlyInABoughtRegion) {
     Harness game;
-    std::istringstream in("wait 1\npress GreetingButton\npress FirstStartButton\nfire 2\nfire 1\n");
+    std::istringstream in("wait 1\npress FirstStartButton\nskip-tutorials\nfire 2\nfire 1\n");
     std::ostringstream notes;
     ScriptRunner::Run(game, ScriptRunner::Parse(in), notes);
     auto& regions = SubstationsControl::instance->Substations;

@@ -17,8 +17,8 @@ namespace {
 
 // A first game that buys region 2 as its very last action, on the panel page that shows it.
 constexpr const char* BuysRegion2 = R"(wait 2
-press GreetingButton
 press FirstStartButton
+skip-tutorials
 wait 3
 money 1e9
 press UpgradeBtn

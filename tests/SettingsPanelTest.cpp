@@ -120,7 +120,6 @@ TEST(SettingsPanel, ResetAsksFirstThenStartsAFirstGameKeepingTheSaveAndTheSettin
     EXPECT_EQ(Settings::notation(), Settings::Notation::Scientific);
     // The new first game plays from the start, and its first save does not bring the old game back.
     h.advance(3);
-    EXPECT_TRUE(h.press("GreetingButton"));
     EXPECT_TRUE(h.press("FirstStartButton"));
 }
 

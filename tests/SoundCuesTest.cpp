@@ -113,7 +113,7 @@ TEST(SoundCues, AThiefIsHeardDrivingUpAndBeingTappedAway) {
     Harness h;
     zt::RecordingAudio heard;
     StartPlant(h);  // a first game sends its first thief to the first pole at once
-    EXPECT_EQ(heard.Names(), (Cues{"ButtonClick", "ButtonClick", "HouseLit", "ThiefArrives"}));
+    EXPECT_EQ(heard.Names(), (Cues{"ButtonClick", "HouseLit", "ThiefArrives"}));
     h.advance(Balance::ThiefArriveSeconds + Robbery::TutorialDelaySeconds);
     heard.Clear();
     ASSERT_TRUE(h.tap("Thief0100"));

@@ -59,29 +59,15 @@ TEST(TutorialCatalogue, EveryTutorialHasItsOwnFixedMessage) {
 
 namespace {
 
-// A first game with a speech panel: the panel, its text and button, two blockers and the canvas root.
+// A first game whose messages type quickly.
 struct PanelGame {
     Harness h{Harness::WithoutScene()};
     UITutorial* panel = nullptr;
-    GameObject* root = nullptr;
 
     PanelGame() {
         h.load("GameScene");
-        zt::Scene& scene = zt::Scene::Main();
-        root = &scene.CreateObject("TutorialRoot");
-        root->AddComponent<zt::RectTransform>();
-        auto& o = scene.CreateObject("Tutorial");
-        o.AddComponent<Tutorial>();
-        panel = &o.AddComponent<UITutorial>();
-        panel->CanvasRoot = &root->transform();
-        panel->TutorialPanel = &Child("TutorialPanel");
-        panel->TutorialPanel->SetActive(false);
-        panel->TutorialText = &Child("TutorialText").AddComponent<zt::Text>();
-        panel->TutorialPanelButton = &Child("TutorialPanelButton").AddComponent<zt::Button>();
-        panel->RaycastBlocker = &Child("RaycastBlocker");
-        panel->TransparentRaycastBlocker = &Child("TransparentRaycastBlocker");
+        panel = UITutorial::instance.get();
         panel->normalSpeed = 0.01f;
-        TutorialFlow::instance->FirstStartButton = FirstGame::instance->FirstStartButton;
         h.frames(1);
     }
     GameObject& Child(const char* name) {

@@ -7,14 +7,15 @@
 #include "economy/Bank.h"
 #include "platform/Button.h"
 #include "platform/Preferences.h"
+#include "sim/DebugActions.h"
 #include "sim/Harness.h"
 
 // Starts a first game as a player does: the greeting answered and the power plant started. The money
 // stays what the start gives; a test that needs more sets it with Money().
 inline void StartPlant(Harness& h) {
     h.frames(1);
-    h.press("GreetingButton");
     h.press("FirstStartButton");
+    DebugActions::SkipTutorials();
     h.frames(1);
 }
 

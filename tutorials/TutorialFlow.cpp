@@ -16,6 +16,7 @@
 #include "platform/Preferences.h"
 #include "platform/SingleInstance.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/UITutorial.h"
 #include "ui/UIManager.h"
@@ -43,13 +44,9 @@ void TutorialFlow::StartTutorial(TutorialName tutorialName, bool hasDelay) {
 zt::Routine TutorialFlow::TryToStartNext(TutorialName tutorialName, bool hasDelay) {
     RequestedTutorials.push_back({tutorialName, hasDelay});
     zt::Log::Info(std::string("Tutorial requested: ") + TutorialNameText(tutorialName));
-    if (!UITutorial::instance) {
-        if (tutorialName == TutorialName::SecondIntro) FinishFirstGameTutorials();
-        if (tutorialName == TutorialName::Thieves) {
-            // Its start is what the scheduler waits for; its end lets the staged thief be tapped.
-            Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1);
-            OnThiefTutorialEnd();
-        }
+    if (SkipTutorials) {
+        OnTutorialStarted(tutorialName);
+        if (tutorialName == TutorialName::Thieves) OnThiefTutorialEnd();
         co_return;
     }
     _waiting.push_back({tutorialName, hasDelay});
@@ -81,7 +78,7 @@ void TutorialFlow::OnTutorialStarted(TutorialName tutorialName) {
     switch (tutorialName) {
         case TutorialName::BoostButton:
             Preferences::SetInt(StringKeys::TUTORIAL_PASSED_POWER_HANDLE, 1);
-            if (auto* boost = PowerBoostManager::instance.get(); boost && UITutorial::instance) {
+            if (auto* boost = PowerBoostManager::instance.get(); boost && UITutorial::instance && !SkipTutorials) {
                 UITutorial::instance->FixPowerHandlePosition(true, boost->PowerTapHandleObject, boost->PowerTapBaseObject);
                 UITutorial::instance->AcceptTutorialTargetGraphic(boost->PowerTapBaseObject, false);
             }
@@ -191,7 +188,10 @@ void TutorialFlow::RunEndHandler(TutorialName tutorialName) {
 void TutorialFlow::OnTargetTapped(zt::GameObject*) { OpenNext(); }
 
 void TutorialFlow::OnPowerPlantTutorialEnd() {
-    if (auto* panel = UITutorial::instance.get()) panel->AcceptTutorialTargetGraphic(FirstStartButton, false);
+    zt::GameObject* start = FirstStartButton;
+    if (!start)
+        if (FirstGame* intro = FirstGame::instance.get()) start = intro->FirstStartButton;
+    if (auto* panel = UITutorial::instance.get()) panel->AcceptTutorialTargetGraphic(start, false);
 }
 
 void TutorialFlow::OnVoltammeterTutorialEnd() {
@@ -235,6 +235,24 @@ void TutorialFlow::OnThiefTutorialEnd() {
     zt::Time::SetTimeScale(1);
 }
 
+bool TutorialFlow::PassFirstGame() {
+    if (Preferences::GetInt(StringKeys::FIRST_GAME) != 1) return false;
+    SkipTutorials = true;
+    StopAllCoroutines();
+    _waiting.clear();
+    _current.reset();
+    _picturesInFlight.clear();
+    OnVoltammeterTutorial = false;
+    if (auto* panel = UITutorial::instance.get()) panel->Close();
+    if (FirstGame* intro = FirstGame::instance.get()) {
+        intro->StopAllCoroutines();
+        if (intro->FirstCamera) intro->FirstCamera->SetPosition(intro->firstCameraTargetPosition);
+    }
+    if (UIManager* hud = UIManager::instance.get()) hud->ActivateHUD();
+    EndFirstGame();
+    return true;
+}
+
 // The first game is over: notifications and thieves come on, and the game is saved at once, so a player
 // who quits now (or whose game is killed) comes back to this game and not to a new first one.
 void TutorialFlow::EndFirstGame() {
@@ -243,9 +261,4 @@ void TutorialFlow::EndFirstGame() {
     Preferences::SetInt(StringKeys::FIRST_GAME, 0);
     if (Robbery* thieves = Robbery::instance.get()) thieves->SetActivedRobbery(true);
     if (!SaveSystem::SaveOnShutDown()) zt::Log::Error("The game could not be saved at the end of the first game");
-}
-
-void TutorialFlow::FinishFirstGameTutorials() {
-    if (UIManager* hud = UIManager::instance.get()) hud->ActivateHUD();
-    EndFirstGame();
 }

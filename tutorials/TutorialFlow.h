@@ -17,10 +17,6 @@ class GameObject;
 // One tutorial is on screen at a time; one asked for while another is open (or its pictures are still
 // flying, or its control is waiting to be tapped) waits its turn and opens afterwards. The first game
 // ends when the train tutorial's pictures have landed, and the game is saved at that moment.
-//
-// Without a tutorial panel in the scene the first game's tutorials count as passed once the player has
-// started the power plant (the HUD opens up, notifications and thieves come on, "FirstGame" becomes 0
-// and the game is saved).
 class TutorialFlow : public zt::Component {
 public:
     static inline zt::Handle<TutorialFlow> instance;
@@ -65,6 +61,15 @@ public:
     std::optional<TutorialName> Current() const { return _current; }
     const std::deque<Request>& Waiting() const { return _waiting; }
 
+    // Ends the first game's tutorials at once, as for a player who had followed them all (scripted runs and
+    // tests): the panel closes, nothing waits, the camera stands at the plant, the HUD opens up and the first
+    // game ends with its save. False outside a first game.
+    bool PassFirstGame();
+    // Set by PassFirstGame for the rest of the run, in every scene: tutorials asked for afterwards are not
+    // shown; each only takes what its start and its end change in the game (its key, the first thief
+    // becoming tappable).
+    static inline bool SkipTutorials = false;
+
     static constexpr float AlarmTutorialDelaySeconds = 1;
 
     void Awake() override;
@@ -76,8 +81,6 @@ private:
     void TutorialAssetResize(TutorialName tutorialName);
     void RunEndHandler(TutorialName tutorialName);
     void EndFirstGame();
-    // What the end of the first game's last tutorial does, taken at once while there is no panel.
-    void FinishFirstGameTutorials();
 
     std::deque<Request> _waiting;
     std::optional<TutorialName> _current;

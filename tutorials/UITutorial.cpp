@@ -203,6 +203,17 @@ void UITutorial::FixPowerHandlePosition(bool front, GameObject* handle, GameObje
         handle->transform().SetSiblingIndex(std::max(0, base->transform().GetSiblingIndex()));
 }
 
+void UITutorial::Close() {
+    StopWriting();
+    while (!_homes.empty()) BringBackTargetGraphic(&_homes.begin()->first->gameObject());
+    _currentTarget = nullptr;
+    if (_takenPress) _takenPress->SetInteractable(true);
+    _takenPress = nullptr;
+    Show(RaycastBlocker, false);
+    Show(TransparentRaycastBlocker, false);
+    CanStartNext = true;
+}
+
 void UITutorial::ProceedAfterPowerPlantNotification() {
     if (auto* flow = TutorialFlow::instance.get()) flow->StartTutorial(TutorialName::EPCCFlow, true);
     Show(RaycastBlocker, false);

@@ -47,6 +47,8 @@ public:
     void BringBackTargetGraphic(zt::GameObject* target);
     void FixPowerHandlePosition(bool front, zt::GameObject* handle, zt::GameObject* base);
     void ProceedAfterPowerPlantNotification();
+    // Closes the panel, puts every lifted graphic home and takes the blockers down.
+    void Close();
 
     bool PanelShown() const;
     bool FinishedTyping() const { return _typed >= _currentMessage.size(); }
