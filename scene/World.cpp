@@ -13,6 +13,9 @@
 #include "economy/SubstationsControl.h"
 #include "economy/WindRotor.h"
 #include "economy/WindTowers.h"
+#include "effects/AnimatedBoostedLine.h"
+#include "effects/AnimatedLine.h"
+#include "effects/CablesVFX.h"
 #include "effects/HousesVFX.h"
 #include "effects/VFXManager.h"
 #include "hazards/Cables.h"
@@ -61,6 +64,11 @@ constexpr int TowersPerSize = 4;              // one small and one big tower per
 constexpr int PlantBurstParticles = 14;
 constexpr float PlantBurstSeconds = 0.6f;
 const Color PlantBurstColor = Color::Rgb(0xffe27a);
+// A live cable's pattern steps along it, four steps a repeat; under boost faster and in a warm white.
+constexpr int HumTiles = 4;
+constexpr float HumFramesPerSecond = 6;
+constexpr float BoostedHumFramesPerSecond = 16;
+const Color BoostedHumColor = Color::Rgb(0xfff3a8);
 // The boost's wind round the plant: pale streaks, green leaves, a few white puffs.
 const Color WindColor{1, 1, 1, 0.7f};
 const Color LeavesColor = Color::Rgb(0x5fbf4a);
@@ -212,6 +220,17 @@ Cables& BuildCables(Scene& scene, GameObject& world) {
     auto& cables = object.AddComponent<Cables>();
     cables.NoHumCables = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, CableColor});
     cables.HummingCables = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, HummingColor});
+    auto& hum = object.AddComponent<AnimatedLine>();
+    hum.uvAnimationTileX = HumTiles;
+    hum.framesPerSecond = HumFramesPerSecond;
+    hum.HumMaterial = cables.HummingCables;
+    auto& boosted = object.AddComponent<CablesVFX>();
+    boosted.CablesInstance = &cables;
+    boosted.HummingCablesBoost = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, BoostedHumColor});
+    auto& boostedHum = object.AddComponent<AnimatedBoostedLine>();
+    boostedHum.uvAnimationTileX = HumTiles;
+    boostedHum.framesPerSecond = BoostedHumFramesPerSecond;
+    boostedHum.HumMaterial_Boosted = boosted.HummingCablesBoost;
     cables.CablesRegionsParent = &scene.CreateObject("CablesRegionsParent", &object).transform();
     cables.CablesHousesParent = &scene.CreateObject("CablesHousesParent", &object).transform();
     return cables;
