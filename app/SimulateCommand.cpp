@@ -86,7 +86,7 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
         } else {
             game.advance(1);
         }
-        player.ChaseThieves(game, zt::Time::time() - start);
+        player.ChaseThieves(zt::Time::time() - start);
         milestones.Observe(zt::Time::time() - start);
         trace.Observe(zt::Time::time() - start);
         for (; csv && written < milestones.entries().size(); ++written) {

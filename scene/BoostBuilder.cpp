@@ -139,14 +139,18 @@ GameObject& Display(Scene& scene, GameObject& layer, const std::string& name, Ga
     return o;
 }
 
-// A building's boost lamp: its picture, its glow and the lamp behaviour.
-UISelectionLamp& Lamp(Scene& scene, GameObject& building, const std::string& id) {
+// A building's boost lamp: its picture, its glow and the lamp behaviour. Its id is "R", the region's number
+// and the building's letter: "R2C" is region 2's car station, "R1T" the train station.
+UISelectionLamp& Lamp(Scene& scene, GameObject& building, int region, char letter) {
     auto& holder = scene.CreateObject("SelectionLamp", &building);
     holder.transform().localPosition = LampOffset;
     Sprite(scene, "Effects", &holder, {}, Sprites::BulbGlow, LampGlowSize, SortLamp - 1, Color{1, 0.9f, 0.4f, 0.9f});
     Sprite(scene, "Lamp", &holder, {}, Sprites::LampOff, LampSize, SortLamp);
     auto& lamp = holder.AddComponent<UISelectionLamp>();
-    lamp.ID = id;
+    std::string id = "R";
+    id += std::to_string(region + 1);
+    id += letter;
+    lamp.ID = std::move(id);
     lamp.SelectedLamp = Sprites::LampOn;
     lamp.OffLamp = Sprites::LampOff;
     return lamp;
@@ -169,7 +173,7 @@ void BuildCarStation(Scene& scene, GameObject& layer, CarStation& station, int r
     auto& car = Sprite(scene, "CarAtCharger", &o, CarOffset, Sprites::Car, CarSize, SortStation + 1);
     car.SetActive(false);
     station.CarStationCanvas = &car;
-    station.Lamp = &Lamp(scene, o, "R" + std::to_string(r + 1) + "C");
+    station.Lamp = &Lamp(scene, o, r, 'C');
 
     auto& display = Display(scene, layer, "CarStationDisplay" + RegionNumber(r + 1), o, CarStationDisplayOffset);
     auto& content = Node(scene, "Content", display, {0.5f, 0.5f}, {0, 0}, {ChargeBarSize.x, 60});
@@ -209,7 +213,7 @@ void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
         auto& collider = o.AddComponent<zt::BoxCollider>();
         collider.size = body.size;
         o.AddComponent<BuildingTap>().Pulse = &o.AddComponent<TapPulse>();
-        station->Lamp = &Lamp(scene, o, "R" + std::to_string(r + 1) + "T");
+        station->Lamp = &Lamp(scene, o, r, 'T');
         station->Lamp->transform().localScale = {Unscale, Unscale, 1};
         station->Lamp->transform().localPosition = LampOffset * Unscale;
         line.Stations[r] = station;

@@ -111,8 +111,11 @@ GameObject& BuildSecurityCell(Scene& scene, GameObject& row, SubPole& pole, int 
     auto& entry = entryObject.AddComponent<UISecurityNames>();
     entry.Robbable = &pole;
     entry.SecUpgradeMoney = Balance::PoleSecurityPrice[r];
-    CellText(scene, "Pole", entryObject, "R" + std::to_string(r + 1) + "\xc2\xb7" + std::to_string(p + 1),
-             zt::TextAnchor::MiddleLeft);
+    std::string poleName = "R";  // "R2·3" is the third pole of region 2
+    poleName += std::to_string(r + 1);
+    poleName += "\xc2\xb7";
+    poleName += std::to_string(p + 1);
+    CellText(scene, "Pole", entryObject, poleName, zt::TextAnchor::MiddleLeft);
     CellText(scene, "Price", entryObject, AbbrevationUtility::AbbreviateNumber(entry.SecUpgradeMoney),
              zt::TextAnchor::MiddleRight);
     cell.SetActive(false);  // shown with its region

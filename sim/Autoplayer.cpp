@@ -15,6 +15,7 @@
 #include "ui/UIUpgrade.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "scene/WorldParts.h"
 #include "sim/Harness.h"
 #include "tutorials/FirstGame.h"
 
@@ -113,7 +114,7 @@ bool Autoplayer::WouldTapNow() const {
     return dial->TotalCurrentWattInVoltammeter / dial->FullPowerPotential < CarefulLoad;
 }
 
-void Autoplayer::ChaseThieves(Harness& game, double gameSeconds) {
+void Autoplayer::ChaseThieves(double gameSeconds) {
     if (_strategy == Strategy::Idle) return;
     auto* control = SubstationsControl::instance.get();
     if (!control) return;
@@ -138,7 +139,7 @@ void Autoplayer::ChaseThieves(Harness& game, double gameSeconds) {
 void Autoplayer::Mend(Harness& game, std::vector<std::string>& pressed) {
     if (game.shown("CloseRevivePanel") && game.press("CloseRevivePanel")) pressed.emplace_back("CloseRevivePanel");
     for (int n = 1; n <= 4; ++n) {
-        const std::string id = n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+        const std::string id = RegionNumber(n);
         if (game.shown("ReviveButton" + id) && game.press("ReviveButton" + id)) pressed.push_back("ReviveButton" + id);
         auto* panel = UIUpgrade::instance.get();
         const Voltammeter* dial = panel ? panel->Voltammeters[n - 1] : nullptr;

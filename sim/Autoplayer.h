@@ -38,7 +38,7 @@ public:
     // One tap of the power handle, if it is on view; true when it was tapped.
     static bool TapHandle(Harness& game);
     // Taps away every thief who has been robbing for the reaction time; `gameSeconds` is the clock.
-    void ChaseThieves(Harness& game, double gameSeconds);
+    void ChaseThieves(double gameSeconds);
 
     static bool Parse(const std::string& name, Strategy& out);
     // Whether pressing the button of that name buys something (a greeting or the start button does not).

@@ -313,8 +313,11 @@ TEST(RegionLock, OfferedWithoutTheTutorialOnceItWasSeen) {
         const auto before = TutorialFlow::instance->RequestedTutorials.size();
         changer.ActivateNextRegionLock(1, lock);
         EXPECT_TRUE(lock->interactable());
-        for (int i = 0; i < 2; ++i)
-            if (changer.Region2LockImages[i]) EXPECT_EQ(changer.Region2LockImages[i]->sprite, changer.ActiveLockSprites[i]);
+        for (int i = 0; i < 2; ++i) {
+            if (changer.Region2LockImages[i]) {
+                EXPECT_EQ(changer.Region2LockImages[i]->sprite, changer.ActiveLockSprites[i]);
+            }
+        }
         EXPECT_EQ(TutorialFlow::instance->RequestedTutorials.size(), before + (seen ? 0 : 1)) << seen;
     }
 }
@@ -411,7 +414,8 @@ TEST(CarStation, ChargesInItsCycleAndPaysOnceAtEachFullBar) {
     EXPECT_EQ(paid.of(s.CurrentIncome), 1);
     EXPECT_LT(s.Fill(), 0.01f);
     EXPECT_TRUE(g.h.shown("PopUpMoney"));
-    EXPECT_EQ(g.h.text("PopUpMoney"), "+" + AbbrevationUtility::AbbreviateNumber(s.CurrentIncome));
+    const std::string income = AbbrevationUtility::AbbreviateNumber(s.CurrentIncome);
+    EXPECT_EQ(g.h.text("PopUpMoney"), "+" + income);
     g.h.advance(UIPayoutPopUp::Seconds + 0.1);
     EXPECT_FALSE(g.h.shown("PopUpMoney"));
     g.h.advance(cycle * 2);

@@ -23,8 +23,8 @@ PaceTrace Steady(const std::string& strategy, double growth) {
     PaceTrace run;
     run.strategy = strategy;
     for (int t = 0; t <= 3600; t += 10)
-        run.samples.push_back({double(t), 1000 * std::exp(growth * t), 300 + growth * 1e5 * t, 1 + t * 99 / 3600});
-    run.milestones = {{600, "region 1 full", 10, 2000, 1500}, {900, "region 2 bought", 10, 500, 1500}};
+        run.samples.push_back({double(t), 1000 * std::exp(growth * t), 300 + growth * 1e5 * t, 1 + t * 99 / 3600, 0});
+    run.milestones = {{600, "region 1 full", 10, 2000, 1500, 0}, {900, "region 2 bought", 10, 500, 1500, 0}};
     return run;
 }
 

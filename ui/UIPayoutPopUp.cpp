@@ -1,6 +1,8 @@
 #include "ui/UIPayoutPopUp.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -15,7 +17,11 @@ void UIPayoutPopUp::Awake() {
 }
 
 void UIPayoutPopUp::Show(double amount) {
-    if (Label) Label->text = "+" + AbbrevationUtility::AbbreviateNumber(amount);
+    if (Label) {
+        std::string text = "+";
+        text += AbbrevationUtility::AbbreviateNumber(amount);
+        Label->text = std::move(text);
+    }
     _age = 0;
     gameObject().SetActive(true);
     Place();
