@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "platform/Time.h"
 #include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 
 // Each subcommand file registers itself here at start-up, so main() stays a thin list-free shell.
 class Commands {
@@ -35,6 +37,18 @@ public:
             options.startUtcTicks = zt::Clock::UtcTicks();
         }
         return options;
+    }
+
+    // The steps of the --script file, none when no script was named; a file that cannot be read or parsed
+    // is a usage error that names it.
+    static std::vector<ScriptRunner::Step> ReadScript(const std::string& path) {
+        if (path.empty()) return {};
+        CommandLine::CheckReadable("--script", path);
+        try {
+            return ScriptRunner::ParseFile(path);
+        } catch (const ScriptError& e) {
+            throw CommandLine::UsageError(path + ": " + e.what());
+        }
     }
 
 private:

@@ -136,15 +136,7 @@ void PlayScript(frontend::GameWindow& window, const PlayOptions& o, int w, int h
 
 void Play(const PlayOptions& o) {
     const int w = o.size.width, h = o.size.height;
-    std::vector<ScriptRunner::Step> steps;
-    if (!o.script.empty()) {
-        CommandLine::CheckReadable("--script", o.script);
-        try {
-            steps = ScriptRunner::ParseFile(o.script);
-        } catch (const ScriptError& e) {
-            throw CommandLine::UsageError(o.script + ": " + e.what());
-        }
-    }
+    const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     if (frontend::GameWindow::DisplayAvailable()) {
         try {
             // A script plays in a folder of its own, which it names when it starts.

@@ -24,15 +24,7 @@ struct ScreenshotOptions {
 void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
     // Every file is checked before anything is played.
     CommandLine::CheckWritable("--out", o.out);
-    std::vector<ScriptRunner::Step> steps;
-    if (!o.script.empty()) {
-        CommandLine::CheckReadable("--script", o.script);
-        try {
-            steps = ScriptRunner::ParseFile(o.script);
-        } catch (const ScriptError& e) {
-            throw CommandLine::UsageError(o.script + ": " + e.what());
-        }
-    }
+    const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     const int w = o.size.width, h = o.size.height;
     // Ctrl+C stops the play: no picture of a half-played run is written, and the temporary folder goes.
     zt::StopSignals::Watch();

@@ -111,15 +111,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
     if (!o.plot.empty() && !(o.seconds > 0))
         throw CommandLine::UsageError("--plot draws the autoplayer's run: give its length with --seconds");
     // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
-    std::vector<ScriptRunner::Step> steps;
-    if (!o.script.empty()) {
-        CommandLine::CheckReadable("--script", o.script);
-        try {
-            steps = ScriptRunner::ParseFile(o.script);
-        } catch (const ScriptError& e) {
-            throw CommandLine::UsageError(o.script + ": " + e.what());
-        }
-    }
+    const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);
     if (!o.plot.empty()) CommandLine::CheckWritable("--plot", o.plot);
     std::ofstream csv;

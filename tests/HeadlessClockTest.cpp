@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "sim/Harness.h"
+#include "tests/SampleRecords.h"
 #include "tests/TempDataFolder.h"
 #include "tests/ZentoriaCommand.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 constexpr std::int64_t Hour = 3600 * Clock::TicksPerSecond;
 constexpr float Limit = 7200;  // more than the hour away
-
-// A game of region 1: a few plant levels and its voltammeter, nothing else bought.
-Data RegionOneGame() {
-    Data d;
-    d.TotalSavedMoney = 1000;
-    d.UpgradeLevelPowerPlant = 5;
-    d.UpgradeLevelVoltammeter01 = 0;
-    d.UpgradeLevelVoltammeter02 = d.UpgradeLevelVoltammeter03 = d.UpgradeLevelVoltammeter04 = -1;
-    d.CanUpgrade = true;
-    return d;
-}
 
 // The network's income per second once the record is restored.
 double IncomeOf(const Data& record) {

@@ -54,17 +54,6 @@ namespace {
 constexpr float Limit = Balance::OfflineLimitSeconds;
 constexpr double ReplayCreditFloor = 1e300;
 
-// A game of region 1 only: a few power plant levels, its voltammeter unlocked, nothing else bought.
-Data RegionOneGame() {
-    Data d;
-    d.TotalSavedMoney = 1000;
-    d.UpgradeLevelPowerPlant = 5;
-    d.UpgradeLevelVoltammeter01 = 0;
-    d.UpgradeLevelVoltammeter02 = d.UpgradeLevelVoltammeter03 = d.UpgradeLevelVoltammeter04 = -1;
-    d.CanUpgrade = true;
-    return d;
-}
-
 struct Away {
     double seconds = 0;
     float limit = Limit;

@@ -36,3 +36,14 @@ inline Data LateGameRecord() {
         .OnFireRegion04 = true,
     };
 }
+
+// A game of region 1 only: a few power plant levels, its voltammeter unlocked, nothing else bought.
+inline Data RegionOneGame() {
+    Data d;
+    d.TotalSavedMoney = 1000;
+    d.UpgradeLevelPowerPlant = 5;
+    d.UpgradeLevelVoltammeter01 = 0;
+    d.UpgradeLevelVoltammeter02 = d.UpgradeLevelVoltammeter03 = d.UpgradeLevelVoltammeter04 = -1;
+    d.CanUpgrade = true;
+    return d;
+}
