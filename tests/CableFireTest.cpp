@@ -140,7 +140,9 @@ TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
     h.frames(2);
     for (const House* house : alight) {
         EXPECT_TRUE(house->Dark());
-        if (house->LightRenderer) EXPECT_EQ(house->LightRenderer->color.a, 0);  // no window flickers on
+        if (house->LightRenderer) {
+            EXPECT_EQ(house->LightRenderer->color.a, 0);  // no window flickers on
+        }
     }
     EXPECT_TRUE(cables().VFXRegionsFire[0]->activeSelf());
     for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().BurntCables);

@@ -141,7 +141,9 @@ TEST(CameraPan, NothingMovesForADragOverTheUiOverABuildingOrWithAPanelOpen) {
         SCOPED_TRACE(c.name);
         CameraGame g;
         const Vec2 from = c.start(g);
-        if (c.openPanel) ASSERT_TRUE(g.h.press("UpgradeBtn"));
+        if (c.openPanel) {
+            ASSERT_TRUE(g.h.press("UpgradeBtn"));
+        }
         g.settle();
         const Vec3 before = g.at();
         g.drag(from, {300, 0});
