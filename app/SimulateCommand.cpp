@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/ProgressLine.h"
+#include "core/SaveSystem.h"
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
@@ -20,6 +21,7 @@
 #include "sim/PaceTrace.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
+#include "tutorials/TutorialFlow.h"
 #include "ui/AbbrevationUtility.h"
 
 namespace {
@@ -151,6 +153,15 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             const double played = Autoplay(game, player, o.seconds, milestones, csv, runs.back());
             runs.back().milestones = milestones.entries();
             milestones.PrintTable(std::cout);
+            if (strategy == Autoplayer::Strategy::Tutorial && steps.empty())
+                if (auto* flow = TutorialFlow::instance.get()) {
+                    std::cout << "Tutorials:\n";
+                    for (const auto& m : flow->Timeline)
+                        std::cout << "  " << Milestones::Clock(m.gameSeconds) << "  " << TutorialNameText(m.name)
+                                  << (m.started ? " started" : " ended") << "\n";
+                    if (zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 0)
+                        std::cout << "The first game is over" << (std::filesystem::exists(SaveSystem::SaveFile()) ? " and saved" : ", but no save was written") << "\n";
+                }
             std::cout << milestones.HazardSummary() << "\n" << milestones.WaitSummary() << "\n";
             if (zt::StopSignals::Received())
                 std::cout << "Stopped after " << Milestones::Clock(played) << " of game time, of the "

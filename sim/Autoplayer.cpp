@@ -17,7 +17,11 @@
 #include "platform/GameObject.h"
 #include "scene/WorldParts.h"
 #include "sim/Harness.h"
+#include "core/StringKeys.h"
+#include "platform/Preferences.h"
 #include "tutorials/FirstGame.h"
+#include "tutorials/TutorialFlow.h"
+#include "tutorials/UITutorial.h"
 
 namespace {
 // What a sensible player buys first: a region that is offered, then the power plant, then with what is
@@ -49,7 +53,8 @@ const std::pair<const char*, const char*> Openers[] = {{"UpgradePanel", "Upgrade
 const std::pair<const char*, Autoplayer::Strategy> Strategies[] = {{"greedy", Autoplayer::Strategy::Greedy},
                                                                    {"idle", Autoplayer::Strategy::Idle},
                                                                    {"tapper", Autoplayer::Strategy::Tapper},
-                                                                   {"reckless", Autoplayer::Strategy::Reckless}};
+                                                                   {"reckless", Autoplayer::Strategy::Reckless},
+                                                                   {"tutorial", Autoplayer::Strategy::Tutorial}};
 
 // The outermost hidden object above (or at) `g`.
 zt::GameObject* OutermostHidden(zt::GameObject& g) {
@@ -149,12 +154,39 @@ void Autoplayer::Mend(Harness& game, std::vector<std::string>& pressed) {
     }
 }
 
+// A new player reads each message to its end and taps it away, and taps the control the guide points at,
+// through the pointer as a finger would.
+bool Autoplayer::FollowTutorial(Harness& game, std::vector<std::string>& pressed) {
+    UITutorial* panel = UITutorial::instance.get();
+    TutorialFlow* flow = TutorialFlow::instance.get();
+    if (!panel || !flow) return false;
+    if (zt::GameObject* target = panel->CurrentTarget(); target && target->activeInHierarchy()) {
+        if (game.tapUi(target->name)) pressed.push_back(target->name);
+        return true;
+    }
+    if (panel->PanelShown()) {
+        if (panel->FinishedTyping() && game.press("TutorialPanel")) pressed.emplace_back("TutorialPanel");
+        return true;
+    }
+    // The laboratory opened by its tutorial is looked at, then closed.
+    if (flow->OnVoltammeterTutorial && game.shown("CloseLabratoryPanel")) {
+        if (game.press("CloseLabratoryPanel")) pressed.emplace_back("CloseLabratoryPanel");
+        return true;
+    }
+    // A message about to open, or pictures still flying; a first game not yet started waits for its guide.
+    return flow->Current().has_value() || !flow->Waiting().empty() ||
+           (zt::Preferences::GetInt(StringKeys::FIRST_GAME) == 1 && FirstGame::instance &&
+            FirstGame::instance->FirstStartButton && FirstGame::instance->FirstStartButton->activeInHierarchy());
+}
+
 bool Autoplayer::TapHandle(Harness& game) { return game.shown("PowerHandleButton") && game.press("PowerHandleButton"); }
 
 std::vector<std::string> Autoplayer::Step(Harness& game) {
     std::vector<std::string> pressed;
-    // These players know the game: they start the plant and pass the first game's tutorials at once.
-    if (FirstGame* intro = FirstGame::instance.get()) {
+    if (_strategy == Strategy::Tutorial) {
+        if (FollowTutorial(game, pressed)) return pressed;
+    } else if (FirstGame* intro = FirstGame::instance.get()) {
+        // These players know the game: they start the plant and pass the first game's tutorials at once.
         zt::GameObject* start = intro->FirstStartButton;
         if (start && start->activeInHierarchy())
             if (auto* b = start->GetComponent<zt::Button>(); b && b->Click()) {

@@ -12,11 +12,13 @@ class Milestones;
 // when needed. `idle` only starts the game; `greedy` buys and never taps; `tapper` buys and, as an
 // engaged player, taps the power handle three times a second for ten seconds of every minute, but only
 // while the needle of the region on view stands below 80 %; `reckless` buys and taps five times a second
-// whatever the needle says. Every strategy but `idle` repairs burning cables as soon as it can, takes a
+// whatever the needle says; those four know the game and pass the first game's tutorials at once.
+// `tutorial` is a new player: it does what the tutorial on screen asks (reads each message to its end and
+// taps it away, taps the control the guide points at) and otherwise buys as `greedy`. Every strategy but `idle` repairs burning cables as soon as it can, takes a
 // revive that is offered, and taps a thief away a few seconds after he starts robbing.
 class Autoplayer {
 public:
-    enum class Strategy { Greedy, Idle, Tapper, Reckless };
+    enum class Strategy { Greedy, Idle, Tapper, Reckless, Tutorial };
     explicit Autoplayer(Strategy strategy) : _strategy(strategy) {}
 
     static constexpr int TapsPerSecond = 3;
@@ -48,6 +50,8 @@ public:
 
 private:
     bool TryPress(Harness& game, const std::string& name);
+    // Does what the tutorial on screen asks; true while a tutorial holds the player's attention.
+    bool FollowTutorial(Harness& game, std::vector<std::string>& pressed);
     // Repairs what burns and takes an offered revive; returns what it pressed.
     void Mend(Harness& game, std::vector<std::string>& pressed);
     void BuyWhileAffordable(Harness& game, const char* name, std::vector<std::string>& pressed);

@@ -49,7 +49,7 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"play --frames 2.5", "--frames wants a whole number"},
         {"play --size 99999x10", "each side from 1 to 8192"},
         {"screenshot --out x.png --size 0x100", "each side from 1 to 8192"},
-        {"simulate --strategy fast", "--strategy wants greedy, idle, tapper or reckless"},
+        {"simulate --strategy fast", "--strategy wants greedy, idle, tapper, reckless or tutorial"},
         {"play --renderer gpu", "--renderer wants software, accelerated or auto"},
         {"icon --size 8 --out x.png", "--size wants a side of 16 to 1024 pixels"},
         {"icon --size 64", "--out is required"},

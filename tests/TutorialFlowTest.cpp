@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "sim/Autoplayer.h"
 #include "sim/Harness.h"
 #include "sim/StateDump.h"
 #include "tutorials/FirstGame.h"
@@ -203,4 +204,28 @@ TEST(TutorialFlow, TheStateDumpShowsTheTutorialOnScreenItsTargetAndEveryKey) {
                             "TutorialMindRegion"})
         EXPECT_TRUE(dump["keys"].contains(key)) << key;
     EXPECT_EQ(dump["keys"]["FirstGame"], 1);
+}
+
+// A new player who does only what the guide asks (and otherwise buys what the money pays) is taken through
+// the whole first game, each step once and in order, and finds it saved at its end.
+TEST(TutorialFlow, ANewPlayerFollowingTheGuideIsTakenThroughTheWholeFirstGame) {
+    Harness h;
+    Autoplayer player(Autoplayer::Strategy::Tutorial);
+    auto& flow = *TutorialFlow::instance;
+    const bool ended = h.advanceUntil(
+        [&] {
+            player.Step(h);
+            return Preferences::GetInt(StringKeys::FIRST_GAME) == 0;
+        },
+        1800);
+    std::string seen;
+    for (TutorialName n : flow.StartedTutorials) seen += std::string(TutorialNameText(n)) + " ";
+    ASSERT_TRUE(ended) << "opened: " << seen;
+    const std::vector<TutorialName> sequence{T::PreIntro, T::Intro,   T::PowerPlant,  T::SecondIntro, T::MainMenu,
+                                             T::LabFlow,  T::Voltammeter, T::Alarms, T::EPCCFlow,   T::TrainFlow};
+    std::vector<TutorialName> ofTheSequence;
+    for (TutorialName n : flow.StartedTutorials)
+        if (std::find(sequence.begin(), sequence.end(), n) != sequence.end()) ofTheSequence.push_back(n);
+    EXPECT_EQ(ofTheSequence, sequence) << seen;
+    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
 }

@@ -74,14 +74,14 @@ void TutorialFlow::OpenNext() {
 
 void TutorialFlow::OnTutorialStarted(TutorialName tutorialName) {
     StartedTutorials.push_back(tutorialName);
+    Timeline.push_back({tutorialName, true, zt::Time::time()});
     zt::Log::Info(std::string("Tutorial started: ") + TutorialNameText(tutorialName));
     switch (tutorialName) {
         case TutorialName::BoostButton:
             Preferences::SetInt(StringKeys::TUTORIAL_PASSED_POWER_HANDLE, 1);
-            if (auto* boost = PowerBoostManager::instance.get(); boost && UITutorial::instance && !SkipTutorials) {
-                UITutorial::instance->FixPowerHandlePosition(true, boost->PowerTapHandleObject, boost->PowerTapBaseObject);
-                UITutorial::instance->AcceptTutorialTargetGraphic(boost->PowerTapBaseObject, false);
-            }
+            // The handle and its base stand in the world; the player taps the BOOST button of the HUD.
+            if (auto* boost = PowerBoostManager::instance.get(); boost && UITutorial::instance && !SkipTutorials)
+                UITutorial::instance->AcceptTutorialTargetGraphic(boost->UIPowerTapObject, false);
             break;
         case TutorialName::Thieves: Preferences::SetInt(StringKeys::TUTORIAL_PASSED_THIEVES, 1); break;
         case TutorialName::RegionsSwitchButton: Preferences::SetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION, 1); break;
@@ -130,8 +130,6 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
             break;
         case TutorialName::BoostButton:
             zt::Time::SetTimeScale(1);
-            if (auto* boost = PowerBoostManager::instance.get())
-                panel->FixPowerHandlePosition(false, boost->PowerTapHandleObject, boost->PowerTapBaseObject);
             StartTutorial(TutorialName::GameStatus, false);
             break;
         case TutorialName::RegionsSwitchButton:
@@ -146,8 +144,10 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
         case TutorialName::Thieves:
             _current = tutorialName;
             TutorialAssetResize(tutorialName);
-            break;
+            panel->CanStartNext = true;
+            return;
     }
+    Timeline.push_back({tutorialName, false, zt::Time::time()});
     panel->CanStartNext = true;
 }
 
@@ -175,6 +175,7 @@ void TutorialFlow::PictureLanded(TutorialName tutorialName) {
 void TutorialFlow::RunEndHandler(TutorialName tutorialName) {
     _picturesInFlight.erase(tutorialName);
     if (_current == tutorialName) _current.reset();
+    Timeline.push_back({tutorialName, false, zt::Time::time()});
     switch (tutorialName) {
         case TutorialName::PowerPlant: OnPowerPlantTutorialEnd(); break;
         case TutorialName::Voltammeter: OnVoltammeterTutorialEnd(); break;

@@ -29,6 +29,13 @@ public:
     std::vector<Request> RequestedTutorials;
     // Every tutorial opened since the scene started, in order.
     std::vector<TutorialName> StartedTutorials;
+    // When each tutorial opened and when it ended (its pictures landed, where it flies some), in game seconds.
+    struct Moment {
+        TutorialName name;
+        bool started;
+        double gameSeconds;
+    };
+    std::vector<Moment> Timeline;
     // Set when the laboratory tutorial ends: the next closing of the laboratory panel starts the
     // voltammeter tutorial.
     bool OnVoltammeterTutorial = false;
