@@ -8,6 +8,7 @@
 
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
+#include "economy/ElectricityManagement.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -228,4 +229,36 @@ TEST(TutorialFlow, ANewPlayerFollowingTheGuideIsTakenThroughTheWholeFirstGame) {
         if (std::find(sequence.begin(), sequence.end(), n) != sequence.end()) ofTheSequence.push_back(n);
     EXPECT_EQ(ofTheSequence, sequence) << seen;
     EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
+}
+
+// Quitting in the middle of the first game leaves nothing saved, so it begins again; quitting after it
+// comes back to the game saved at its end.
+TEST(TutorialFlow, ARestartInTheFirstGameBeginsItAgainAndOneAfterItRestoresTheSave) {
+    Harness h;
+    Autoplayer player(Autoplayer::Strategy::Tutorial);
+    auto playUntil = [&](auto done) {
+        return h.advanceUntil(
+            [&] {
+                player.Step(h);
+                return done();
+            },
+            1800);
+    };
+    ASSERT_TRUE(playUntil([] {
+        const auto& started = TutorialFlow::instance->StartedTutorials;
+        return std::find(started.begin(), started.end(), T::LabFlow) != started.end();
+    }));
+    h.restart();
+    h.frames(1);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 1);
+    EXPECT_EQ(TutorialFlow::instance->RequestedTutorials.front().name, T::PreIntro);
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
+    ASSERT_TRUE(playUntil([] { return Preferences::GetInt(StringKeys::FIRST_GAME) == 0; }));
+    const int level = ElectricityManagement::instance->CurrentUpgradeLevel;
+    h.restart();
+    h.frames(1);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 0);
+    EXPECT_TRUE(TutorialFlow::instance->RequestedTutorials.empty());
+    EXPECT_GE(ElectricityManagement::instance->CurrentUpgradeLevel, level);
+    EXPECT_FALSE(h.shown("FirstStartButton"));
 }
