@@ -38,5 +38,7 @@ void BuildFirstRun(zt::Scene& scene, GameObject& canvas, const WorldParts& world
     auto& start = BigButton(scene, "FirstStartButton", canvas, {0.5f, 0}, StartButtonPosition, StartButtonSize,
                             Sprites::ButtonOrange, "START");
     start.onClick.AddListener([&firstGame] { firstGame.FirstStartBTN(); });
+    // Drawn before the HUD, so that a panel opened before the first press (the settings) lies above it.
+    start.transform().SetAsFirstSibling();
     firstGame.FirstStartButton = &start.gameObject();
 }

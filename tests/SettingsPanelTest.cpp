@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/GameReset.h"
 #include "core/SaveSystem.h"
@@ -9,8 +10,11 @@
 #include "economy/ElectricityManagement.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
+#include "platform/EventSystem.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudio.h"
+#include "platform/RectTransform.h"
+#include "sim/DebugActions.h"
 #include "sim/Harness.h"
 #include "tests/SampleRecords.h"
 #include "tests/UiGame.h"
@@ -121,6 +125,28 @@ TEST(SettingsPanel, ResetAsksFirstThenStartsAFirstGameKeepingTheSaveAndTheSettin
     // The new first game plays from the start, and its first save does not bring the old game back.
     h.advance(3);
     EXPECT_TRUE(h.press("FirstStartButton"));
+}
+
+// Opened before the first game's START is pressed, the panel lies above the START button on every screen.
+TEST(SettingsPanel, OpenedBeforeTheFirstStartItLiesAboveTheStartButton) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness::Options options;
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Harness h(options);
+        h.frames(2);
+        DebugActions::SkipTutorials();
+        h.frames(1);
+        ASSERT_TRUE(h.shown("FirstStartButton"));
+        ASSERT_TRUE(h.press("SettingsBtn"));
+        for (const char* row : {"ResetGameButton", "CopySaveButton", "PasteSaveButton"}) {
+            const zt::Rect r = h.find(row)->GetComponent<zt::RectTransform>()->ScreenRect();
+            const auto hits = zt::EventSystem::RaycastAll(r.Center());
+            ASSERT_FALSE(hits.empty()) << row;
+            EXPECT_EQ(hits.front(), h.find(row)) << row;
+        }
+    }
 }
 
 }  // namespace
