@@ -3,9 +3,12 @@
 
 #include <sstream>
 
+#include "boost/CarStation.h"
 #include "economy/Distribution.h"
 #include "frontend/Offscreen.h"
 #include "platform/Scene.h"
+#include "ui/UIUpgrade.h"
+#include "sim/DebugActions.h"
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
 
@@ -23,10 +26,9 @@ Harness::Options PhoneScreen() {
 // A late game, reached through the game's own buttons as a returning player: the plant upgraded region
 // after region, every region bought; then any house still dark is lit through its region.
 constexpr const char* LateGameScript = R"(
-wait 2
-press GreetingButton
-wait 2
+wait 3
 press FirstStartButton
+skip-tutorials
 wait 2
 pref int FirstGame 0
 focus lost
@@ -63,19 +65,31 @@ void LateGame(Harness& game) {
 
 // The first screen of a first game, past the greeting: the plant and the first region's dark houses.
 void FirstStart(Harness& game) {
-    game.advance(2);
-    game.press("GreetingButton");
-    game.advance(3);
+    game.advance(5);
 }
 
-void DrawFrame(benchmark::State& state, bool late) {
+enum class Frame { FirstStart, LateGame, LateGameEffects };
+
+// Every effect at once: region 2 burning, the car stations bought, and the handle tapped every frame of
+// region 1, so the boost, its wind and the boosted cables run beside the fire.
+void EveryEffect(Harness& game) {
+    DebugActions::SetFire(2);
+    for (int r = 1; r <= 4; ++r)
+        if (CarStation* s = UIUpgrade::instance->CarStationOf(r)) s->Upgrade();
+    game.press("SwitchBTN_Region01");
+    game.advance(2);
+}
+
+void DrawFrame(benchmark::State& state, Frame frame) {
     frontend::Offscreen screen(Width, Height);
     Harness game(PhoneScreen());
-    if (late) LateGame(game);
-    else FirstStart(game);
+    if (frame == Frame::FirstStart) FirstStart(game);
+    else LateGame(game);
+    if (frame == Frame::LateGameEffects) EveryEffect(game);
     screen.Draw();  // the first frame paints the art; the benchmark measures the frames after it
     for (auto _ : state) {
         state.PauseTiming();
+        if (frame == Frame::LateGameEffects) game.press("PowerHandleButton");
         game.frames(1);  // the rotors turn and the money counts between frames, as in play
         state.ResumeTiming();
         screen.Draw();
@@ -83,9 +97,11 @@ void DrawFrame(benchmark::State& state, bool late) {
 }
 
 // Drawing one frame of the window at 1080 x 1920 with SDL's software renderer.
-void BM_FrameLateGame(benchmark::State& state) { DrawFrame(state, true); }
-void BM_FrameFirstStart(benchmark::State& state) { DrawFrame(state, false); }
+void BM_FrameLateGame(benchmark::State& state) { DrawFrame(state, Frame::LateGame); }
+void BM_FrameLateGameEveryEffect(benchmark::State& state) { DrawFrame(state, Frame::LateGameEffects); }
+void BM_FrameFirstStart(benchmark::State& state) { DrawFrame(state, Frame::FirstStart); }
 BENCHMARK(BM_FrameLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLateGameEveryEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFirstStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
