@@ -6,6 +6,7 @@
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
 #include "tutorials/UITutorial.h"
+#include "ui/UIHudLayout.h"
 
 using namespace UiKit;
 using zt::Color;
@@ -46,6 +47,7 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud) {
     auto& tap = open.AddComponent<zt::Button>();
     tap.transition = zt::Button::Transition::None;
     panel.TutorialPanel = &open;
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) layout->ZoomButtonCovers.push_back(&open);
     panel.TutorialPanelButton = &tap;
     auto& window = Place(Box(scene, "TutorialWindow", open, Sprites::Sheet, White), {0.5f, 0}, WindowPosition, WindowSize);
     window.GetComponent<zt::Image>()->type = zt::Image::Type::Sliced;

@@ -81,7 +81,11 @@ void UIHudLayout::Apply() {
     if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
     if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
 
-    if (ZoomButton) ZoomButton->SetActive(!panelOpen);
+    if (ZoomButton) {
+        const bool covered = std::any_of(ZoomButtonCovers.begin(), ZoomButtonCovers.end(),
+                                         [](const zt::GameObject* o) { return o && o->activeInHierarchy(); });
+        ZoomButton->SetActive(!panelOpen && !covered);
+    }
 
     // The boost button: in its corner, and clear of the open panel.
     if (zt::RectTransform* handle = RectOf(PowerHandleButton)) {

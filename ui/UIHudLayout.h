@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -27,6 +29,7 @@ public:
     zt::GameObject* UpgradePanel = nullptr;
     zt::GameObject* PowerHandleButton = nullptr;
     zt::GameObject* ZoomButton = nullptr;  // hidden while the upgrade panel is open: the view waits for it
+    std::vector<zt::GameObject*> ZoomButtonCovers;  // and while any of these is shown over it
 
     // Canvas units, as built for an upright phone.
     float StripHeight = 230;
