@@ -48,12 +48,8 @@ void CarStation(cairo_t* cr, double w, double h, Look) {
 void Car(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 110, 70);
-    cairo_save(cr);
-    cairo_translate(cr, 55, 64);
-    cairo_scale(cr, 48, 4);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 55, 64, 48, 4);
     Fill(cr, 0x1b2a3a, 0.2);
-    cairo_restore(cr);
     RoundRect(cr, 6, 30, 98, 26, 10);
     Fill(cr, 0x3d8bfd);
     Polygon(cr, {26, 32, 36, 12, 74, 12, 88, 32});

@@ -16,12 +16,8 @@ namespace {
 // A steel pole with a junction box, in a 40 x 100 design box; the light on the box is red until the
 // pole is secured.
 void PoleBody(cairo_t* cr, unsigned light, bool secured) {
-    cairo_save(cr);
-    cairo_translate(cr, 20, 98);
-    cairo_scale(cr, 12, 2);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 20, 98, 12, 2);
     Fill(cr, 0x1b2a3a, 0.22);
-    cairo_restore(cr);
     Polygon(cr, {17, 98, 18, 8, 22, 8, 23, 98});
     Fill(cr, 0x8d99a8);
     Polygon(cr, {20, 98, 20, 8, 22, 8, 23, 98});
@@ -91,12 +87,8 @@ void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
 void ThiefCar(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 200, 100);
-    cairo_save(cr);
-    cairo_translate(cr, 100, 92);
-    cairo_scale(cr, 88, 6);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 100, 92, 88, 6);
     Fill(cr, 0x0b1426, 0.25);
-    cairo_restore(cr);
     // A dark van with tinted windows and a ladder on its roof.
     RoundRect(cr, 10, 30, 180, 52, 10);
     Fill(cr, 0x2f3340);
@@ -129,12 +121,8 @@ void ThiefCar(cairo_t* cr, double w, double h, Look) {
 void Thief(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 50, 85);
-    cairo_save(cr);
-    cairo_translate(cr, 25, 83);
-    cairo_scale(cr, 16, 2.5);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 25, 83, 16, 2.5);
     Fill(cr, 0x0b1426, 0.25);
-    cairo_restore(cr);
     // Legs, a striped jumper, a black cap and the mask over his eyes; he holds a pair of cutters up.
     RoundRect(cr, 15, 56, 8, 27, 3);
     Fill(cr, 0x2b2f3a);

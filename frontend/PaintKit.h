@@ -41,6 +41,15 @@ inline void Circle(cairo_t* cr, double x, double y, double r) {
     cairo_close_path(cr);
 }
 
+// An ellipse round (cx, cy) with radii rx and ry, such as a shadow on the ground.
+inline void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    Circle(cr, 0, 0, 1);
+    cairo_restore(cr);  // the path stays, drawn in the outer units
+}
+
 inline void Fill(cairo_t* cr, unsigned rgb, double alpha = 1) {
     Hex(cr, rgb, alpha);
     cairo_fill(cr);

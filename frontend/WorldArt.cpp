@@ -43,12 +43,8 @@ void House(cairo_t* cr, double w, double h, const HouseStyle& s) {
     Design(cr, w, h, 100, 100);
     const double base = 97, wallW = s.right - s.left;
     // Ground shadow.
-    cairo_save(cr);
-    cairo_translate(cr, (s.left + s.right) / 2, base + 1);
-    cairo_scale(cr, wallW * 0.62, 3.2);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, (s.left + s.right) / 2, base + 1, wallW * 0.62, 3.2);
     Fill(cr, 0x1b2a3a, 0.18);
-    cairo_restore(cr);
     // Walls: a lit front and a shaded right-hand strip for depth.
     cairo_rectangle(cr, s.left, s.wallTop, wallW, base - s.wallTop);
     Fill(cr, s.wall);
@@ -194,12 +190,8 @@ void Road(cairo_t* cr, double w, double h, Look) {
 void Tree(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 80, 100);
-    cairo_save(cr);
-    cairo_translate(cr, 40, 97);
-    cairo_scale(cr, 22, 3);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 40, 97, 22, 3);
     Fill(cr, 0x1b2a3a, 0.18);
-    cairo_restore(cr);
     Polygon(cr, {36, 98, 37.5, 56, 42.5, 56, 44, 98});
     Fill(cr, 0x8b5e3c);
     Circle(cr, 40, 40, 27);
@@ -253,12 +245,8 @@ void PowerPlant(cairo_t* cr, double w, double h, Look) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_save(cr);
-    cairo_translate(cr, 34, 26);
-    cairo_scale(cr, 16, 2.6);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 34, 26, 16, 2.6);
     Fill(cr, 0x8391a6);
-    cairo_restore(cr);
     cairo_rectangle(cr, 17, 76, 36, 4);
     Fill(cr, 0xb9c3d1);
     // Chimney with warning stripes.
@@ -312,12 +300,8 @@ void Substation(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x7b879a);
     for (double x : {44.0, 65.0, 86.0}) {
         for (int i = 0; i < 3; ++i) {
-            cairo_save(cr);
-            cairo_translate(cr, x, 32 + i * 4);
-            cairo_scale(cr, 4, 1.6);
-            Circle(cr, 0, 0, 1);
+            Ellipse(cr, x, 32 + i * 4, 4, 1.6);
             Fill(cr, 0xe9eef3);
-            cairo_restore(cr);
         }
     }
     // Transformers.
@@ -372,12 +356,8 @@ void Substation(cairo_t* cr, double w, double h, Look) {
 void Pole(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 30, 100);
-    cairo_save(cr);
-    cairo_translate(cr, 15, 98);
-    cairo_scale(cr, 8, 1.6);
-    Circle(cr, 0, 0, 1);
+    Ellipse(cr, 15, 98, 8, 1.6);
     Fill(cr, 0x1b2a3a, 0.2);
-    cairo_restore(cr);
     Polygon(cr, {12.5, 98, 13.5, 10, 16.5, 10, 17.5, 98});
     Fill(cr, 0x8a6446);
     Polygon(cr, {15, 98, 15, 10, 16.5, 10, 17.5, 98});
@@ -399,12 +379,8 @@ void Tower(cairo_t* cr, double w, double h, double dw, double baseHalf, double t
     Design(cr, w, h, dw, 100);
     const double c = dw / 2;
     if (big) {
-        cairo_save(cr);
-        cairo_translate(cr, c, 98);
-        cairo_scale(cr, baseHalf * 2.2, 1.8);
-        Circle(cr, 0, 0, 1);
+        Ellipse(cr, c, 98, baseHalf * 2.2, 1.8);
         Fill(cr, 0x1b2a3a, 0.2);
-        cairo_restore(cr);
     }
     Polygon(cr, {c - baseHalf, 99, c + baseHalf, 99, c + topHalf, 12, c - topHalf, 12});
     Fill(cr, 0xf4f7fa);
