@@ -86,6 +86,7 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::VoltammeterNeedle] = Picture(VoltammeterNeedle, 16.f / 75, 256);
         t[Sprites::Flame] = Picture(Flame, 55.f / 80, 256);
         t[Sprites::Smoke] = Picture(Smoke, 1, 256);
+        t[Sprites::Guide] = Picture(Guide, 100.f / 120, 512);
 
         t[Sprites::Panel] = Framed(Panel, 40, false);
         t[Sprites::Sheet] = Framed(Sheet, 56, false);

@@ -57,6 +57,8 @@ void VoltammeterDial(cairo_t*, double, double, Look);
 void VoltammeterNeedle(cairo_t*, double, double, Look);
 void Flame(cairo_t*, double, double, Look);
 void Smoke(cairo_t*, double, double, Look);
+// The tutorials' guide: TutorialArt.cpp.
+void Guide(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);

@@ -44,6 +44,7 @@ inline constexpr const char* SecurityPole = "security_pole";
 inline constexpr const char* SecurityPoleSecured = "security_pole_secured";  // with its camera
 inline constexpr const char* ThiefCar = "thief_car";
 inline constexpr const char* Thief = "thief";
+inline constexpr const char* Guide = "guide";  // the tutorials' chief engineer, head and shoulders
 inline constexpr const char* VoltammeterDial = "voltammeter_dial";  // the face: coloured band and fire mark
 inline constexpr const char* VoltammeterNeedle = "voltammeter_needle";  // drawn upright from its hub
 inline constexpr const char* Flame = "flame";

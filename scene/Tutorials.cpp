@@ -18,6 +18,10 @@ namespace {
 constexpr Vec2 WindowPosition{0, 330};
 constexpr Vec2 WindowSize{1000, 460};
 constexpr float MessageFont = 44;
+constexpr Vec2 GuidePosition{110, 60};
+constexpr Vec2 GuideSize{200, 240};
+// The text keeps clear of the guide on the left.
+constexpr float TextLeft = 230;
 // A character is typed every 30 ms: the longest message reads out in about nine seconds.
 constexpr float TypingSeconds = 0.03f;
 const Color SolidBlockerColor{0.05f, 0.07f, 0.12f, 0.45f};
@@ -52,9 +56,12 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud) {
     auto& window = Place(Box(scene, "TutorialWindow", open, Sprites::Sheet, White), {0.5f, 0}, WindowPosition, WindowSize);
     window.GetComponent<zt::Image>()->type = zt::Image::Type::Sliced;
     auto& text = Label(scene, "TutorialText", window, "", MessageFont, Ink, zt::TextAnchor::UpperLeft);
-    Fill(text.gameObject(), 48, 40, 48, 40);
+    Fill(text.gameObject(), TextLeft, 40, 48, 40);
     text.bestFit = false;
     panel.TutorialText = &text;
+    // The guide leans in over the window's top left corner.
+    auto& guide = Place(Node(scene, "TutorialCharacter", window), {0, 1}, GuidePosition, GuideSize);
+    Picture(guide, Sprites::Guide);
     open.SetActive(false);
     (void)hud;
 }
