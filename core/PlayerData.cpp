@@ -31,6 +31,7 @@
 #include "tutorials/FirstGame.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIHUDLamps.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -213,6 +214,8 @@ void PlayerData::SetData(const Data& data, float s) {
 
     if (auto* intro = FirstGame::instance.get())
         if (intro->NotificationSystem) intro->NotificationSystem->SetEnabled(true);
+    // The replay may have shown and hidden icons before the first frame: the lamps show the status now.
+    if (auto* lamps = UIHUDLamps::instance.get()) lamps->Relight();
 
     // A restored game is past its first game, so the thieves come whatever became of their tutorial: a game
     // saved before it started stages the first thief and asks for it.

@@ -14,6 +14,7 @@
 #include "hazards/ReviveManager.h"
 #include "hazards/SubPole.h"
 #include "notifications/NotificationEvents.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
@@ -143,6 +144,7 @@ void Substation::RepairCables() {
     OnFireTimer = 0;
     if (auto* control = SubstationsControl::instance.get()) control->FixCurrentIncome();
     if (regionVoltammeter) regionVoltammeter->CurrentWattAfterRepair();
+    if (auto* pool = NotificationPool::instance.get()) pool->DisableFireNotifications(ID);
     if (CarStation && CarStation->Unlocked()) CarStation->AutoFill();
     if (auto* train = Train::instance.get(); train && trainStation && train->CurrentStation == trainStation) train->AutoFill();
     if (auto* cables = Cables::instance.get()) cables->RegionCablesRepair(ID);

@@ -110,6 +110,16 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::IconZoomOut] = Picture(IconZoomOut, 1, 512);
         t[Sprites::IconShield] = Picture(IconShield, 1, 512);
         t[Sprites::Logo] = Picture(Logo, 1, 1024);
+        for (auto [name, painter] : {std::pair<const char*, Painter>{Sprites::NotifUpgrade, NotifUpgrade}, {Sprites::NotifTrain, NotifTrain},
+                                     {Sprites::NotifCar, NotifCar}, {Sprites::NotifFire, NotifFire},
+                                     {Sprites::NotifThief, NotifThief}})
+            t[name] = Picture(painter, 140.f / 160, 512);
+        t[Sprites::TrafficLight] = Picture(TrafficLight, 150.f / 58, 512);
+        for (auto [name, painter] : {std::pair<const char*, Painter>{Sprites::LampGreenOn, LampGreenOn}, {Sprites::LampGreenOff, LampGreenOff},
+                                     {Sprites::LampYellowOn, LampYellowOn}, {Sprites::LampYellowOff, LampYellowOff},
+                                     {Sprites::LampRedOn, LampRedOn}, {Sprites::LampRedOff, LampRedOff}})
+            t[name] = Picture(painter, 1, 256);
+        t[Sprites::LampGlow] = Picture(LampGlow, 1, 256);
         t[Sprites::Shade] = Gradient(0x0b1426, 0x0b1426, 0.62f);
         return t;
     }();

@@ -59,6 +59,20 @@ void Flame(cairo_t*, double, double, Look);
 void Smoke(cairo_t*, double, double, Look);
 // The tutorials' guide: TutorialArt.cpp.
 void Guide(cairo_t*, double, double, Look);
+// The notification icons and the HUD's traffic light: NotificationArt.cpp.
+void NotifUpgrade(cairo_t*, double, double, Look);
+void NotifTrain(cairo_t*, double, double, Look);
+void NotifCar(cairo_t*, double, double, Look);
+void NotifFire(cairo_t*, double, double, Look);
+void NotifThief(cairo_t*, double, double, Look);
+void TrafficLight(cairo_t*, double, double, Look);
+void LampGreenOn(cairo_t*, double, double, Look);
+void LampGreenOff(cairo_t*, double, double, Look);
+void LampYellowOn(cairo_t*, double, double, Look);
+void LampYellowOff(cairo_t*, double, double, Look);
+void LampRedOn(cairo_t*, double, double, Look);
+void LampRedOff(cairo_t*, double, double, Look);
+void LampGlow(cairo_t*, double, double, Look);
 
 void Panel(cairo_t*, double, double, Look);
 void Sheet(cairo_t*, double, double, Look);

@@ -5,6 +5,7 @@
 #include "economy/Substation.h"
 #include "hazards/Robbery.h"
 #include "hazards/RobberyOnTouch.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
@@ -50,6 +51,7 @@ void SubPole::GetRobbedAfterAnimation(double amount) {
     CurrentThievesCount = 1;
     _totalRobbedAmount = amount;
     if (thiefCollider) thiefCollider->SetEnabled(true);
+    if (auto* pool = NotificationPool::instance.get()) pool->SecurityNotification(NotificationID, true);
 }
 
 void SubPole::StopRobberyOnTouch(double amount) {
@@ -61,6 +63,7 @@ void SubPole::StopRobberyOnTouch(double amount) {
 }
 
 void SubPole::StopThiefCarAnimation() {
+    if (auto* pool = NotificationPool::instance.get()) pool->SecurityNotification(NotificationID, false);
     if (thiefCollider) thiefCollider->SetEnabled(false);
     _beingRobbed = false;
     if (!thiefCarAnimator || !thiefCarAnimator->gameObject().activeSelf()) return;

@@ -1,20 +1,140 @@
 #include "notifications/NotificationPool.h"
 
+#include <algorithm>
+
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
+#include "notifications/NotificationIcon.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
+#include "platform/Transform.h"
+#include "ui/UIHUDLamps.h"
 
 void NotificationPool::Awake() {
-    zt::BecomeSingleInstance(instance, this);
+    if (!zt::BecomeSingleInstance(instance, this)) return;
+    NotificationsOffScreenPosition = {0, -250, 0};
+    WarningNotifications.clear();
+    EmergencyNotifications.clear();
+}
+
+void NotificationPool::Start() {
+    if (!_initialized) initialize();
+}
+
+void NotificationPool::initialize() {
+    _initialized = true;
+    _notificationsIcons.clear();
+    IconsImages.clear();
+    WarningNotifications.clear();
+    EmergencyNotifications.clear();
+    const int count = transform().childCount();
+    for (int i = 0; i < count; ++i) {
+        zt::Transform* holder = transform().GetChild(i);
+        zt::GameObject& g = holder->gameObject();
+        if (auto* icon = g.GetComponentInChildren<NotificationIcon>(true)) _notificationsIcons.push_back(icon);
+        g.SetActive(false);
+        if (auto* rect = g.GetComponent<zt::RectTransform>()) {
+            rect->anchorMin = rect->anchorMax = {0, 0};
+            rect->anchoredPosition = NotificationsOffScreenPosition.xy();
+        }
+        if (auto* image = g.GetComponentInChildren<zt::Image>(true)) IconsImages.push_back(image);
+        if (auto* effect = g.GetComponent<zt::ParticleSystem>()) Effects.push_back(effect);
+        (i < Notifications::WarningCount ? WarningNotifications : EmergencyNotifications).push_back(holder);
+    }
+}
+
+NotificationIcon* NotificationPool::Icon(::Notification notification) const {
+    for (NotificationIcon* icon : _notificationsIcons)
+        if (icon && icon->Notification == notification) return icon;
+    return nullptr;
+}
+
+bool NotificationPool::Shown(::Notification notification) const {
+    const NotificationIcon* icon = Icon(notification);
+    return icon && icon->Parent && icon->Parent->gameObject().activeInHierarchy();
+}
+
+zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
+    return region >= 0 && region < static_cast<int>(RegionButtonsNotificationPlace.size())
+               ? RegionButtonsNotificationPlace[static_cast<std::size_t>(region)]
+               : nullptr;
+}
+
+void NotificationPool::CreateNotification(::Notification notification) {
+    NotificationIcon* icon = Icon(notification);
+    if (!icon || !icon->Parent) return;
+    if (icon->Parent->gameObject().activeInHierarchy()) return;
+    if (icon->TargetCanvas && icon->TargetCanvas->activeInHierarchy()) return;
+    icon->Parent->gameObject().SetActive(true);
+    icon->SetOnClick();
+}
+
+void NotificationPool::SecurityNotification(int securityNotificationID, bool active) {
+    if (auto notification = Notifications::FromSecurityNumber(securityNotificationID))
+        FindSecurityNotification(*notification, active);
+}
+
+void NotificationPool::FindSecurityNotification(::Notification notification, bool active) {
+    NotificationIcon* icon = Icon(notification);
+    if (!icon || !icon->Parent) return;
+    zt::GameObject& holder = icon->Parent->gameObject();
+    if (!active) {
+        holder.SetActive(false);
+        return;
+    }
+    if (holder.activeInHierarchy()) return;
+    holder.SetActive(true);
+    icon->SetOnClick();
+}
+
+void NotificationPool::SetCorrectPositionForIcons() {
+    for (NotificationIcon* icon : _notificationsIcons)
+        if (icon && icon->gameObject().activeInHierarchy()) icon->FindCorrectPosition();
 }
 
 void NotificationPool::ConstraintIcons(bool ActiveImage) {
-    for (auto* image : IconsImages)
+    for (zt::Image* image : IconsImages)
         if (image) image->SetEnabled(ActiveImage);
+    for (zt::ParticleSystem* effect : Effects)
+        if (effect) effect->SetEnabled(ActiveImage);
 }
 
 void NotificationPool::DisablePowerPlantNotifications() {
-    for (auto* holder : PowerPlantNotifications)
-        if (holder) holder->SetActive(false);
+    if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(false);
+}
+
+void NotificationPool::DisableFireNotifications(int fireIndex) {
+    if (fireIndex < 1 || fireIndex > 4) return;
+    const int child = fireIndex + Notifications::FirstFire - 1;
+    if (child < transform().childCount()) transform().GetChild(child)->gameObject().SetActive(false);
+}
+
+void NotificationPool::CloseAllPanels() {
+    for (NotificationIcon* icon : _notificationsIcons)
+        if (icon && icon->TargetCanvas) icon->TargetCanvas->SetActive(false);
+    ConstraintIcons(true);
+}
+
+// Red while anything burns or an emergency is shown, yellow while only warnings are, green otherwise.
+void NotificationPool::Update() {
+    auto* lamps = UIHUDLamps::instance.get();
+    if (!lamps) return;
+    auto shown = [](const std::vector<zt::Transform*>& holders) {
+        return std::any_of(holders.begin(), holders.end(),
+                           [](const zt::Transform* t) { return t && t->gameObject().activeInHierarchy(); });
+    };
+    bool burning = false;
+    if (auto* control = SubstationsControl::instance.get())
+        burning = std::any_of(control->Substations.begin(), control->Substations.end(),
+                              [](const Substation* s) { return s && s->OnFire; });
+    if (burning || shown(EmergencyNotifications))
+        lamps->SetPlayerColorStatus(ColorStatus::Red);
+    else if (shown(WarningNotifications))
+        lamps->SetPlayerColorStatus(ColorStatus::Yellow);
+    else
+        lamps->SetPlayerColorStatus(ColorStatus::Green);
 }

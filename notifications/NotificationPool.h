@@ -1,26 +1,60 @@
 #pragma once
+#include <array>
 #include <vector>
 
+#include "notifications/Notification.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 
 namespace zt {
 class GameObject;
 class Image;
+class ParticleSystem;
+class RectTransform;
+class Transform;
 }  // namespace zt
+class NotificationIcon;
 
-// The notification icons over the world: which may show, and the power plant's upgrade notices.
+// The notification icons over the world: one holder per Notification value, made with the scene and
+// only shown, hidden and moved while playing. Every frame it also sets the HUD's status lamps from what
+// burns and what is shown.
 class NotificationPool : public zt::Component {
 public:
     static inline zt::Handle<NotificationPool> instance;
 
+    std::vector<NotificationIcon*> _notificationsIcons;
     std::vector<zt::Image*> IconsImages;
-    // The holders of the power plant's upgrade notifications.
-    std::vector<zt::GameObject*> PowerPlantNotifications;
+    std::vector<zt::ParticleSystem*> Effects;
+    zt::Vec3 NotificationsOffScreenPosition{0, -250, 0};
+    // For each region index, the spot on its switch button where an emergency of that region waits.
+    std::array<zt::RectTransform*, 4> RegionButtonsNotificationPlace{};
+    std::vector<zt::Transform*> WarningNotifications;
+    std::vector<zt::Transform*> EmergencyNotifications;
 
-    // Allows (true) or forbids (false) every icon to show.
+    // Builds the lists from the holders (the pool's children, in Notification order) and hides them all.
+    void initialize();
+    // Shows the icon unless it or its target's panel is shown already.
+    void CreateNotification(::Notification notification);
+    // A pole's security number 100 to 104, 200 to 204, 300 to 304 or 400 to 404.
+    void SecurityNotification(int securityNotificationID, bool active);
+    void FindSecurityNotification(::Notification notification, bool active);
+    // After the view moved to another region: every shown icon finds its place again.
+    void SetCorrectPositionForIcons();
+    // Allows (true) or forbids (false) every icon's picture while a target's panel is open.
     void ConstraintIcons(bool ActiveImage);
     void DisablePowerPlantNotifications();
+    void DisableFireNotifications(int fireIndex);
+    void CloseAllPanels();
+
+    NotificationIcon* Icon(::Notification notification) const;
+    bool Shown(::Notification notification) const;
+    zt::RectTransform* SwitchSpot(int region) const;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    bool _initialized = false;
 };

@@ -140,6 +140,21 @@ inline constexpr float ThiefLeaveSeconds = 1.5f;
 // cheap later.
 inline constexpr std::array<float, Regions> PoleSecurityPrice = {10'000, 10'000, 10'000, 10'000};
 
+// ---- Notifications and status lamps ----
+// An icon over a region's building waits this long after a switch, the camera's glide to the region
+// (0.8 s) being nearly over, and then follows its target at this pace.
+inline constexpr float NotificationTrackSeconds = 0.7f;
+// Icons keep this many pixels from the left and bottom edges (and a tenth of the screen from the others).
+inline constexpr float NotificationScreenMargin = 10;
+// An icon is 140 x 160 canvas units: 70 x 80 pixels on a 540 x 960 phone, a clear thumb target.
+inline constexpr float NotificationIconWidth = 140, NotificationIconHeight = 160;
+// It bobs 18 units up and down, a little under once a second: it draws the eye without looking nervous.
+inline constexpr float NotificationBobHeight = 18;
+inline constexpr float NotificationBobPerSecond = 0.8f;
+// A blinking status lamp is lit half a second and dark a third: a beat the eye catches from aside.
+inline constexpr float StatusLampOnSeconds = 0.5f;
+inline constexpr float StatusLampOffSeconds = 0.3f;
+
 // ---- Saving ----
 // A crash or a power cut loses at most this much play (seconds of real time).
 inline constexpr float AutoSaveSeconds = 60;

@@ -25,6 +25,9 @@ void BuildCableHazards(zt::Scene& scene, const WorldParts& world, const CableMet
 void BuildCameraRig(zt::Scene& scene, const WorldParts& world, const HudParts& hud);
 // scene/Thieves.cpp: the security row of the upgrade panel's buildings page, one cell per pole.
 void BuildSecurityRow(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
+// scene/Notifications.cpp: the notification icons and their pool, the pop-ups of the robbed poles, and
+// the HUD's status lamps.
+void BuildNotifications(zt::Scene& scene, const HudParts& hud, const WorldParts& world, const SecurityPoles& poles);
 // scene/FirstRun.cpp: the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
 // scene/Tutorials.cpp: the guide's speech panel, its blockers and the tutorials' messages, over everything.

@@ -41,6 +41,7 @@ void BuildGameScene(zt::Scene& scene) {
     BuildCableHazards(scene, world, meters, hud);
     BuildSecurityRow(scene, hud, world, poles);
     BuildCameraRig(scene, world, hud);
+    BuildNotifications(scene, hud, world, poles);
     BuildFirstRun(scene, canvas, world);
     BuildTutorials(scene, canvas, hud);
     BuildPersistence(scene, world, meters, hud);

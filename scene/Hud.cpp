@@ -1,5 +1,4 @@
 #include "core/Labratory.h"
-#include "notifications/NotificationPool.h"
 #include "scene/Balance.h"
 #include "scene/Builders.h"
 #include "scene/HudBuilders.h"
@@ -40,7 +39,6 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     auto& ui = hud.AddComponent<UIManager>();
     auto& billboard = hud.AddComponent<UIManagementBillboard>();
     hud.AddComponent<UIButtonsController>();
-    hud.AddComponent<NotificationPool>();
     hud.AddComponent<UIClosePanels>().SetEnabled(false);
     BuildLaboratoryState(hud);
 
@@ -54,7 +52,7 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     UIUpgrade& upgrade = BuildUpgradeSheet(scene, hud, ui, world);
     upgrade.Voltammeters = meters;
     upgrade.SwitchControlls = {switches[1], switches[2], switches[3]};
-    BuildNotificationPopUps(scene, hud, ui, upgrade, billboard, world);
+    const NotificationPanels panels = BuildNotificationPopUps(scene, hud, ui, upgrade, billboard, world);
     BuildLaboratory(scene, hud, ui);
     BuildSettingsPanel(scene, hud, strip);
     GameObject& loadingScreen = BuildScreens(scene, hud, ui, world);
@@ -71,5 +69,5 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
     layout.StripHeight = TopStripHeight;
     layout.BarsHeight = ProgressBarsHeight;
     layout.SwitchesHeight = MinTouch;
-    return {ui, upgrade, loadingScreen, hud, billboardLayer, switches};
+    return {ui, upgrade, loadingScreen, hud, billboardLayer, switches, panels};
 }

@@ -3,6 +3,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "scene/HudParts.h"
 #include "scene/WorldParts.h"
 
 namespace zt {
@@ -33,7 +34,7 @@ void BuildDistributionPage(zt::Scene& scene, zt::GameObject& page, UIUpgrade& up
 void BuildConsumptionPage(zt::Scene& scene, zt::GameObject& page, UIUpgrade& upgrade, const WorldParts& world);
 
 // scene/NotificationPopUps.cpp: the pop-ups that hold a copy of a purchase; the notification icons open them.
-void BuildNotificationPopUps(zt::Scene& scene, zt::GameObject& hud, UIManager& ui, UIUpgrade& upgrade,
+NotificationPanels BuildNotificationPopUps(zt::Scene& scene, zt::GameObject& hud, UIManager& ui, UIUpgrade& upgrade,
                              UIManagementBillboard& billboard, const WorldParts& world);
 
 // scene/Laboratory.cpp: the laboratory panel and its two inventions.

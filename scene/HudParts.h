@@ -11,6 +11,14 @@ class GameObject;
 class UIManager;
 class UIUpgrade;
 
+// The pop-ups that the notification icons open (scene/NotificationPopUps.cpp).
+struct NotificationPanels {
+    zt::GameObject* plant = nullptr;
+    zt::GameObject* train = nullptr;
+    std::array<zt::GameObject*, Balance::Regions> carStations{};
+    std::array<zt::GameObject*, Balance::Regions> fires{};
+};
+
 // What BuildHud made that the builders after it link to.
 struct HudParts {
     UIManager& ui;
@@ -19,4 +27,5 @@ struct HudParts {
     zt::GameObject& hud;            // "HUD", the layer of the HUD and its panels
     zt::GameObject& billboards;     // the layer under it, whose billboards follow the world
     std::array<zt::Button*, Balance::Regions> regionSwitches;  // "SwitchBTN_Region01" to "04"
+    NotificationPanels notificationPanels;
 };

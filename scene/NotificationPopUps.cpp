@@ -36,7 +36,7 @@ GameObject& PopUp(Scene& scene, GameObject& parent, const std::string& name, con
 
 void Centre(Purchase p) { Place(p.button->gameObject(), {0.5f, 0}, {0, 130}, BuyButtonSize); }
 
-void BuildCarStationPopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, CarStation& station, int n) {
+GameObject& BuildCarStationPopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, CarStation& station, int n) {
     const std::array<Handler, 4> buys = {&UIUpgrade::CarStation_01_Upgrade, &UIUpgrade::CarStation_02_Upgrade,
                                          &UIUpgrade::CarStation_03_Upgrade, &UIUpgrade::CarStation_04_Upgrade};
     const std::string nn = RegionNumber(n);
@@ -46,9 +46,10 @@ void BuildCarStationPopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, 
     Centre(buy);
     upgrade.TEXT_CarStations_Notif[n - 1] = buy.cost;
     station.UpgradeBtn_Notif = buy.button;
+    return popUp;
 }
 
-void BuildFirePopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, int n) {
+GameObject& BuildFirePopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, int n) {
     const std::array<Handler, 4> repairs = {&UIUpgrade::Repair_Cables01, &UIUpgrade::Repair_Cables02,
                                             &UIUpgrade::Repair_Cables03, &UIUpgrade::Repair_Cables04};
     const std::array<zt::Button**, 4> repairFields = {
@@ -68,10 +69,11 @@ void BuildFirePopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade, int n)
     Fill(caption.gameObject(), 10, 10, 10, 10);
     upgrade.TEXT_VoltammetersNotificationButtonText[n - 1] = &caption;
     *repairFields[n - 1] = &repair;
+    return fire;
 }
 }  // namespace
 
-void BuildNotificationPopUps(Scene& scene, GameObject& hud, UIManager& ui, UIUpgrade& upgrade,
+NotificationPanels BuildNotificationPopUps(Scene& scene, GameObject& hud, UIManager& ui, UIUpgrade& upgrade,
                              UIManagementBillboard& billboard, const WorldParts& world) {
     auto& holder = Node(scene, "NotificationPopUps", hud);
     Fill(holder);
@@ -93,8 +95,10 @@ void BuildNotificationPopUps(Scene& scene, GameObject& hud, UIManager& ui, UIUpg
     upgrade.TEXT_TrainNextCost_Notif = trainBuy.cost;
     world.train.UpgradeBtn_Notif = trainBuy.button;
 
+    NotificationPanels panels{&plant, &train};
     for (int n = 1; n <= Balance::Regions; ++n) {
-        BuildCarStationPopUp(scene, holder, upgrade, world.regions[n - 1].carStation, n);
-        BuildFirePopUp(scene, holder, upgrade, n);
+        panels.carStations[n - 1] = &BuildCarStationPopUp(scene, holder, upgrade, world.regions[n - 1].carStation, n);
+        panels.fires[n - 1] = &BuildFirePopUp(scene, holder, upgrade, n);
     }
+    return panels;
 }

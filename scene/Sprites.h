@@ -76,4 +76,19 @@ inline constexpr const char* ProgressBack = "progress_back";
 inline constexpr const char* ProgressFill = "progress_fill";
 inline constexpr const char* Logo = "logo";
 inline constexpr const char* Shade = "shade";  // a full-screen dimming layer behind dialogs
+// Notification icons: a warning's round badge or an emergency's red triangle, with what it points at.
+inline constexpr const char* NotifUpgrade = "notif_upgrade";  // an upgrade arrow: the power plant
+inline constexpr const char* NotifTrain = "notif_train";
+inline constexpr const char* NotifCar = "notif_car";
+inline constexpr const char* NotifFire = "notif_fire";
+inline constexpr const char* NotifThief = "notif_thief";
+// The HUD's traffic light: its housing, each lamp lit and unlit, and the glow of a lit lamp.
+inline constexpr const char* TrafficLight = "traffic_light";
+inline constexpr const char* LampGreenOn = "lamp_green_on";    // with a tick
+inline constexpr const char* LampGreenOff = "lamp_green_off";
+inline constexpr const char* LampYellowOn = "lamp_yellow_on";  // with an exclamation mark
+inline constexpr const char* LampYellowOff = "lamp_yellow_off";
+inline constexpr const char* LampRedOn = "lamp_red_on";        // with a cross
+inline constexpr const char* LampRedOff = "lamp_red_off";
+inline constexpr const char* LampGlow = "lamp_glow";
 }  // namespace Sprites

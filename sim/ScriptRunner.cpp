@@ -8,11 +8,16 @@
 #include <ostream>
 #include <sstream>
 
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Preferences.h"
+#include "platform/RectTransform.h"
 #include "platform/StopSignals.h"
 #include "platform/Time.h"
 #include "sim/DebugActions.h"
@@ -72,6 +77,18 @@ void Arity(const ScriptRunner::Step& step, std::size_t at, std::size_t wanted, c
     if (step.words.size() - at != wanted) throw ScriptError(step.line, std::string("usage: ") + usage);
 }
 
+
+// Taps a shown notification icon as a player would, through the pointer at the middle of its picture.
+bool TapNotification(Harness& game, Notification n) {
+    const NotificationPool* pool = NotificationPool::instance.get();
+    const NotificationIcon* icon = pool ? pool->Icon(n) : nullptr;
+    if (!icon || !icon->gameObject().activeInHierarchy()) return false;
+    const auto* picture = icon->gameObject().GetComponent<zt::Image>();
+    const auto* rect = icon->gameObject().GetComponent<zt::RectTransform>();
+    if (!rect || (picture && !picture->enabled())) return false;
+    game.tapScreen(rect->ScreenRect().Center());
+    return true;
+}
 }  // namespace
 
 std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
@@ -116,6 +133,11 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
         Arity(step, at, 2, (verb + " NAME").c_str());
     } else if (verb == "skip-tutorials") {
         Arity(step, at, 1, "skip-tutorials");
+    } else if (verb == "notification") {
+        Arity(step, at, 2, "notification NAME");
+        if (!Notifications::FromName(step.words[at + 1]))
+            throw ScriptError(step.line, "no notification is named \"" + step.words[at + 1] + "\" (PowerPlant, "
+                                         "TrainUnlock, FireInRegion02, Pole0101Security, ...)");
     } else if (verb == "money") {
         Arity(step, at, 2, "money AMOUNT");
         Number(step, at + 1, "the amount");
@@ -202,6 +224,9 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
     } else if (verb == "skip-tutorials") {
         if (!DebugActions::SkipTutorials()) notes << "line " << step.line << ": no first game's tutorials to skip\n";
         game.frames(1);
+    } else if (verb == "notification") {
+        if (!TapNotification(game, *Notifications::FromName(arg(1))))
+            notes << "line " << step.line << ": the " << arg(1) << " notification is not shown\n";
     } else if (verb == "money") {
         if (!DebugActions::SetMoney(Number(step, at + 1, "the amount")))
             throw ScriptError(step.line, "there is no bank in this scene");

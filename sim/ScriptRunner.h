@@ -20,7 +20,7 @@ private:
 // Plays a script of timed actions against a running game (format in the README):
 //   wait SECONDS | press NAME | tap NAME | tapui NAME | repeat N ACTION... | money AMOUNT |
 //   setting NAME VALUE | fire REGION | pref int|float|string KEY VALUE | focus lost|gained | restart |
-//   wallclock SECONDS | snapshot LABEL
+//   wallclock SECONDS | snapshot LABEL | notification NAME
 // Names with spaces go in double quotes; "#" starts a comment.
 class ScriptRunner {
 public:

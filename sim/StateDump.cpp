@@ -19,14 +19,19 @@
 #include "hazards/Robbery.h"
 #include "hazards/SubPole.h"
 #include "hazards/Voltammeter.h"
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Preferences.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "tutorials/TutorialFlow.h"
 #include "tutorials/UITutorial.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIHUDLamps.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 #include "ui/Settings.h"
@@ -179,6 +184,46 @@ void Tutorials(nlohmann::ordered_json& j) {
                                                  : nlohmann::ordered_json();
 }
 
+const char* PlaceName(IconPlace place) {
+    switch (place) {
+        case IconPlace::Hidden: return "hidden";
+        case IconPlace::Waiting: return "waiting";
+        case IconPlace::OverTarget: return "overTarget";
+        case IconPlace::OnSwitch: return "onSwitch";
+        case IconPlace::OffScreen: return "offScreen";
+    }
+    return "?";
+}
+
+// The shown notification icons, each with where it stands on the screen (whole pixels from the bottom
+// left), and the status lamps with the one lit now.
+void NotificationsState(nlohmann::ordered_json& j) {
+    if (const NotificationPool* pool = NotificationPool::instance.get()) {
+        auto& shown = j["notifications"] = nlohmann::ordered_json::array();
+        for (const NotificationIcon* icon : pool->_notificationsIcons) {
+            if (!icon || icon->Place() == IconPlace::Hidden) continue;
+            nlohmann::ordered_json entry = {{"name", std::string(Notifications::NameOf(icon->Notification))},
+                                            {"type", icon->Type == NotificationType::Warning ? "warning" : "emergency"},
+                                            {"place", PlaceName(icon->Place())},
+                                            {"region", icon->RegionNumber < 0 ? 0 : icon->RegionNumber + 1}};
+            if (auto* rect = icon->Parent ? icon->Parent->gameObject().GetComponent<zt::RectTransform>() : nullptr) {
+                const zt::Rect r = rect->ScreenRect();
+                entry["screen"] = {std::lround(r.x + r.w / 2), std::lround(r.y)};
+            }
+            entry["pictureShown"] = icon->gameObject().GetComponent<zt::Image>() &&
+                                    icon->gameObject().GetComponent<zt::Image>()->enabled();
+            shown.push_back(entry);
+        }
+    }
+    if (const UIHUDLamps* lamps = UIHUDLamps::instance.get()) {
+        auto& out = j["statusLamps"];
+        out["status"] = ColorStatusName(lamps->PlayerColorStatus());
+        auto& lit = out["lit"] = nlohmann::ordered_json::array();
+        for (ColorStatus c : {ColorStatus::Green, ColorStatus::Yellow, ColorStatus::Red})
+            if (lamps->Lit(c)) lit.push_back(ColorStatusName(c));
+    }
+}
+
 }  // namespace
 
 nlohmann::ordered_json StateDump::Capture() {
@@ -213,6 +258,7 @@ nlohmann::ordered_json StateDump::Capture() {
     }
     Boost(j);
     Tutorials(j);
+    NotificationsState(j);
     if (!_snapshots.empty()) j["snapshots"] = _snapshots;
     j["preferences"] = Preferences();
     j["settings"] = {{"notation", Settings::NotationName(Settings::notation())},
@@ -249,6 +295,7 @@ void StateDump::Snapshot(const std::string& label) {
         for (const Substation* s : control->Substations) fires.push_back(s && s->OnFire);
     }
     CableLoad(j);
+    NotificationsState(j);
     _snapshots.push_back(std::move(j));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "notifications/NotificationIcon.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -40,6 +41,8 @@ std::vector<Control> ShownButtons() {
     for (zt::Graphic* g : zt::Canvas::GraphicsInDrawOrder()) {
         const zt::GameObject& o = g->gameObject();
         if (!o.GetComponent<zt::Button>()) continue;
+        // The notification icons float over the world and wait on the region switches by design.
+        if (o.GetComponent<NotificationIcon>()) continue;
         if (std::any_of(out.begin(), out.end(), [&](const Control& c) { return c.object == &o; })) continue;
         out.push_back({o.name, o.GetComponent<zt::RectTransform>()->ScreenRect(), &o});
     }

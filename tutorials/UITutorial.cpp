@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "notifications/NotificationPool.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -44,6 +45,7 @@ bool UITutorial::PanelShown() const { return TutorialPanel && TutorialPanel->act
 void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
     StopWriting();
     if (auto* hud = UIManager::instance.get()) hud->CloseAllPanels();
+    if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
     CanStartNext = false;
     if (hasDelay) {
         StartCoroutine(OpenTutorialPanelWithDelay(tutorialName));

@@ -2,6 +2,7 @@
 
 #include "boost/ElectricCircuit.h"
 #include "boost/UIPowerTap.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -45,6 +46,7 @@ void UIControlRoom::SetCurrentActiveRegion(int value) {
     if (uIProgressBars) uIProgressBars->ChangeBarToRegion(value);
     if (auto* circuit = ElectricCircuit::instance.get()) circuit->ChangeInCircuit();
     ControlPowerHandleBaseOnFire();
+    if (auto* pool = NotificationPool::instance.get()) pool->SetCorrectPositionForIcons();
 }
 
 void UIControlRoom::ActivateNewRegion(int r) {

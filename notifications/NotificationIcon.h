@@ -1,0 +1,65 @@
+#pragma once
+#include "notifications/Notification.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace zt {
+class Button;
+class Camera;
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace zt
+
+// Where a shown icon sits now.
+enum class IconPlace { Hidden, Waiting, OverTarget, OnSwitch, OffScreen };
+
+// One notification icon, the child of its holder in the pool. Shown, it sits over its target (the power
+// plant always, anything else while its region is on view), on its region's switch button (an emergency
+// elsewhere) or parked off-screen (a warning elsewhere). A click opens the target's panel, or first
+// switches the view to the icon's region.
+class NotificationIcon : public zt::Component {
+public:
+    float _screenBoundOffset = 10;  // margin in pixels at the left and bottom, divisor of the right and top one
+    NotificationType Type = NotificationType::Warning;
+    ::Notification Notification = ::Notification::PowerPlant;
+    zt::Transform* TargetTransform = nullptr;  // what the icon points at in the world
+    zt::GameObject* TargetCanvas = nullptr;    // the panel a click opens
+    int RegionNumber = -1;                     // -1 for the power plant, else the target's region index 0 to 3
+    zt::Vec3 _screenPosition{};
+    zt::Camera* _PowerPlantCamera = nullptr;   // the main camera when not set
+    zt::Button* Button = nullptr;              // taken at creation
+    zt::Transform* Parent = nullptr;           // the holder, taken at creation
+    bool OnSwitchButton = false;
+    // Seconds between two placements while following the target.
+    float TrackSeconds = 0.7f;
+    // The gentle bob of the picture, in canvas units and cycles per second.
+    float BobHeight = 0, BobSpeed = 0;
+
+    // Places the icon and makes OnNotificationClick its only click handler.
+    void SetOnClick();
+    void FindCorrectPosition();
+    void OnNotificationClick();
+    void StartRegionAlarmTutorial();
+
+    IconPlace Place() const;
+    // How many times the following has placed the icon over its target since it was shown.
+    int TrackedPlacements() const { return _trackedPlacements; }
+    bool Tracking() const { return _tracking != 0; }
+
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    zt::Routine FixIconPositionAfterCameraTransition();
+    void StartTracking();
+    void PlaceOverTarget(const zt::Camera* camera);
+    void MoveHolderToScreen(zt::Vec2 screen);
+    void MoveHolderToCanvas(zt::Vec2 canvasPoint);
+    zt::RectTransform* HolderRect() const;
+    zt::RoutineId _tracking = 0;
+    IconPlace _place = IconPlace::Hidden;
+    int _trackedPlacements = 0;
+    float _bobPhase = 0;
+};

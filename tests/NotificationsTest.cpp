@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "economy/Bank.h"
+#include "economy/ElectricityManagement.h"
+#include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
+#include "hazards/SubPole.h"
+#include "notifications/NotifcationHelper.h"
+#include "notifications/Notification.h"
+#include "notifications/NotificationEvents.h"
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "scene/Balance.h"
+#include "sim/DebugActions.h"
+#include "sim/Harness.h"
+#include "tests/UiGame.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UIHUDLamps.h"
+#include "ui/UIManager.h"
+#include "ui/UIUpgrade.h"
+
+namespace {
+
+using N = Notification;
+constexpr float Track = Balance::NotificationTrackSeconds;
+
+NotificationPool& Pool() { return *NotificationPool::instance; }
+NotificationIcon& Icon(N n) { return *Pool().Icon(n); }
+UIControlRoom& Room() { return *UIControlRoom::instance; }
+NotificationEvents& Events() { return *NotificationEvents::instance; }
+UIHUDLamps& Lamps() { return *UIHUDLamps::instance; }
+Substation& Region(int n) { return *SubstationsControl::instance->Substations[n - 1]; }
+
+// Where the holder's point (the tip of the icon) is, in screen pixels.
+zt::Vec2 TipOnScreen(N n) {
+    const zt::Rect r = Icon(n).Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y};
+}
+
+// A returning player's game with regions 1 and 2 bought and region 1 on view, nothing shown yet.
+class Notifications : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The tutorials of the boost and of further regions are behind the player: none covers the icons.
+        for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
+                                StringKeys::TUTORIAL_PASSED_MIND_REGION})
+            zt::Preferences::SetInt(key, 1);
+        LoadLaterGame(h);
+        h.advance(5);  // the loading bar, then the away screen closed
+        h.press("CloseAwayScreen");
+        Money(1e9);
+        UIUpgrade::instance->Region_02_Unlock();
+        Room().SetCurrentActiveRegion(0);
+        Money(0);
+        h.frames(2);
+        for (NotificationIcon* icon : Pool()._notificationsIcons) icon->Parent->gameObject().SetActive(false);
+    }
+    // The player has not touched the screen for `seconds`; `money` is then paid in.
+    void PayAfterIdle(double money, float seconds = NotificationEvents::IdleSeconds + 0.5f) {
+        Events().TimeSinceLastTouch = seconds;
+        Money(money);
+    }
+    // A press and release of the pointer at a screen point.
+    void PressAt(zt::Vec2 p) { h.tapScreen(p); }
+    zt::Vec2 Centre(zt::GameObject& g) { return g.GetComponent<zt::RectTransform>()->ScreenRect().Center(); }
+
+    Harness h{Harness::WithoutScene()};
+};
+
+TEST(NotificationNames, NamesSecurityNumbersAndFiresMapToTheirValues) {
+    for (int i = 0; i < ::Notifications::Count; ++i) {
+        const auto n = static_cast<N>(i);
+        EXPECT_EQ(::Notifications::FromName(::Notifications::NameOf(n)), n);
+        EXPECT_EQ(::Notifications::TypeOf(n), i <= 10 ? NotificationType::Warning : NotificationType::Emergency);
+    }
+    struct Case {
+        int number;
+        std::optional<N> expected;
+    };
+    for (const Case& c : {Case{100, N::Pole0100Security}, Case{104, N::Pole0104Security}, Case{201, N::Pole0201Security},
+                          Case{404, N::Pole0404Security}, Case{105, std::nullopt}, Case{99, std::nullopt},
+                          Case{500, std::nullopt}, Case{0, std::nullopt}, Case{-101, std::nullopt}})
+        EXPECT_EQ(::Notifications::FromSecurityNumber(c.number), c.expected) << c.number;
+    EXPECT_EQ(::Notifications::FireOf(3), N::FireInRegion03);
+    EXPECT_FALSE(::Notifications::FireOf(0));
+    EXPECT_FALSE(::Notifications::FireOf(5));
+    EXPECT_FALSE(::Notifications::FromName("Fire"));
+}
+
+TEST(NotifcationHelper, TheArrowMeetsTheBorderAlongTheLineFromTheCentre) {
+    struct Case {
+        zt::Vec3 point;
+        zt::Vec2 expected;
+        float angle;
+    };
+    const zt::Vec3 centre{500, 1000, 0}, bounds{400, 800, 0};
+    for (const Case& c : {Case{{500, 1000, 1}, {100, 1000}, 0},           // the centre: the left border's middle
+                          Case{{2000, 1000, 1}, {900, 1000}, 0},          // far right
+                          Case{{900, 1800, 1}, {900, 1800}, std::atan2(800.f, 400.f)},  // the corner
+                          Case{{600, 3000, 1}, {540, 1800}, std::atan2(2000.f, 100.f)},  // steep: the top border
+                          Case{{400, 0, -1}, {580, 1800}, std::atan2(1000.f, 100.f)}}) {  // behind: mirrored
+        zt::Vec3 p = c.point;
+        float angle = -1;
+        NotifcationHelper::GetArrowIndicatorPositionAndAngle(p, angle, centre, bounds);
+        EXPECT_NEAR(p.x, c.expected.x, 0.5f) << c.point.x << "," << c.point.y;
+        EXPECT_NEAR(p.y, c.expected.y, 0.5f) << c.point.x << "," << c.point.y;
+        EXPECT_NEAR(angle, c.angle, 1e-4f);
+    }
+    zt::Screen::Set(1080, 1920);
+    EXPECT_TRUE(NotifcationHelper::IsTargetVisible({1, 1, 1}));
+    EXPECT_FALSE(NotifcationHelper::IsTargetVisible({0, 5, 1}));
+    EXPECT_FALSE(NotifcationHelper::IsTargetVisible({5, 1920, 1}));
+    EXPECT_FALSE(NotifcationHelper::IsTargetVisible({5, 5, -1}));
+}
+
+// The purchases behind the panels: equal money buys a car station and the train; the power plant's
+// buttons want strictly more, and so does its notification.
+TEST_F(Notifications, AnUpgradeIsAnnouncedOnlyAfterTenIdleSecondsAndWhenThePanelsButtonWouldBuy) {
+    struct Case {
+        N notification;
+        double offset;  // money minus the price
+        float idle;
+        bool raised;
+    };
+    auto price = [](N n) {
+        if (n == N::PowerPlant) return ElectricityManagement::instance->NextUpgradeCost;
+        if (n == N::TrainUnlock) return static_cast<double>(Train::instance->UnlockCost);
+        return Region(n == N::CarStation01Unlock ? 1 : 2).CarStation->NextPrice();
+    };
+    for (const Case& c : {Case{N::PowerPlant, 1, 10.5f, true}, Case{N::PowerPlant, 0, 10.5f, false},
+                          Case{N::PowerPlant, -1, 10.5f, false}, Case{N::PowerPlant, 1e6, 9.9f, false},
+                          Case{N::PowerPlant, 1e6, 10.f, false},
+                          Case{N::CarStation02Unlock, 0, 10.5f, true}, Case{N::CarStation02Unlock, 1, 10.5f, true},
+                          Case{N::CarStation02Unlock, -1, 10.5f, false}, Case{N::CarStation01Unlock, 0, 9.f, false},
+                          Case{N::TrainUnlock, 0, 10.5f, true}, Case{N::TrainUnlock, -1, 10.5f, false}}) {
+        SCOPED_TRACE(std::string(::Notifications::NameOf(c.notification)) + " offset " + std::to_string(c.offset) +
+                     " idle " + std::to_string(c.idle));
+        Icon(c.notification).Parent->gameObject().SetActive(false);
+        PayAfterIdle(price(c.notification) + c.offset, c.idle);
+        EXPECT_EQ(Pool().Shown(c.notification), c.raised);
+    }
+}
+
+TEST_F(Notifications, ABoughtStationsUpgradeRaisesTheSameIconAndAStationOfARegionNotBoughtNone) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    ASSERT_TRUE(Region(1).CarStation->Unlocked());
+    PayAfterIdle(Region(1).CarStation->NextUpgradeCost);
+    EXPECT_TRUE(Pool().Shown(N::CarStation01Unlock));
+    PayAfterIdle(1e12);
+    EXPECT_FALSE(Pool().Shown(N::CarStation03Unlock));
+    EXPECT_FALSE(Pool().Shown(N::CarStation04Unlock));
+}
+
+TEST_F(Notifications, TheIdleClockStartsAgainAtEveryTouchAndTheIncomeTickRaisesAfterIt) {
+    Money(ElectricityManagement::instance->NextUpgradeCost * 10);
+    zt::Input::SetMouseButton(0, true);
+    h.frames(1);
+    zt::Input::SetMouseButton(0, false);
+    EXPECT_EQ(Events().TimeSinceLastTouch, 0);
+    h.advance(9);
+    EXPECT_FALSE(Pool().Shown(N::PowerPlant));
+    h.advance(3);  // a payment after more than ten untouched seconds
+    EXPECT_TRUE(Pool().Shown(N::PowerPlant));
+}
+
+TEST_F(Notifications, NothingButFiresWhileSwitchedOffAndTheTrainsNoticeToo) {
+    Money(1e9);
+    Train::instance->Upgrade();
+    Events().SetEnabled(false);
+    PayAfterIdle(1e12);
+    Events().CallTrainNotification();
+    for (N n : {N::PowerPlant, N::TrainUpgrade, N::CarStation01Unlock}) EXPECT_FALSE(Pool().Shown(n));
+    Events().CallFireNotification(1);
+    EXPECT_TRUE(Pool().Shown(N::FireInRegion01));
+    Events().SetEnabled(true);
+    Events().TimeSinceLastTouch = 11;
+    Events().CallTrainNotification();
+    EXPECT_TRUE(Pool().Shown(N::TrainUpgrade));
+}
+
+TEST_F(Notifications, EachIconFindsItsPlaceOverItsTargetOnItsSwitchOrOffScreen) {
+    PayAfterIdle(1e12);
+    Events().CallFireNotification(2);
+    h.frames(1);
+    // The plant: over it at once.
+    EXPECT_EQ(Icon(N::PowerPlant).Place(), IconPlace::OverTarget);
+    const zt::Vec3 plant = zt::Camera::main()->WorldToScreenPoint(Icon(N::PowerPlant).TargetTransform->position());
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).x, plant.x, 1);
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).y, plant.y, 1);
+    // Region 1's station on view: it waits for the camera, then stands over its target.
+    EXPECT_EQ(Icon(N::CarStation01Unlock).Place(), IconPlace::Waiting);
+    h.advance(Track + 0.05);
+    EXPECT_EQ(Icon(N::CarStation01Unlock).Place(), IconPlace::OverTarget);
+    const zt::Vec3 station =
+        zt::Camera::main()->WorldToScreenPoint(Icon(N::CarStation01Unlock).TargetTransform->position());
+    EXPECT_NEAR(TipOnScreen(N::CarStation01Unlock).x, station.x, 1);
+    EXPECT_NEAR(TipOnScreen(N::CarStation01Unlock).y, station.y, 1);
+    // Region 2's station, a warning elsewhere: parked below the screen, still shown.
+    EXPECT_EQ(Icon(N::CarStation02Unlock).Place(), IconPlace::OffScreen);
+    EXPECT_LT(TipOnScreen(N::CarStation02Unlock).y, 0);
+    EXPECT_TRUE(Pool().Shown(N::CarStation02Unlock));
+    // Region 2's fire, an emergency elsewhere: on region 2's switch.
+    EXPECT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OnSwitch);
+    const zt::Rect spot = Pool().SwitchSpot(1)->ScreenRect();
+    EXPECT_NEAR(TipOnScreen(N::FireInRegion02).x, spot.Center().x, 1);
+    EXPECT_NEAR(TipOnScreen(N::FireInRegion02).y, spot.Center().y, 1);
+    // Raising it again leaves it where it is.
+    Events().CallFireNotification(2);
+    EXPECT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OnSwitch);
+    // Over a target near the edge of the view the whole picture stays on the screen.
+    Pool().SecurityNotification(100, true);
+    h.advance(Track + 0.05);
+    for (const NotificationIcon* icon : Pool()._notificationsIcons) {
+        if (icon->Place() != IconPlace::OverTarget) continue;
+        const zt::Rect r = icon->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, 0) << icon->gameObject().name;
+        EXPECT_GE(r.y, 0) << icon->gameObject().name;
+        EXPECT_LE(r.x + r.w, zt::Screen::width()) << icon->gameObject().name;
+        EXPECT_LE(r.y + r.h, zt::Screen::height()) << icon->gameObject().name;
+    }
+}
+
+TEST_F(Notifications, IconsOverTheirTargetsFollowTheViewToTheNextRegion) {
+    Events().CallFireNotification(2);
+    Room().SetCurrentActiveRegion(1);
+    EXPECT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::Waiting);
+    h.advance(3);  // the camera has glided to region 2 and the icon has followed
+    EXPECT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OverTarget);
+    const zt::Vec3 substation = zt::Camera::main()->WorldToScreenPoint(Icon(N::FireInRegion02).TargetTransform->position());
+    EXPECT_NEAR(TipOnScreen(N::FireInRegion02).x, substation.x, 1);
+    EXPECT_NEAR(TipOnScreen(N::FireInRegion02).y, substation.y, 1);
+}
+
+TEST_F(Notifications, QuickSwitchesLeaveOneFollowingChain) {
+    Events().CallFireNotification(1);
+    for (int i = 0; i < 10; ++i) {
+        Room().SetCurrentActiveRegion(i % 2);  // region 1, region 2, ... ending on region 2
+        h.frames(1);
+    }
+    Room().SetCurrentActiveRegion(0);
+    const int before = Icon(N::FireInRegion01).TrackedPlacements();
+    h.advance(3 * Track + 0.05);
+    EXPECT_EQ(Icon(N::FireInRegion01).TrackedPlacements() - before, 3);
+}
+
+TEST_F(Notifications, AClickOnASwitchMovesTheViewAClickOverTheTargetOpensItsPanel) {
+    Events().CallFireNotification(2);
+    h.frames(1);
+    zt::GameObject& fireIcon = Icon(N::FireInRegion02).gameObject();
+    PressAt(Centre(fireIcon));
+    EXPECT_EQ(Room().CurrentActiveRegion(), 1);
+    EXPECT_TRUE(Pool().Shown(N::FireInRegion02));
+    EXPECT_TRUE(fireIcon.GetComponent<zt::Image>()->enabled());  // only switched: the icons stay
+    h.advance(3);
+    ASSERT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OverTarget);
+    PressAt(Centre(fireIcon));
+    zt::GameObject* panel = Icon(N::FireInRegion02).TargetCanvas;
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_FALSE(Pool().Shown(N::FireInRegion02));
+    for (zt::Image* image : Pool().IconsImages) EXPECT_FALSE(image->enabled());
+}
+
+TEST_F(Notifications, APanelStaysOpenThroughPressesOnItsButtonsAndClosesOnAPressOutside) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    PayAfterIdle(1e9);
+    h.advance(Track + 0.05);
+    PressAt(Centre(Icon(N::CarStation01Unlock).gameObject()));
+    zt::GameObject& panel = *Icon(N::CarStation01Unlock).TargetCanvas;
+    ASSERT_TRUE(panel.activeInHierarchy());
+    // Its buy button, which is not the first button of the panel (the close button is).
+    zt::Button* buy = Region(1).CarStation->UpgradeBtn_Notif;
+    ASSERT_NE(panel.GetComponentInChildren<zt::Button>(true), buy);
+    const int level = Region(1).CarStation->CurrentUpgradeLevel;
+    PressAt(Centre(buy->gameObject()));
+    EXPECT_EQ(Region(1).CarStation->CurrentUpgradeLevel, level + 1);
+    EXPECT_TRUE(panel.activeInHierarchy());
+    // A press on the panel's own background keeps it too; one on the world closes it.
+    const zt::Rect card = panel.GetComponent<zt::RectTransform>()->ScreenRect();
+    PressAt({card.x + 20, card.y + card.h / 2});
+    EXPECT_TRUE(panel.activeInHierarchy());
+    PressAt({card.Center().x, card.y - 60});
+    EXPECT_FALSE(panel.activeInHierarchy());
+    for (zt::Image* image : Pool().IconsImages) EXPECT_TRUE(image->enabled());
+}
+
+TEST_F(Notifications, NoIconIsRaisedWhileItsPanelIsOpenButASecurityOneIs) {
+    Icon(N::PowerPlant).TargetCanvas->SetActive(true);
+    Pool().CreateNotification(N::PowerPlant);
+    EXPECT_FALSE(Pool().Shown(N::PowerPlant));
+    Icon(N::Pole0101Security).TargetCanvas->SetActive(true);
+    Pool().SecurityNotification(101, true);
+    EXPECT_TRUE(Pool().Shown(N::Pole0101Security));
+    for (int wrong : {99, 105, 500}) Pool().SecurityNotification(wrong, true);
+    int shown = 0;
+    for (NotificationIcon* icon : Pool()._notificationsIcons) shown += icon->Parent->gameObject().activeSelf();
+    EXPECT_EQ(shown, 1);
+    const zt::Vec2 at = TipOnScreen(N::Pole0101Security);
+    Pool().SecurityNotification(101, false);
+    EXPECT_FALSE(Pool().Shown(N::Pole0101Security));
+    EXPECT_EQ(TipOnScreen(N::Pole0101Security).x, at.x);  // hidden where it stood
+    // Poles that the world does not have get no icon, and raising them does nothing.
+    EXPECT_EQ(Pool().Icon(N::Pole0104Security), nullptr);
+    Pool().SecurityNotification(104, true);
+}
+
+TEST_F(Notifications, ARobberyShowsItsPolesIconUntilTheThiefIsChasedAndARepairHidesTheFire) {
+    SubPole& pole = *h.find("Pole0101")->GetComponent<SubPole>();
+    Region(1).SetCurrentIncome(10'000);
+    pole.GetRobbed(1);
+    h.advance(Balance::ThiefArriveSeconds + 0.2);
+    ASSERT_TRUE(pole.BeingRobbed());
+    EXPECT_TRUE(Pool().Shown(N::Pole0101Security));
+    pole.StopRobberyOnTouch(pole.TotalRobbedAmount());
+    EXPECT_FALSE(Pool().Shown(N::Pole0101Security));
+
+    ASSERT_TRUE(DebugActions::SetFire(2));
+    EXPECT_TRUE(Pool().Shown(N::FireInRegion02));
+    Region(2).RepairCables();
+    EXPECT_FALSE(Pool().Shown(N::FireInRegion02));
+}
+
+TEST_F(Notifications, TheLampsFollowFiresEmergenciesAndWarnings) {
+    struct Case {
+        bool fire, emergency, warning;
+        ColorStatus expected;
+    };
+    for (const Case& c : {Case{false, false, false, ColorStatus::Green}, Case{false, false, true, ColorStatus::Yellow},
+                          Case{false, true, false, ColorStatus::Red}, Case{false, true, true, ColorStatus::Red},
+                          Case{true, false, false, ColorStatus::Red}, Case{true, false, true, ColorStatus::Red},
+                          Case{true, true, true, ColorStatus::Red}}) {
+        SCOPED_TRACE(std::to_string(c.fire) + std::to_string(c.emergency) + std::to_string(c.warning));
+        Region(2).OnFire = c.fire;  // burning with no icon shown: the lamps still see it
+        Icon(N::Pole0201Security).Parent->gameObject().SetActive(c.emergency);
+        Icon(N::CarStation02Unlock).Parent->gameObject().SetActive(c.warning);
+        h.frames(1);
+        EXPECT_EQ(Lamps().PlayerColorStatus(), c.expected);
+        EXPECT_TRUE(Lamps().Lit(c.expected));
+    }
+    Region(2).OnFire = false;
+}
+
+TEST_F(Notifications, RedKeepsItsRhythmAndGreenStopsItAtOnce) {
+    Icon(N::Pole0201Security).Parent->gameObject().SetActive(true);
+    h.frames(1);
+    ASSERT_TRUE(Lamps().Lit(ColorStatus::Red));
+    // Set every frame, the red lamp still blinks: lit half a second, dark a third.
+    h.advance(Balance::StatusLampOnSeconds + 0.05);
+    EXPECT_FALSE(Lamps().Lit(ColorStatus::Red));
+    EXPECT_FALSE(Lamps()._redEffect->enabled());
+    h.advance(Balance::StatusLampOffSeconds);
+    EXPECT_TRUE(Lamps().Lit(ColorStatus::Red));
+    for (bool litWhenCleared : {true, false}) {
+        Icon(N::Pole0201Security).Parent->gameObject().SetActive(true);
+        h.frames(1);
+        if (!litWhenCleared) h.advance(Balance::StatusLampOnSeconds + 0.05);
+        Icon(N::Pole0201Security).Parent->gameObject().SetActive(false);
+        h.frames(1);
+        EXPECT_TRUE(Lamps().Lit(ColorStatus::Green));
+        EXPECT_FALSE(Lamps().Lit(ColorStatus::Red));
+        h.advance(1);
+        EXPECT_TRUE(Lamps().Lit(ColorStatus::Green));
+        EXPECT_TRUE(Lamps()._greenEffect->enabled());
+        EXPECT_FALSE(Lamps()._redEffect->enabled());
+        EXPECT_FALSE(Lamps()._yellowEffect->enabled());
+    }
+}
+
+TEST(NotificationLamps, TheGreenLampIsLitFromTheFirstFrame) {
+    Harness h;
+    h.frames(1);
+    EXPECT_EQ(Lamps().PlayerColorStatus(), ColorStatus::Green);
+    EXPECT_TRUE(Lamps().Lit(ColorStatus::Green));
+    EXPECT_TRUE(Lamps()._greenEffect->enabled());
+}
+
+}  // namespace
