@@ -5,6 +5,8 @@
 #include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/Substation.h"
+#include "notifications/NotificationEvents.h"
+#include "notifications/NotificationIcon.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
@@ -66,6 +68,8 @@ void Train::RestraintTrainCanvas(bool active, TrainStation* station) {
         if (station) station->SetTrainInStation(true);
         _chargePaid = false;
         AutoFill();
+        if (TraiNotificationIcon && station) TraiNotificationIcon->RegionNumber = station->StationID;
+        if (auto* events = NotificationEvents::instance.get()) events->CallTrainNotification();
         return;
     }
     if (station) station->SetTrainInStation(false);

@@ -8,6 +8,7 @@
 namespace zt {
 class GameObject;
 }
+class NotificationIcon;
 class TrainAnimationTriggers;
 class TrainStation;
 
@@ -22,7 +23,8 @@ public:
 
     zt::GameObject* TrainCanvas = nullptr;  // its display, shown while it stands in a station
     zt::GameObject* Notification = nullptr;
-    std::vector<zt::GameObject*> TrainNotificationIcon;
+    std::vector<zt::GameObject*> TrainNotificationIcon;  // the holders of its notifications, hidden as it leaves
+    NotificationIcon* TraiNotificationIcon = nullptr;   // its upgrade's icon, which takes the station's region
     float JourneyTime = 10;  // seconds between two stations
     float incomeMultiplier = 1;
     TrainStation* CurrentStation = nullptr;  // the station it last entered

@@ -205,6 +205,15 @@ void BuildNotifications(Scene& scene, const HudParts& hud, const WorldParts& wor
         }
     }
     for (int i = 0; i < Notifications::Count; ++i) Holder(scene, layer, static_cast<Notification>(i), targets[i]);
+    // The train hides its upgrade's icon and pop-up as it leaves a station, and gives the icon the region
+    // of each station it stops at.
+    Train& train = world.train;
+    train.Notification = panels.train;
+    train.TrainNotificationIcon.clear();
+    if (zt::Transform* holder = layer.transform().GetChild(static_cast<int>(Notification::TrainUpgrade))) {
+        train.TrainNotificationIcon.push_back(&holder->gameObject());
+        train.TraiNotificationIcon = holder->gameObject().GetComponentInChildren<NotificationIcon>(true);
+    }
     if (auto* layout = hud.hud.GetComponent<UIHudLayout>(); layout && layout->TopStrip)
         BuildTrafficLight(scene, *layout->TopStrip);
 }

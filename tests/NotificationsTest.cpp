@@ -6,6 +6,8 @@
 
 #include "boost/CarStation.h"
 #include "boost/Train.h"
+#include "boost/TrainAnimationTriggers.h"
+#include "boost/TrainStation.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
@@ -191,6 +193,23 @@ TEST_F(Notifications, NothingButFiresWhileSwitchedOffAndTheTrainsNoticeToo) {
     Events().TimeSinceLastTouch = 11;
     Events().CallTrainNotification();
     EXPECT_TRUE(Pool().Shown(N::TrainUpgrade));
+}
+
+TEST_F(Notifications, TheTrainsIconTakesTheRegionOfEachStationAndLeavesWithTheTrain) {
+    Money(1e12);
+    Train::instance->Upgrade();
+    TrainAnimationTriggers& line = *Train::instance->AnimationTriggers;
+    using Phase = TrainAnimationTriggers::Phase;
+    h.advanceUntil([&] { return line.CurrentPhase() == Phase::Travelling; }, 200);
+    EXPECT_FALSE(Pool().Shown(N::TrainUpgrade));
+    Events().TimeSinceLastTouch = 1e6f;  // nobody touches the screen from now on
+    h.advanceUntil([&] { return line.CurrentPhase() == Phase::Standing; }, 60);
+    const TrainStation* station = Train::instance->CurrentStation;
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(Pool().Shown(N::TrainUpgrade));
+    EXPECT_EQ(Icon(N::TrainUpgrade).RegionNumber, station->StationID);
+    h.advanceUntil([&] { return line.CurrentPhase() == Phase::Travelling; }, 200);
+    EXPECT_FALSE(Pool().Shown(N::TrainUpgrade));
 }
 
 TEST_F(Notifications, EachIconFindsItsPlaceOverItsTargetOnItsSwitchOrOffScreen) {
