@@ -54,9 +54,10 @@ struct Game {
         Money(1e12);
     }
     void buyRegions(int upTo) {
-        void (UIUpgrade::*unlocks[])() = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
-                                          &UIUpgrade::Region_04_Unlock};
-        for (int n = 2; n <= upTo; ++n) (UIUpgrade::instance.get()->*unlocks[n - 2])();
+        auto& panel = *UIUpgrade::instance;
+        if (upTo >= 2) panel.Region_02_Unlock();
+        if (upTo >= 3) panel.Region_03_Unlock();
+        if (upTo >= 4) panel.Region_04_Unlock();
     }
     CarStation& buyStation(int region) {
         Station(region).Upgrade();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,23 +347,23 @@ TEST(CableCapacity, AFullRegionWithItsStationAndTheTrainNeverBurnsWithoutBoost) 
     StartPlant(h);
     auto& panel = *UIUpgrade::instance;
     auto& plant = *ElectricityManagement::instance;
-    void (UIUpgrade::*const unlocks[])() = {&UIUpgrade::Region_02_Unlock, &UIUpgrade::Region_03_Unlock,
-                                            &UIUpgrade::Region_04_Unlock};
-    void (UIUpgrade::*const stations[])() = {&UIUpgrade::CarStation_01_Upgrade, &UIUpgrade::CarStation_02_Upgrade,
-                                             &UIUpgrade::CarStation_03_Upgrade, &UIUpgrade::CarStation_04_Upgrade};
+    const std::function<void()> unlocks[] = {[&] { panel.Region_02_Unlock(); }, [&] { panel.Region_03_Unlock(); },
+                                             [&] { panel.Region_04_Unlock(); }};
+    const std::function<void()> stations[] = {[&] { panel.CarStation_01_Upgrade(); }, [&] { panel.CarStation_02_Upgrade(); },
+                                              [&] { panel.CarStation_03_Upgrade(); }, [&] { panel.CarStation_04_Upgrade(); }};
     for (int r = 0; r < Balance::Regions; ++r) {
         SCOPED_TRACE(r + 1);
         auto& region = *SubstationsControl::instance->Substations[r];
         if (r > 0) {
             Money(1e15);
-            (panel.*unlocks[r - 1])();
+            unlocks[r - 1]();
         }
         while (!region.HasFullFunctionality) {
             Money(1e15);
             plant.Upgrade();
         }
         Money(1e15);
-        (panel.*stations[r])();
+        stations[r]();
         region.regionVoltammeter->AddExtraWatt(TrainStationLoad());
         Voltammeter& v = *panel.Voltammeters[r];
         for (int level = v.UpgradeNum; level <= v.maxUpgradeNum; ++level) {
