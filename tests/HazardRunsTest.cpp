@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <string>
 
 #include "tests/ZentoriaCommand.h"
@@ -16,16 +16,15 @@ struct HazardLine {
 
 // The hazards line under the milestone table of `zentoria simulate`.
 HazardLine Read(const std::string& out) {
-    static const std::regex line(R"(fires (\d+), repairs (\d+), revives (\d+), robberies (\d+) \(thieves took ([0-9.]+) % of the income\); longest stuck: (\S+))");
-    std::smatch m;
     HazardLine h;
-    if (!std::regex_search(out, m, line)) return h;
-    h.fires = std::stoi(m[1]);
-    h.repairs = std::stoi(m[2]);
-    h.revives = std::stoi(m[3]);
-    h.robberies = std::stoi(m[4]);
-    h.robbedPercent = std::stod(m[5]);
-    h.stuck = m[6];
+    const auto at = out.find("fires ");
+    if (at == std::string::npos) return h;
+    char stuck[64] = {};
+    if (std::sscanf(out.c_str() + at,
+                    "fires %d, repairs %d, revives %d, robberies %d (thieves took %lf %% of the income); longest stuck: %63s",
+                    &h.fires, &h.repairs, &h.revives, &h.robberies, &h.robbedPercent, stuck) != 6)
+        return HazardLine{};
+    h.stuck = stuck;
     return h;
 }
 
