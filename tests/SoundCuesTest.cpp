@@ -83,7 +83,11 @@ TEST(SoundCues, RestoringASavedGameReplaysItsPurchasesInSilence) {
     saved.OnFireRegion01 = true;
     LoadLaterGame(h, saved);
     h.advance(1);
-    EXPECT_EQ(heard.Names(), Cues{});
+    // The thieves' tutorial of a game saved before it may start typing meanwhile: that is the game
+    // speaking now, not the replay.
+    Cues replayed = heard.Names();
+    std::erase(replayed, "TutorialTyping");
+    EXPECT_EQ(replayed, Cues{});
     EXPECT_FALSE(zt::Audio::Hushed());
 }
 

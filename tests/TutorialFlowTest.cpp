@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
+#include "platform/RecordingAudio.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -261,4 +263,19 @@ TEST(TutorialFlow, ARestartInTheFirstGameBeginsItAgainAndOneAfterItRestoresTheSa
     EXPECT_TRUE(TutorialFlow::instance->RequestedTutorials.empty());
     EXPECT_GE(ElectricityManagement::instance->CurrentUpgradeLevel, level);
     EXPECT_FALSE(h.shown("FirstStartButton"));
+}
+
+TEST(TutorialPanel, EveryTypedLetterTicksAndSpacesPassInSilence) {
+    PanelGame g;
+    zt::RecordingAudio heard;
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::PreIntro) && g.panel->FinishedTyping(); }, 3));
+    const std::string message = Tutorial::Message(T::PreIntro);
+    size_t letters = 0;
+    for (size_t i = 0; i < message.size(); ++i) {
+        const auto c = static_cast<unsigned char>(message[i]);
+        // Count characters, not bytes: a UTF-8 continuation byte belongs to the letter before it.
+        if ((c & 0xC0) != 0x80 && !std::isspace(c)) ++letters;
+    }
+    const auto ticks = std::count(heard.cues.begin(), heard.cues.end(), zt::SoundCue::TutorialTyping);
+    EXPECT_EQ(static_cast<size_t>(ticks), letters);
 }

@@ -1,8 +1,10 @@
 #include "tutorials/UITutorial.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "notifications/NotificationPool.h"
+#include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -99,8 +101,11 @@ void UITutorial::SetOnClick() {
 // One character at a time, a real-time pause after each; the game's pace does not change the reading.
 zt::Routine UITutorial::TypeTutorialMessage() {
     while (_typed < _currentMessage.size()) {
+        const size_t start = _typed;
         _typed = NextCharacterEnd(_currentMessage, _typed);
         ShowTyped();
+        // A soft tick for each letter; spaces and line breaks pass in silence, as on a typewriter.
+        if (!std::isspace(static_cast<unsigned char>(_currentMessage[start]))) zt::Audio::Play(zt::SoundCue::TutorialTyping);
         co_await zt::WaitForSecondsRealtime{normalSpeed};
     }
 }
