@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -49,6 +50,15 @@ struct PlayOptions {
     Harness::Options headless;
     std::string script;
 };
+
+// With --frames, the moment the first frame was shown, for timing the start-up from the launch
+// (scripts/bench-startup): seconds since the epoch, on the clock the shell's EPOCHREALTIME reads.
+void NoteFirstFrame(const PlayOptions& o, const frontend::GameWindow& window) {
+    if (o.frames <= 0 || window.firstShown() <= 0) return;
+    char line[64];
+    std::snprintf(line, sizeof line, "First frame shown at %.6f\n", window.firstShown());
+    std::cerr << line;
+}
 
 // A note of the start (where the game keeps its files, how it draws) that reaches the terminal, or the
 // desktop session's journal, whatever the log's echo level.
@@ -150,10 +160,12 @@ void Play(const PlayOptions& o) {
             RegisterScenes();
             if (!o.script.empty()) {
                 PlayScript(window, o, w, h, steps);
+                NoteFirstFrame(o, window);
                 return;
             }
             zt::SceneManager::LoadSceneNow(0);
             frontend::FrameLoop(window, {o.fps, o.frames}).Run();
+            NoteFirstFrame(o, window);
             return;
         } catch (const frontend::GameWindow::NoDisplay& e) {
             std::cerr << "zentoria: " << e.what() << "; playing without a window instead\n";
@@ -175,7 +187,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     }, "frames per second: 60 or 30 (default: the frame rate chosen in the settings, 60 at first)", "30|60");
     CommandLine::Add(*cmd, "--frames", [opts](const std::string& text) {
         opts->frames = CommandLine::ReadWhole("--frames", text, 1, INT64_MAX, "a whole number of frames, 1 or more");
-    }, "quit after this many frames (start-up timing)", "N");
+    }, "quit after this many frames, noting on standard error when the first was shown (start-up timing)", "N");
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");

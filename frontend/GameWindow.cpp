@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -138,7 +139,10 @@ GameWindow::~GameWindow() {
 
 Renderer& GameWindow::renderer() { return *_renderer; }
 
-void GameWindow::Present() { SDL_RenderPresent(_sdl); }
+void GameWindow::Present() {
+    SDL_RenderPresent(_sdl);
+    if (_firstShown == 0) _firstShown = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 double GameWindow::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 

@@ -47,6 +47,9 @@ public:
 
     // Which renderer draws and why, for the log: "Drawing with the software renderer: ...".
     const std::string& rendererNote() const { return _rendererNote; }
+    // When the first frame was presented, on the wall clock in seconds since the epoch (0 before it):
+    // the end of the start-up, for its timing.
+    double firstShown() const { return _firstShown; }
 
     // Told whether the game may be heard: only while the window is shown and has the focus.
     void OnAudible(std::function<void(bool)> listener);
@@ -69,6 +72,7 @@ private:
     float _density = 0;
     double _lastInput = Now();
     double _vsyncInterval = 0;
+    double _firstShown = 0;
     std::string _rendererNote;
 };
 
