@@ -15,7 +15,6 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
-#include "ui/UIManager.h"
 
 namespace frontend {
 
@@ -223,9 +222,6 @@ bool GameWindow::Poll() {
                 SyncSizes();
                 break;
             }
-            case InputMapper::Action::ClosePanels:
-                if (UIManager* hud = UIManager::instance.get()) hud->CloseAllPanels();
-                break;
             case InputMapper::Action::None: break;
         }
     }

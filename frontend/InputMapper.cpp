@@ -100,7 +100,6 @@ InputMapper::Action InputMapper::Key(zt::KeyCode key, bool down, bool control) {
     if (!down) return Action::None;
     if (key == zt::KeyCode::F11) return Action::ToggleFullscreen;
     if (key == zt::KeyCode::Q && control) return Action::Quit;
-    if (key == zt::KeyCode::Escape) return Action::ClosePanels;
     return Action::None;
 }
 

@@ -15,7 +15,7 @@ namespace frontend {
 // spot. Keys the window itself answers (full screen, quit) come back as an action.
 class InputMapper {
 public:
-    enum class Action { None, ToggleFullscreen, Quit, ClosePanels };
+    enum class Action { None, ToggleFullscreen, Quit };
 
     // The window's size in points and its drawable size in pixels.
     void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);

@@ -127,7 +127,7 @@ TEST(FrontendKeys, WindowKeysBecomeActionsAndReachTheGame) {
     EXPECT_EQ(m.Key(zt::KeyCode::Q, false, true), InputMapper::Action::None);
     EXPECT_EQ(m.Key(zt::KeyCode::Q, true, false), InputMapper::Action::None);  // a plain Q is no quit
     EXPECT_EQ(m.Key(zt::KeyCode::F11, true, false), InputMapper::Action::ToggleFullscreen);
-    EXPECT_EQ(m.Key(zt::KeyCode::Escape, true, false), InputMapper::Action::ClosePanels);
+    EXPECT_EQ(m.Key(zt::KeyCode::Escape, true, false), InputMapper::Action::None);  // the game's own key
     EXPECT_TRUE(zt::Input::GetKeyDown(zt::KeyCode::Escape));
     zt::Engine::Reset();
 }

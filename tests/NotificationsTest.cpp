@@ -30,8 +30,10 @@
 #include "sim/DebugActions.h"
 #include "sim/Harness.h"
 #include "tests/UiGame.h"
+#include "tutorials/TutorialFlow.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIHUDLamps.h"
+#include "ui/UIKeyboardFocus.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -129,31 +131,54 @@ TEST(NotifcationHelper, TheArrowMeetsTheBorderAlongTheLineFromTheCentre) {
     EXPECT_FALSE(NotifcationHelper::IsTargetVisible({5, 5, -1}));
 }
 
-// The purchases behind the panels: equal money buys a car station and the train; the power plant's
-// buttons want strictly more, and so does its notification.
-TEST_F(Notifications, AnUpgradeIsAnnouncedOnlyAfterTenIdleSecondsAndWhenThePanelsButtonWouldBuy) {
+// Each notification says "affordable" exactly when the buy button of the pop-up it opens takes the money:
+// equal money buys a car station and the train, while the power plant's buttons want strictly more.
+// Checked at the price, one short and one over, for a purchase and an upgrade of each kind.
+TEST_F(Notifications, AnUpgradeIsAnnouncedOnlyAfterTenIdleSecondsAndWhenThePopUpsButtonWouldBuy) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();  // region 1's station bought: its notification is for its upgrade
+    ASSERT_TRUE(Region(1).CarStation->Unlocked());
     struct Case {
         N notification;
+        bool trainBought;
         double offset;  // money minus the price
         float idle;
         bool raised;
     };
     auto price = [](N n) {
         if (n == N::PowerPlant) return ElectricityManagement::instance->NextUpgradeCost;
-        if (n == N::TrainUnlock) return static_cast<double>(Train::instance->UnlockCost);
+        if (n == N::TrainUnlock || n == N::TrainUpgrade) return Train::instance->NextPrice();
         return Region(n == N::CarStation01Unlock ? 1 : 2).CarStation->NextPrice();
     };
-    for (const Case& c : {Case{N::PowerPlant, 1, 10.5f, true}, Case{N::PowerPlant, 0, 10.5f, false},
-                          Case{N::PowerPlant, -1, 10.5f, false}, Case{N::PowerPlant, 1e6, 9.9f, false},
-                          Case{N::PowerPlant, 1e6, 10.f, false},
-                          Case{N::CarStation02Unlock, 0, 10.5f, true}, Case{N::CarStation02Unlock, 1, 10.5f, true},
-                          Case{N::CarStation02Unlock, -1, 10.5f, false}, Case{N::CarStation01Unlock, 0, 9.f, false},
-                          Case{N::TrainUnlock, 0, 10.5f, true}, Case{N::TrainUnlock, -1, 10.5f, false}}) {
+    auto button = [this](N n) -> zt::Button* {
+        if (n == N::PowerPlant) return h.button("PowerPlantUpgradeBtn_Notif");
+        if (n == N::TrainUnlock || n == N::TrainUpgrade) return Train::instance->UpgradeBtn_Notif;
+        return Region(n == N::CarStation01Unlock ? 1 : 2).CarStation->UpgradeBtn_Notif;
+    };
+    constexpr float Idle = NotificationEvents::IdleSeconds + 0.5f;
+    for (const Case& c : {Case{N::PowerPlant, false, 1, Idle, true}, Case{N::PowerPlant, false, 0, Idle, false},
+                          Case{N::PowerPlant, false, -1, Idle, false}, Case{N::PowerPlant, false, 1e6, 9.9f, false},
+                          Case{N::PowerPlant, false, 1e6, 10.f, false},
+                          Case{N::CarStation02Unlock, false, 0, Idle, true}, Case{N::CarStation02Unlock, false, 1, Idle, true},
+                          Case{N::CarStation02Unlock, false, -1, Idle, false}, Case{N::CarStation02Unlock, false, 0, 9.f, false},
+                          Case{N::CarStation01Unlock, false, 0, Idle, true}, Case{N::CarStation01Unlock, false, 1, Idle, true},
+                          Case{N::CarStation01Unlock, false, -1, Idle, false}, Case{N::CarStation01Unlock, false, 0, 9.f, false},
+                          Case{N::TrainUnlock, false, 0, Idle, true}, Case{N::TrainUnlock, false, 1, Idle, true},
+                          Case{N::TrainUnlock, false, -1, Idle, false},
+                          Case{N::TrainUpgrade, true, 0, Idle, true}, Case{N::TrainUpgrade, true, 1, Idle, true},
+                          Case{N::TrainUpgrade, true, -1, Idle, false}, Case{N::TrainUpgrade, true, 1, 9.f, false}}) {
         SCOPED_TRACE(std::string(::Notifications::NameOf(c.notification)) + " offset " + std::to_string(c.offset) +
                      " idle " + std::to_string(c.idle));
+        if (c.trainBought && !Train::instance->Unlocked()) {
+            Money(1e9);
+            Train::instance->Upgrade();
+            ASSERT_TRUE(Train::instance->Unlocked());
+        }
         Icon(c.notification).Parent->gameObject().SetActive(false);
         PayAfterIdle(price(c.notification) + c.offset, c.idle);
+        if (c.notification == N::TrainUpgrade) Events().CallTrainNotification();  // the train stands at a station
         EXPECT_EQ(Pool().Shown(c.notification), c.raised);
+        if (c.idle > NotificationEvents::IdleSeconds) EXPECT_EQ(button(c.notification)->interactable(), c.raised);
     }
 }
 
@@ -277,6 +302,43 @@ TEST_F(Notifications, QuickSwitchesLeaveOneFollowingChain) {
     EXPECT_EQ(Icon(N::FireInRegion01).TrackedPlacements() - before, 3);
 }
 
+// The lesson on alarms in other regions opens a moment after the icon lands on the switch, once, and
+// only while the icon still sits there.
+TEST_F(Notifications, TheRegionAlarmLessonOpensOneAndAHalfSecondsAfterTheIconReachesTheSwitch) {
+    auto asked = [] {
+        int n = 0;
+        for (const TutorialFlow::Request& r : TutorialFlow::instance->RequestedTutorials)
+            n += r.name == TutorialName::RegionsAlarm;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        bool passedBefore;
+        bool switchAway;  // the player goes to the burning region before the lesson opens
+        int expected;
+    };
+    // The lesson that opens ends the table: its panel stays on screen.
+    for (const Case& c : {Case{"the lesson already seen", true, false, 0}, Case{"the player went there at once", false, true, 0},
+                          Case{"a first alarm", false, false, 1}}) {
+        SCOPED_TRACE(c.what);
+        zt::Preferences::SetInt(StringKeys::TUTORIAL_PASSED_MIND_REGION, c.passedBefore ? 1 : 0);
+        Room().SetCurrentActiveRegion(0);
+        h.frames(1);
+        const int before = asked();
+        Events().CallFireNotification(2);
+        ASSERT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OnSwitch);
+        h.advance(1.4);
+        EXPECT_EQ(asked(), before);
+        if (c.switchAway) Room().SetCurrentActiveRegion(1);
+        h.advance(0.2);
+        EXPECT_EQ(asked() - before, c.expected);
+        if (c.expected) EXPECT_EQ(TutorialFlow::instance->StartedTutorials.back(), TutorialName::RegionsAlarm);
+        h.advance(2);
+        EXPECT_EQ(asked() - before, c.expected) << "asked once";
+        Icon(N::FireInRegion02).Parent->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(Notifications, AClickOnASwitchMovesTheViewAClickOverTheTargetOpensItsPanel) {
     Events().CallFireNotification(2);
     h.frames(1);
@@ -316,6 +378,51 @@ TEST_F(Notifications, APanelStaysOpenThroughPressesOnItsButtonsAndClosesOnAPress
     PressAt({card.Center().x, card.y - 60});
     EXPECT_FALSE(panel.activeInHierarchy());
     for (zt::Image* image : Pool().IconsImages) EXPECT_TRUE(image->enabled());
+}
+
+// The keyboard reaches a notification's pop-up as the pointer does: Tab rings its buttons first, Enter
+// presses the ringed one and keeps it open, Esc closes it and brings the icons back.
+TEST_F(Notifications, TheKeyboardUsesAPopUpAndEscClosesIt) {
+    auto key = [this](zt::KeyCode k) {
+        zt::Input::SetKey(k, true);
+        h.frames(1);
+        zt::Input::SetKey(k, false);
+        h.frames(1);
+    };
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    PayAfterIdle(1e9);
+    h.advance(Track + 0.05);
+    // Enter on the ringed icon opens its pop-up, as a tap on it does.
+    zt::Button* iconButton = Icon(N::CarStation01Unlock).Button;
+    for (int i = 0; i < 40 && UIKeyboardFocus::instance->Focused() != iconButton; ++i) key(zt::KeyCode::Tab);
+    ASSERT_EQ(UIKeyboardFocus::instance->Focused(), iconButton);
+    key(zt::KeyCode::Return);
+    zt::GameObject& panel = *Icon(N::CarStation01Unlock).TargetCanvas;
+    ASSERT_TRUE(panel.activeInHierarchy());
+    for (zt::Image* image : Pool().IconsImages) EXPECT_FALSE(image->enabled());
+
+    zt::Button* buy = Region(1).CarStation->UpgradeBtn_Notif;
+    for (int i = 0; i < 6 && UIKeyboardFocus::instance->Focused() != buy; ++i) key(zt::KeyCode::Tab);
+    ASSERT_EQ(UIKeyboardFocus::instance->Focused(), buy) << "the pop-up's buttons come first";
+    const int level = Region(1).CarStation->CurrentUpgradeLevel;
+    key(zt::KeyCode::Return);
+    EXPECT_EQ(Region(1).CarStation->CurrentUpgradeLevel, level + 1);
+    EXPECT_TRUE(panel.activeInHierarchy());
+
+    key(zt::KeyCode::Escape);
+    EXPECT_FALSE(panel.activeInHierarchy());
+    for (zt::Image* image : Pool().IconsImages) EXPECT_TRUE(image->enabled());
+    // Esc with a fire's pop-up open over the upgrade panel closes both.
+    Events().CallFireNotification(1);
+    h.advance(Track + 0.05);
+    PressAt(Centre(Icon(N::FireInRegion01).gameObject()));
+    ASSERT_TRUE(Icon(N::FireInRegion01).TargetCanvas->activeInHierarchy());
+    UIManager::instance->OpenCloseUpgradePanel();
+    ASSERT_TRUE(h.shown("UpgradePanel"));
+    key(zt::KeyCode::Escape);
+    EXPECT_FALSE(Icon(N::FireInRegion01).TargetCanvas->activeInHierarchy());
+    EXPECT_FALSE(h.shown("UpgradePanel"));
 }
 
 TEST_F(Notifications, NoIconIsRaisedWhileItsPanelIsOpenButASecurityOneIs) {
@@ -406,6 +513,23 @@ TEST(NotificationLamps, TheGreenLampIsLitFromTheFirstFrame) {
     EXPECT_EQ(Lamps().PlayerColorStatus(), ColorStatus::Green);
     EXPECT_TRUE(Lamps().Lit(ColorStatus::Green));
     EXPECT_TRUE(Lamps()._greenEffect->enabled());
+}
+
+
+// A restored game lights its lamps at once: green for a calm network, red for one saved burning.
+TEST(NotificationLamps, ARestoredGameLightsTheLampOfItsStatusFromTheFirstFrame) {
+    for (bool burning : {false, true}) {
+        SCOPED_TRACE(burning ? "saved burning" : "saved calm");
+        Harness h{Harness::WithoutScene()};
+        Data saved = RegionOneSave();
+        saved.OnFireRegion01 = burning;
+        LoadLaterGame(h, saved);
+        const ColorStatus expected = burning ? ColorStatus::Red : ColorStatus::Green;
+        EXPECT_EQ(Lamps().PlayerColorStatus(), expected);
+        EXPECT_TRUE(Lamps().Lit(expected));
+        for (ColorStatus other : {ColorStatus::Green, ColorStatus::Yellow, ColorStatus::Red})
+            if (other != expected) EXPECT_FALSE(Lamps().Lit(other));
+    }
 }
 
 }  // namespace

@@ -95,10 +95,12 @@ void UIManager::OpenCloseLabratoryPanel() {
     SetPanelsOpen(true);
 }
 
+// Also the pop-ups that a notification opened, which bring the other icons back as they go.
 void UIManager::CloseAllPanels() {
     Show(UpgradePanel, false);
     CloseLabratoryPanel();
     if (auto* settings = UISettings::instance.get()) settings->Close();
+    if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
 }
 
 void UIManager::CloseLabratoryPanel() {
