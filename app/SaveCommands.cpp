@@ -9,6 +9,7 @@
 #include "core/Data.h"
 #include "core/SaveSystem.h"
 #include "core/SaveTransfer.h"
+#include "platform/Log.h"
 #include "platform/TextFile.h"
 
 // `zentoria save decode` and `zentoria save encode`: players and support inspect and repair a save;
@@ -96,6 +97,9 @@ void Import(const std::string& file) {
 Commands::Registrar reg([](CLI::App& app) {
     auto* save = app.add_subcommand("save", "Inspect, repair, export or import a save");
     save->require_subcommand(1);
+    // Each command says what it did in its own words on standard output; the game's notes of the same
+    // events ("A save was imported", "__SAVING") belong in the play log, not a second time on the terminal.
+    save->preparse_callback([](std::size_t) { zt::Log::SetEchoLevel(zt::LogType::Warning); });
 
     auto decodeFile = std::make_shared<std::string>();
     auto* decode = save->add_subcommand("decode", "Print the JSON record of a save file");

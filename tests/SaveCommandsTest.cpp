@@ -132,6 +132,10 @@ TEST_F(SaveCommandsTest, ExportThenImportOnAnotherMachineGivesTheSameSave) {
     auto fromFile = Zentoria("--data-dir '" + other.path().string() + "' save import --file '" + file.string() + "'", "");
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_NE(fromFile.out.find("your previous save is kept as zt.save.before-import-"), std::string::npos) << fromFile.out;
+    // The result is said once, on standard output; nothing else reaches the terminal.
+    EXPECT_EQ(fromFile.err, "");
+    EXPECT_EQ(fromStdin.err, "");
+    EXPECT_EQ(exported.err, "");
 }
 
 TEST_F(SaveCommandsTest, ADamagedExportIsRefusedWithStatus2AndTheSaveStaysAsItWas) {
