@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -118,6 +119,12 @@ void CommandLine::CheckWritable(const std::string& option, const std::filesystem
         throw std::runtime_error(cannot + Quoted(folder.string()) + " is not a folder");
     const bool allowed = fs::exists(status) ? ::access(file.c_str(), W_OK) == 0 : ::access(folder.c_str(), W_OK | X_OK) == 0;
     if (!allowed) throw std::runtime_error(cannot + SystemReason());
+}
+
+void CommandLine::CheckPngName(const std::string& option, const std::filesystem::path& file) {
+    std::string ending = file.extension().string();
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending != ".png") Wants(option, "a file name ending in .png, the picture's format", file.string());
 }
 
 void CommandLine::CheckReadable(const std::string& option, const std::filesystem::path& file) {

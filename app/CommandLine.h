@@ -46,6 +46,9 @@ public:
     // Throws std::runtime_error (status 1) when `file` cannot be written: it is a folder, its folder does
     // not exist, or either may not be written. Nothing is created; call it before the run starts.
     static void CheckWritable(const std::string& option, const std::filesystem::path& file);
+    // Throws UsageError "<option> wants a file name ending in .png (not ...)" unless `file` ends in ".png"
+    // (in any case): every picture is written as PNG, and a name that says otherwise would mislead.
+    static void CheckPngName(const std::string& option, const std::filesystem::path& file);
     // Throws UsageError when `file` is not a file that can be read.
     static void CheckReadable(const std::string& option, const std::filesystem::path& file);
 

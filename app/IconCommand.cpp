@@ -22,6 +22,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     CommandLine::Add(*cmd, "--out", [opts](const std::string& text) { opts->out = text; }, "the PNG file to write", "FILE")
         ->required();
     cmd->callback([opts] {
+        CommandLine::CheckPngName("--out", opts->out);
         CommandLine::CheckWritable("--out", opts->out);
         const std::string error = frontend::AppIcon::Write(opts->size, opts->out);
         if (!error.empty()) throw std::runtime_error(error);

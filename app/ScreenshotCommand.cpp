@@ -23,6 +23,7 @@ struct ScreenshotOptions {
 
 void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
     // Every file is checked before anything is played.
+    CommandLine::CheckPngName("--out", o.out);
     CommandLine::CheckWritable("--out", o.out);
     const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     const int w = o.size.width, h = o.size.height;

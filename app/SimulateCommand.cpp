@@ -115,7 +115,10 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
     // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
     const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);
-    if (!o.plot.empty()) CommandLine::CheckWritable("--plot", o.plot);
+    if (!o.plot.empty()) {
+        CommandLine::CheckPngName("--plot", o.plot);
+        CommandLine::CheckWritable("--plot", o.plot);
+    }
     std::ofstream csv;
     if (!o.csv.empty()) {
         CommandLine::CheckWritable("--csv", o.csv);

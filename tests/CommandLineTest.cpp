@@ -57,6 +57,11 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"simulate --script " + dir + "/none.script", "there is no such file"},
         {"screenshot --out x.png --script " + dir, "it is a folder"},
         {"save decode --file " + dir, "it is a folder, not a file"},
+        // Pictures are PNG files and their names say so.
+        {"screenshot --out x.txt", "--out wants a file name ending in .png, the picture's format (not \"x.txt\")"},
+        {"screenshot --out shot", "--out wants a file name ending in .png"},
+        {"icon --out icon.svg", "--out wants a file name ending in .png"},
+        {"simulate --seconds 5 --plot pace.jpg", "--plot wants a file name ending in .png"},
     };
     for (const UsageCase& c : cases) {
         auto run = RunZentoria("--data-dir " + dir + " " + c.args);
@@ -82,7 +87,8 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
         {"simulate --seconds 1e9 --dump-state " + missing, "cannot write --dump-state"},
         {"simulate --seconds 1e9 --csv " + missing, "cannot write --csv"},
         {"simulate --script " + Quote(script.string()) + " --dump-state " + dir, "it is a folder"},
-        {"screenshot --script " + Quote(script.string()) + " --out " + missing, "no-such-folder\" does not exist"},
+        {"screenshot --script " + Quote(script.string()) + " --out " + Quote((folder.path() / "no-such-folder" / "out.png").string()),
+         "no-such-folder\" does not exist"},
     };
     for (const UsageCase& c : cases) {
         auto run = RunZentoria("--data-dir " + dir + " " + c.args);
