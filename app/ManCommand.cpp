@@ -68,8 +68,10 @@ region. The game saves whenever its window loses focus or closes, and on the nex
 the network earned while it was closed.
 .PP
 .B zentoria play
-opens the game's window (a short session without a window, and a screenshot, where no display can be
-opened). The other commands play the game without a window, for pictures, simulations and the save file.
+opens the game's window (where no display can be opened, 20 seconds of play without a window and a
+screenshot,
+.IR zentoria\-screenshot.png ,
+in the current folder). The other commands play the game without a window, for pictures, simulations and the save file.
 On the desktop: Esc closes the open panel, F11 toggles full screen, Ctrl+Q quits and saves.
 .SH COMMANDS
 )";

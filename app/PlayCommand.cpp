@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -69,24 +72,32 @@ void StartNote(const std::string& message) {
     zt::Log::SetEchoLevel(echo);
 }
 
-void PlayHeadless(int w, int h, Harness::Options options) {
+// The headless session: 20 s of play, or exactly `frames` frames when --frames asks for them (a start-up
+// timing gives the same count with or without a display). The greeting and the start button are pressed
+// when the session lasts long enough to reach them.
+void PlayHeadless(int w, int h, Harness::Options options, int fps, std::int64_t frames) {
     const auto file = std::filesystem::absolute(ScreenshotFile);
     CommandLine::CheckWritable("the screenshot", file);  // before anything is played
     options.screenWidth = w;
     options.screenHeight = h;
+    if (fps > 0) options.frameSeconds = 1.f / static_cast<float>(fps);
+    const double frameSeconds = options.frameSeconds;
+    const std::int64_t sessionFrames = frames > 0 ? frames : static_cast<std::int64_t>(std::llround(HeadlessSeconds / frameSeconds));
     Harness game(options);
     StartNote("Data folder: " + game.dataDir().string() + (options.dataDir.empty() ? " (temporary, removed at the end)" : ""));
     const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
+    // Plays on to `seconds` into the session, never past its last frame; true when that moment was reached.
     // A stop signal cuts the session short; the game then leaves as at its end, saving.
-    auto play = [&game](double seconds) {
-        for (double left = seconds; left > 0 && !zt::StopSignals::Received(); left -= HeadlessChunk)
-            game.advance(std::min(left, HeadlessChunk));
+    std::int64_t played = 0;
+    auto playTo = [&](double seconds) {
+        const std::int64_t until = std::min<std::int64_t>(sessionFrames, std::llround(seconds / frameSeconds));
+        for (; played < until && !zt::StopSignals::Received(); ++played) game.frames(1);
+        return played == until && until == std::llround(seconds / frameSeconds);
     };
-    play(GreetingAnsweredAfter);
-    game.press(GreetingButton);
-    play(StartPressedAfter - GreetingAnsweredAfter);
-    const bool started = game.press(StartButton);
-    play(HeadlessSeconds - StartPressedAfter);
+    if (playTo(GreetingAnsweredAfter)) game.press(GreetingButton);
+    const bool reachedStart = playTo(StartPressedAfter);
+    const bool started = reachedStart && game.press(StartButton);
+    playTo(static_cast<double>(sessionFrames) * frameSeconds);
     int lit = 0, houses = 0;
     for (Distribution* d : zt::Scene::Main().FindObjectsOfType<Distribution>(true)) {
         lit += d->OnCounts;
@@ -99,9 +110,13 @@ void PlayHeadless(int w, int h, Harness::Options options) {
         std::cout << "Stopped by a signal; the game is saved.\n";
         return;
     }
-    std::cout << "Played " << HeadlessSeconds << " s of " << (firstGame ? "a first game" : "the saved game")
+    std::ostringstream length;
+    length << std::setprecision(3) << static_cast<double>(played) * frameSeconds;
+    std::cout << "Played " << length.str() << " s ("
+              << played << (played == 1 ? " frame" : " frames") << ") of " << (firstGame ? "a first game" : "the saved game")
               << " without a window";
-    if (firstGame) std::cout << (started ? " (start button pressed)" : " (no start button to press)");
+    if (firstGame)
+        std::cout << (started ? " (start button pressed)" : reachedStart ? " (no start button to press)" : " (too short to reach the start button)");
     std::cout << ":\n";
     if (Bank* bank = Bank::instance.get()) std::cout << "  money:       " << AbbrevationUtility::AbbreviateNumber(bank->CurrentTotal()) << "\n";
     if (auto* plant = ElectricityManagement::instance.get()) std::cout << "  plant level: " << plant->CurrentUpgradeLevel << "\n";
@@ -175,7 +190,7 @@ void Play(const PlayOptions& o) {
     }
     if (!o.script.empty())
         throw CommandLine::UsageError("play --script needs a display; zentoria simulate --script plays a script without one");
-    PlayHeadless(w, h, o.headless);
+    PlayHeadless(w, h, o.headless, o.fps, o.frames);
 }
 
 const Commands::Registrar registrar([](CLI::App& app) {
@@ -187,7 +202,7 @@ const Commands::Registrar registrar([](CLI::App& app) {
     }, "frames per second: 60 or 30 (default: the frame rate chosen in the settings, 60 at first)", "30|60");
     CommandLine::Add(*cmd, "--frames", [opts](const std::string& text) {
         opts->frames = CommandLine::ReadWhole("--frames", text, 1, INT64_MAX, "a whole number of frames, 1 or more");
-    }, "quit after this many frames, noting on standard error when the first was shown (start-up timing)", "N");
+    }, "quit after this many frames, noting on standard error when the first was shown (start-up timing; without a display, the headless session plays this many instead of 20 s)", "N");
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");

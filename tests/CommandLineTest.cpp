@@ -135,6 +135,24 @@ TEST(CommandLine, PlaySaysWhereItsDataFolderIsAtStart) {
     EXPECT_NE(fresh.err.find("(temporary, removed at the end)"), std::string::npos) << fresh.err;
 }
 
+// Without a display, --frames counts the frames of the headless session as it counts the window's; the
+// session is 20 s of play otherwise.
+TEST(CommandLine, HeadlessPlayPlaysTheFramesAskedFor) {
+    const struct {
+        std::string args, says;
+    } cases[] = {
+        {"play --frames 5", "Played 0.167 s (5 frames) of a first game without a window (too short to reach the start button)"},
+        {"play --frames 3 --fps 60", "Played 0.05 s (3 frames) of a first game"},
+        {"play --frames 150", "Played 5 s (150 frames) of a first game without a window (start button pressed)"},
+        {"play", "Played 20 s (600 frames) of a first game without a window (start button pressed)"},
+    };
+    for (const auto& c : cases) {
+        auto run = RunZentoria(c.args);
+        EXPECT_EQ(run.status, 0) << c.args << "\n" << run.err;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
 TEST(CommandLine, VersionAndHelpSucceed) {
     auto version = RunZentoria("--version");
     EXPECT_EQ(version.status, 0);
