@@ -1,7 +1,9 @@
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -50,16 +52,23 @@ std::vector<std::string> Split(const std::string& text, int line) {
     return words;
 }
 
+// A finite decimal number ("12", "+2.5", "1e9"); a text that is no number and a number no double can
+// hold ("1e400") are told apart, so the line says which it is.
 double Number(const ScriptRunner::Step& step, std::size_t at, const char* what) {
     const std::string& w = step.words.at(at);
-    std::size_t used = 0;
+    const char* first = w.data();
+    const char* last = first + w.size();
+    if (first != last && *first == '+') ++first;
     double v = 0;
-    try {
-        v = std::stod(w, &used);
-    } catch (const std::exception&) {
-        used = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    const bool whole = first != last && end == last;
+    if (whole && ec == std::errc::result_out_of_range) {
+        const bool tiny = std::fabs(std::strtod(w.c_str(), nullptr)) < 1;
+        throw ScriptError(step.line, std::string(what) + " \"" + w + "\" is " +
+                                         (tiny ? "too close to 0 for a number (write 0)" : "beyond what a number can hold (at most about 1.8e308)"));
     }
-    if (used != w.size() || !std::isfinite(v)) throw ScriptError(step.line, std::string(what) + " must be a number, not \"" + w + "\"");
+    if (!whole || ec != std::errc() || !std::isfinite(v))
+        throw ScriptError(step.line, std::string(what) + " must be a number, not \"" + w + "\"");
     return v;
 }
 
@@ -140,7 +149,7 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
                                          "TrainUnlock, FireInRegion02, Pole0101Security, ...)");
     } else if (verb == "money") {
         Arity(step, at, 2, "money AMOUNT");
-        Number(step, at + 1, "the amount");
+        if (Number(step, at + 1, "the amount") < 0) throw ScriptError(step.line, "the amount cannot be negative");
     } else if (verb == "setting") {
         Arity(step, at, 3, "setting NAME VALUE");
         if (auto error = Settings::Check(step.words[at + 1], step.words[at + 2])) throw ScriptError(step.line, *error);
