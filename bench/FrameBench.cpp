@@ -1,11 +1,19 @@
 #ifdef ZENTORIA_WITH_FRONTEND
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "boost/CarStation.h"
 #include "economy/Distribution.h"
 #include "frontend/Offscreen.h"
+#include "frontend/SdlRenderer.h"
 #include "platform/Scene.h"
 #include "ui/UIUpgrade.h"
 #include "sim/DebugActions.h"
@@ -80,20 +88,138 @@ void EveryEffect(Harness& game) {
     game.advance(2);
 }
 
-void DrawFrame(benchmark::State& state, Frame frame) {
-    frontend::Offscreen screen(Width, Height);
-    Harness game(PhoneScreen());
-    if (frame == Frame::FirstStart) FirstStart(game);
-    else LateGame(game);
-    if (frame == Frame::LateGameEffects) EveryEffect(game);
-    screen.Draw();  // the first frame paints the art; the benchmark measures the frames after it
-    for (auto _ : state) {
-        state.PauseTiming();
+// A frame of the game, set up and drawn once so that its art is painted; `Next` plays a frame of the
+// game and `Draw` draws it.
+struct GameFrame {
+    frontend::Offscreen screen{Width, Height};
+    Harness game{PhoneScreen()};
+    Frame frame;
+
+    explicit GameFrame(Frame f) : frame(f) {
+        if (frame == Frame::FirstStart) FirstStart(game);
+        else LateGame(game);
+        if (frame == Frame::LateGameEffects) EveryEffect(game);
+        screen.Draw();  // the first frame paints the art; the benchmarks measure the frames after it
+    }
+    void Next() {
         if (frame == Frame::LateGameEffects) game.press("PowerHandleButton");
         game.frames(1);  // the rotors turn and the money counts between frames, as in play
-        state.ResumeTiming();
-        screen.Draw();
     }
+    void Draw() { screen.Draw(); }
+    const frontend::SdlRenderer::PixelCounts& Counts() { return screen.renderer().LastFrameCounts(); }
+};
+
+void DrawFrame(benchmark::State& state, Frame frame) {
+    GameFrame f(frame);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Next();
+        state.ResumeTiming();
+        f.Draw();
+    }
+}
+
+// The floor a frame is measured against: what a bare SDL program takes to draw the same pixels with
+// SDL's software renderer into a picture of the same size: a fill of the whole picture, then copies of
+// an opaque texture and blends of a translucent one (alpha of every value), in whole rows, as many
+// pixels of each as the frame wrote.
+class BlitFloor {
+public:
+    BlitFloor(int w, int h) : _w(w), _h(h) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        _sdl = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (!_sdl) throw std::runtime_error(std::string("cannot make the floor's renderer: ") + SDL_GetError());
+        std::vector<std::uint32_t> opaque(static_cast<std::size_t>(w) * h), translucent(opaque.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = static_cast<std::uint32_t>(x * 7 + y * 13) & 0xff, c = static_cast<std::uint32_t>(x * 3 + y) & 0xff;
+                opaque[static_cast<std::size_t>(y) * w + x] = 0xff000000u | c << 16 | (255 - c) << 8 | (c ^ 0x5a);
+                translucent[static_cast<std::size_t>(y) * w + x] = a << 24 | (255 - c) << 16 | c << 8 | (c ^ 0xa5);
+            }
+        _opaque = Texture(opaque, SDL_BLENDMODE_NONE);
+        _translucent = Texture(translucent, SDL_BLENDMODE_BLEND);
+    }
+    ~BlitFloor() {
+        SDL_DestroyTexture(_opaque);
+        SDL_DestroyTexture(_translucent);
+        SDL_DestroyRenderer(_sdl);
+        SDL_FreeSurface(_surface);
+    }
+    BlitFloor(const BlitFloor&) = delete;
+    BlitFloor& operator=(const BlitFloor&) = delete;
+
+    void Draw(const frontend::SdlRenderer::PixelCounts& counts) {
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_sdl, 40, 60, 90, 255);
+        SDL_RenderClear(_sdl);
+        Copy(_opaque, counts.opaque);
+        Copy(_translucent, counts.blended);
+        SDL_RenderPresent(_sdl);
+    }
+
+private:
+    SDL_Texture* Texture(const std::vector<std::uint32_t>& pixels, SDL_BlendMode mode) {
+        SDL_Texture* t = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _w, _h);
+        if (!t) throw std::runtime_error(std::string("cannot make the floor's texture: ") + SDL_GetError());
+        SDL_UpdateTexture(t, nullptr, pixels.data(), _w * 4);
+        SDL_SetTextureBlendMode(t, mode);
+        return t;
+    }
+    // Copies `pixels` pixels of the texture: whole screens, then whole rows, then the rest of a row.
+    void Copy(SDL_Texture* t, std::int64_t pixels) {
+        const std::int64_t screen = static_cast<std::int64_t>(_w) * _h;
+        for (; pixels >= screen; pixels -= screen) SDL_RenderCopy(_sdl, t, nullptr, nullptr);
+        const int rows = static_cast<int>(pixels / _w), rest = static_cast<int>(pixels % _w);
+        if (rows > 0) {
+            SDL_Rect r{0, 0, _w, rows};
+            SDL_RenderCopy(_sdl, t, &r, &r);
+        }
+        if (rest > 0) {
+            SDL_Rect r{0, rows, rest, 1};
+            SDL_RenderCopy(_sdl, t, &r, &r);
+        }
+    }
+
+    int _w, _h;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    SDL_Texture* _opaque = nullptr;
+    SDL_Texture* _translucent = nullptr;
+};
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A frame beside its floor, in turns within one loop, so both see the same machine: every frame is
+// followed by the floor of that frame's own pixel counts. The counters give the processor time of
+// each per frame and their ratio, the figure to read.
+void FrameToFloor(benchmark::State& state, Frame frame) {
+    GameFrame f(frame);
+    BlitFloor floor(Width, Height);
+    double frameSeconds = 0, floorSeconds = 0;
+    frontend::SdlRenderer::PixelCounts last;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Next();
+        state.ResumeTiming();
+        const double t0 = ThreadSeconds();
+        f.Draw();
+        const double t1 = ThreadSeconds();
+        floor.Draw(f.Counts());
+        const double t2 = ThreadSeconds();
+        frameSeconds += t1 - t0;
+        floorSeconds += t2 - t1;
+        last = f.Counts();
+    }
+    const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["frame_ms"] = frameSeconds / n * 1e3;
+    state.counters["floor_ms"] = floorSeconds / n * 1e3;
+    state.counters["ratio"] = floorSeconds > 0 ? frameSeconds / floorSeconds : 0;
+    state.counters["opaque_px"] = static_cast<double>(last.opaque);
+    state.counters["blended_px"] = static_cast<double>(last.blended);
 }
 
 // Drawing one frame of the window at 1080 x 1920 with SDL's software renderer.
@@ -103,6 +229,11 @@ void BM_FrameFirstStart(benchmark::State& state) { DrawFrame(state, Frame::First
 BENCHMARK(BM_FrameLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLateGameEveryEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFirstStart)->Unit(benchmark::kMillisecond);
+// The same frames against their floors (the time shown is of a frame and its floor together).
+void BM_FrameToFloorLateGame(benchmark::State& state) { FrameToFloor(state, Frame::LateGame); }
+void BM_FrameToFloorLateGameEveryEffect(benchmark::State& state) { FrameToFloor(state, Frame::LateGameEffects); }
+BENCHMARK(BM_FrameToFloorLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameToFloorLateGameEveryEffect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

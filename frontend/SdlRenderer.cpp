@@ -84,6 +84,11 @@ int SdlRenderer::height() const {
     return h;
 }
 
+void SdlRenderer::Count(std::int64_t& count, int x, int y, int w, int h) const {
+    const int x0 = std::max(0, x), y0 = std::max(0, y), x1 = std::min(_w, x + w), y1 = std::min(_h, y + h);
+    if (x1 > x0 && y1 > y0) count += static_cast<std::int64_t>(x1 - x0) * (y1 - y0);
+}
+
 int SdlRenderer::PaintSize(float pixels, int maxPixels) {
     float size = 8;
     while (size < pixels && size < static_cast<float>(maxPixels)) size = std::ceil(size * SizeStep);
@@ -91,6 +96,9 @@ int SdlRenderer::PaintSize(float pixels, int maxPixels) {
 }
 
 void SdlRenderer::Begin(zt::Color clear) {
+    SDL_GetRendererOutputSize(_renderer, &_w, &_h);
+    _counts = {};
+    _counts.cleared = static_cast<std::int64_t>(_w) * _h;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(_renderer);
@@ -293,6 +301,7 @@ void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, i
         if (from >= to) continue;
         if (flipX) std::tie(from, to) = std::make_pair(p.w - to, p.w - from);
         const int x0 = std::max(0, left + from), x1 = std::min(surface->w, left + to);
+        if (x1 > x0) _counts.blended += x1 - x0;
         const std::uint32_t* src = p.pixels.data() + static_cast<std::ptrdiff_t>(sy) * p.w;
         auto* dst = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
         if (flipX) {
@@ -321,6 +330,7 @@ void SdlRenderer::Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint)
         SDL_SetRenderDrawColor(_renderer, Byte(c.r * tint.r), Byte(c.g * tint.g), Byte(c.b * tint.b), Byte(alpha));
         SDL_Rect band{left, y, right - left, h};
         SDL_RenderFillRect(_renderer, &band);
+        Count(alpha < 1 ? _counts.blended : _counts.opaque, band.x, band.y, band.w, band.h);
     }
 }
 
@@ -346,6 +356,7 @@ void SdlRenderer::Framed(const SpriteCmd& cmd, const SpriteInfo& info) {
         SDL_SetRenderDrawBlendMode(_renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(m >> 16), static_cast<Uint8>(m >> 8), static_cast<Uint8>(m), a);
         SDL_RenderFillRect(_renderer, &r);
+        Count(a < 255 ? _counts.blended : _counts.opaque, r.x, r.y, r.w, r.h);
     };
     // Lines i of an edge c pixels deep, read from painting lines `from` onwards (k deep).
     auto runs = [&](const std::vector<std::uint32_t>& colours, int from, auto place) {
@@ -367,7 +378,9 @@ void SdlRenderer::Framed(const SpriteCmd& cmd, const SpriteInfo& info) {
         for (int col : {0, 2}) {
             SDL_Rect src{sx[col], sx[row], sx[col + 1] - sx[col], sx[row + 1] - sx[row]};
             SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(_renderer, p->texture, &src, &dst);
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopy(_renderer, p->texture, &src, &dst);
+            Count(_counts.blended, dst.x, dst.y, dst.w, dst.h);
         }
 }
 
@@ -393,6 +406,9 @@ void SdlRenderer::Radial(const SpriteCmd& cmd, Painting& p) {
     SDL_SetTextureColorMod(p.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(p.texture, 255);
     SDL_RenderGeometry(_renderer, p.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    std::int64_t box = 0;
+    Count(box, static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h));
+    _counts.blended += static_cast<std::int64_t>(static_cast<double>(box) * cmd.radialFill);
 }
 
 void SdlRenderer::Sprite(const SpriteCmd& cmd) {
@@ -420,6 +436,7 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
             int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
             if (flip == 0) SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
             else SDL_RenderCopyEx(_renderer, p->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            Count(_counts.blended, dst.x, dst.y, dst.w, dst.h);
         }
         return;
     }
@@ -436,6 +453,7 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
         SDL_RenderCopyF(_renderer, p->texture, &src, &dst);
     else
         SDL_RenderCopyExF(_renderer, p->texture, &src, &dst, cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    Count(_counts.blended, static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h));
 }
 
 void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
@@ -444,6 +462,7 @@ void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
     const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
     SDL_Rect r{x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
     SDL_RenderFillRect(_renderer, &r);
+    Count(color.a < 1 ? _counts.blended : _counts.opaque, r.x, r.y, r.w, r.h);
 }
 
 bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
@@ -479,8 +498,12 @@ bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
         Stamp& st = it->second;
         st.used = _frame;
         for (std::size_t i = 0; i < st.at.size(); ++i) pixels[st.at[i]] = Over(st.colour[i], pixels[st.at[i]]);
+        _counts.blended += static_cast<std::int64_t>(st.at.size());
     } else {
-        RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) { pixels[y * stride + x] = Over(c, pixels[y * stride + x]); });
+        RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) {
+            pixels[y * stride + x] = Over(c, pixels[y * stride + x]);
+            ++_counts.blended;
+        });
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
@@ -526,6 +549,7 @@ void SdlRenderer::Line(const LineCmd& cmd) {
         }
     }
     if (!v.empty()) SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    _counts.blended += static_cast<std::int64_t>(total * (cmd.width + 1));  // about the pixels the quads cover
     if (!cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth) Pattern(cmd);
 }
 
@@ -579,9 +603,10 @@ bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::
     return steady;
 }
 
-void SdlRenderer::Label(const TextCmd& cmd) { _text.Draw(cmd); }
+void SdlRenderer::Label(const TextCmd& cmd) { _counts.blended += _text.Draw(cmd); }
 
 void SdlRenderer::End() {
+    _lastCounts = _counts;
     Trim();
     std::erase_if(_stamps, [&](auto& kv) {
         if (kv.second.used + 1 >= _frame) return false;

@@ -48,6 +48,15 @@ public:
     // The size a picture is painted at for a box side of `pixels`.
     static int PaintSize(float pixels, int maxPixels);
 
+    // The pixels a frame wrote, by kind: the clear of the whole picture, pixels copied or filled over
+    // what was there, and pixels blended into it. The frame benchmark sets a bare fill and SDL's own
+    // copies of the same counts beside a frame.
+    struct PixelCounts {
+        std::int64_t cleared = 0, opaque = 0, blended = 0;
+    };
+    // The counts of the last frame that was ended.
+    const PixelCounts& LastFrameCounts() const { return _lastCounts; }
+
 private:
     struct Painting {
         SDL_Texture* texture = nullptr;
@@ -74,6 +83,8 @@ private:
     void Pattern(const LineCmd& cmd);
     bool LineIntoPixels(const LineCmd& cmd);
     void Trim();
+    // Adds the part of the box that lies on the picture to a count.
+    void Count(std::int64_t& count, int x, int y, int w, int h) const;
     // Whether the picture was asked for at this size in the previous frame too.
     bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint);
     // Pictures are known by a number within the renderer, so its caches never copy or compare names.
@@ -100,6 +111,8 @@ private:
     std::size_t _stampPixels = 0;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 1;
+    int _w = 0, _h = 0;  // the drawable size of the frame being drawn
+    PixelCounts _counts, _lastCounts;
 };
 
 }  // namespace frontend

@@ -136,9 +136,10 @@ TextCache::LinePicture* TextCache::Picture(const std::string& line, int size, bo
     return &(_lines[key] = p);
 }
 
-void TextCache::Draw(const TextCmd& cmd) {
+std::int64_t TextCache::Draw(const TextCmd& cmd) {
     const Layout& layout = LayoutOf(cmd);
-    if (layout.lines.empty() || layout.lineHeight <= 0) return;
+    if (layout.lines.empty() || layout.lineHeight <= 0) return 0;
+    std::int64_t covered = 0;
     const float blockH = static_cast<float>(layout.lineHeight * static_cast<int>(layout.lines.size()));
     const int a = static_cast<int>(cmd.alignment);
     const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
@@ -154,7 +155,9 @@ void TextCache::Draw(const TextCmd& cmd) {
         // Whole pixels keep the glyphs as crisp as they were rasterised.
         SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p->w, p->h};
         SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
+        covered += static_cast<std::int64_t>(p->w) * p->h;
     }
+    return covered;
 }
 
 void TextCache::Trim() {

@@ -23,7 +23,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    void Draw(const TextCmd& cmd);
+    // Draws the text; returns how many pixels its line pictures covered.
+    std::int64_t Draw(const TextCmd& cmd);
     // Ends a frame: drops what has not been used lately if over budget.
     void Trim();
     void Clear();
