@@ -95,13 +95,14 @@ Purchase BuyButton(Scene& scene, const std::string& name, const std::string& cos
     return {&b, &cost};
 }
 
-void Shortfall(Scene& scene, GameObject& parent, zt::Button& button, std::function<double()> price, Vec2 anchor, Vec2 at) {
+UIShortfall& Shortfall(Scene& scene, GameObject& parent, zt::Button& button, std::function<double()> price, Vec2 anchor, Vec2 at) {
     auto& text = Label(scene, "Shortfall", parent, "", SmallFont, Red, zt::TextAnchor::MiddleLeft, true);
     Place(text.gameObject(), anchor, at, {480, 40}, {0, 0.5f});
     auto& shortfall = button.gameObject().AddComponent<UIShortfall>();
     shortfall.PurchaseButton = &button;
     shortfall.ShortfallText = &text;
     shortfall.Price = std::move(price);
+    return shortfall;
 }
 
 zt::Image& Bar(Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,

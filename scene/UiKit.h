@@ -16,6 +16,8 @@ class RectTransform;
 
 // The widgets every builder of the user interface makes its panels from, and the look they share.
 // A phone held upright: 1080 x 1920 canvas units.
+class UIShortfall;
+
 namespace UiKit {
 
 // ---- Sizes ----
@@ -85,8 +87,9 @@ struct Purchase {
 };
 Purchase BuyButton(zt::Scene& scene, const std::string& name, const std::string& costName, zt::GameObject& parent,
                    const std::string& caption, Look look, std::function<void()> onClick);
-// A text beside a purchase that tells how much money it still lacks (nothing while `price` is 0).
-void Shortfall(zt::Scene& scene, zt::GameObject& parent, zt::Button& button, std::function<double()> price,
+// A text beside a purchase that tells how much money it still lacks (nothing while `price` is 0), or
+// what else it waits for once the returned component's WaitsFor is set.
+UIShortfall& Shortfall(zt::Scene& scene, zt::GameObject& parent, zt::Button& button, std::function<double()> price,
                zt::Vec2 anchor, zt::Vec2 at);
 
 // A horizontal bar filled from the left, on a darker back of its own ("<name>Back").

@@ -6,6 +6,7 @@
 #include "boost/Train.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
+#include "economy/SubstationsControl.h"
 #include "hazards/Voltammeter.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -16,7 +17,9 @@
 #include "ui/AbbrevationUtility.h"
 #include "ui/UILockAnimationEvent.h"
 #include "ui/UIManager.h"
+#include "ui/UIPlantBlockedRow.h"
 #include "ui/UIRegionLine.h"
+#include "ui/UIShortfall.h"
 #include "ui/UISpriteChanger.h"
 #include "ui/UIUpgrade.h"
 
@@ -47,8 +50,8 @@ GameObject& Row(Scene& scene, const std::string& name, GameObject& page, int ind
     return row;
 }
 
-void RowShortfall(Scene& scene, GameObject& row, zt::Button& button, std::function<double()> price) {
-    Shortfall(scene, row, button, std::move(price), {0, 0.5f}, RowShortfallAt);
+UIShortfall& RowShortfall(Scene& scene, GameObject& row, zt::Button& button, std::function<double()> price) {
+    return Shortfall(scene, row, button, std::move(price), {0, 0.5f}, RowShortfallAt);
 }
 
 GameObject& RightSlot(GameObject& o) { return Place(o, {1, 0.5f}, {-BuyButtonSize.x / 2 - 24, 0}, BuyButtonSize); }
@@ -110,11 +113,17 @@ void BuildLock(Scene& scene, GameObject& row, UIUpgrade& upgrade, const WorldPar
     auto lock = BuyButton(scene, "Region" + nn + "UnlockBTN", "TEXT_Region" + nn + "_UNLOCK", row, "BUY REGION", GreenLook,
                           [u, f = unlocks[n - 2]] { (u->*f)(); });
     RightSlot(lock.button->gameObject());
-    // A lock not yet offered waits for the region before it, not for money.
-    RowShortfall(scene, row, *lock.button, [u, n] {
+    // A lock not yet offered waits for the region before it, not for money, and says so.
+    auto& wait = RowShortfall(scene, row, *lock.button, [u, n] {
         const Substation* previous = u->SubstationOf(n - 1);
         return previous && previous->HasFullFunctionality ? u->UnlockPrice(n) : 0.0;
     });
+    wait.WaitsFor = [u, n] {
+        const Substation* previous = u->SubstationOf(n - 1);
+        const Substation* self = u->SubstationOf(n);
+        if (!previous || (self && self->Unlocked())) return std::string();
+        return UIRegionLine::WaitingFor(n, previous->Unlocked(), previous->HasFullFunctionality);
+    };
     auto& lockIcon = Place(Box(scene, "Lock", lock.button->gameObject(), Sprites::IconLock, White), {0, 1}, {6, -6}, {56, 56});
     world.regions[n - 2].substation.NextSubUnlockBTN = lock.button;
     UISpriteChanger& changer = world.spriteChanger;
@@ -144,13 +153,31 @@ void BuildProductionPage(Scene& scene, GameObject& page, UIManager& ui, UIUpgrad
     auto plant = BuyButton(scene, "PowerPlantUpgradeBtn", "TEXT_PowerPlantNextCost", plantRow, "UPGRADE", OrangeLook,
                            [u = &upgrade] { u->PowerPlantUpgrade(); });
     RightSlot(plant.button->gameObject());
-    RowShortfall(scene, plantRow, *plant.button, [] {
+    auto& plantWait = RowShortfall(scene, plantRow, *plant.button, [] {
         auto* p = ElectricityManagement::instance.get();
         return p ? p->NextUpgradeCost : 0;
     });
+    // Burning cables hold every upgrade of the plant back, whatever the money.
+    plantWait.WaitsFor = [] {
+        if (auto* control = SubstationsControl::instance.get())
+            for (const Substation* s : control->Substations)
+                if (s && s->OnFire) return std::string(UIRegionLine::RepairFirst);
+        return std::string();
+    };
     upgrade.PowerPlantUpgradeBtn = plant.button;
     upgrade.TEXT_PowerPlantNextCost = plant.cost;
     ui.PowerPlantUpgradeButtons.insert(ui.PowerPlantUpgradeButtons.begin(), plant.button);
+
+    // In the plant's place while a full region holds it back: what opens it again.
+    auto& blockedRow = Row(scene, "PowerPlantBlockedRow", page, 0, Sprites::IconBolt, "Power plant", "");
+    auto& hint = Label(scene, "Hint", blockedRow, "", SmallFont, Red, zt::TextAnchor::MiddleLeft, true);
+    Place(hint.gameObject(), {0, 0.5f}, RowShortfallAt, {820, 40}, {0, 0.5f});
+    blockedRow.SetActive(false);
+    auto& blocked = page.AddComponent<UIPlantBlockedRow>();
+    blocked.PlantArea = &holder;
+    blocked.Row = &blockedRow;
+    blocked.LineText = blockedRow.transform().Find("Detail")->gameObject().GetComponent<zt::Text>();
+    blocked.HintText = &hint;
 
     auto& trainRow = Row(scene, "TrainRow", page, 1, Sprites::IconClock, "Electric train", "Links the regions you own");
     auto train = BuyButton(scene, "TrainUpgradeBtn", "TEXT_TrainNextCost", trainRow, "BUY", GreenLook,

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -8,8 +9,8 @@ namespace zt {
 class Text;
 }
 
-// The line of detail under a region's name in the upgrade panel: what is left to buy there, or that
-// the region is done.
+// The line of detail under a region's name in the upgrade panel: what is left to buy there, that its
+// cables burn, or that the region is done.
 class UIRegionLine : public zt::Component {
 public:
     zt::Text* LineText = nullptr;
@@ -19,7 +20,14 @@ public:
     static constexpr const char* ToBuy = "Buy the region, then its cables";
     static constexpr const char* CablesLeft = "Cable capacity: upgrade for more";
     static constexpr const char* Done = "Cables at full capacity";
+    static constexpr const char* Burning = "On fire: no income until repaired";
+    // What a purchase says while burning cables hold it back.
+    static constexpr const char* RepairFirst = "Repair the cables first";
 
-    static const char* Line(const Voltammeter* cables);
+    // `burning`: the region's cables are on fire (a bought region only).
+    static const char* Line(const Voltammeter* cables, bool burning = false);
+    // What the lock of region `region` (2 to 4) waits for while it is not yet offered: the region before
+    // it bought, then all its houses lit; empty once it is offered.
+    static std::string WaitingFor(int region, bool previousBought, bool previousFull);
     void LateUpdate() override;
 };

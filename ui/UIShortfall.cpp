@@ -7,17 +7,20 @@
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 
+std::string UIShortfall::Line(const std::string& waitsFor, double missing) {
+    if (!waitsFor.empty()) return waitsFor;
+    if (missing > 0) return "Need " + AbbrevationUtility::AbbreviateNumber(missing) + " more";
+    return "";
+}
+
 void UIShortfall::LateUpdate() {
     if (!PurchaseButton || !ShortfallText || !Price) return;
-    const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
-    const double missing = Price() - money;
-    std::string line;
-    if (!PurchaseButton->interactable() && missing > 0) {
-        line = "Need ";
-        line += AbbrevationUtility::AbbreviateNumber(missing);
-        line += " more";
+    if (PurchaseButton->interactable()) {
+        ShortfallText->text.clear();
+        return;
     }
-    ShortfallText->text = line;
+    const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
+    ShortfallText->text = Line(WaitsFor ? WaitsFor() : std::string(), Price() - money);
 }
 
 void UIShortfall::OnDisable() {

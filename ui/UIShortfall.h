@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -8,13 +9,20 @@ class Button;
 class Text;
 }  // namespace zt
 
-// Beside a purchase the money does not pay yet: how much is still missing. It sits on the purchase's
-// button, so it speaks only while the button is shown.
+// Beside a purchase that cannot be made yet: what it waits for (another purchase first, a fire put out),
+// else how much money is still missing. It sits on the purchase's button, so it speaks only while the
+// button is shown.
 class UIShortfall : public zt::Component {
 public:
     zt::Button* PurchaseButton = nullptr;
     zt::Text* ShortfallText = nullptr;
     std::function<double()> Price;
+    // What the purchase waits for besides money ("Buy Region 2 first"); empty when only money stands
+    // in its way, or when it waits for nothing. May be left unset.
+    std::function<std::string()> WaitsFor;
+
+    // The line for a purchase that cannot be made: the wait, else the money missing, else nothing.
+    static std::string Line(const std::string& waitsFor, double missing);
 
     void LateUpdate() override;
     // A hidden purchase says nothing.
