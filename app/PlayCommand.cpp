@@ -36,12 +36,13 @@ namespace {
 
 // A short look at the game where no window can be opened: long enough to see the first houses light.
 constexpr double HeadlessSeconds = 20;
-// A first game greets the player after a moment; the greeting is answered, then the start pressed.
+// A first game's guide greets the player after a moment; the greeting is tapped away, then the start
+// pressed.
 constexpr double GreetingAnsweredAfter = 2;
 constexpr double StartPressedAfter = 4;
 // The session looks for a stop signal this often (in game seconds).
 constexpr double HeadlessChunk = 0.5;
-constexpr const char* GreetingButton = "GreetingButton";
+constexpr const char* GuidePanel = "TutorialPanel";  // a tap on the guide's message ends it
 constexpr const char* StartButton = "FirstStartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
 
@@ -94,7 +95,7 @@ void PlayHeadless(int w, int h, Harness::Options options, int fps, std::int64_t 
         for (; played < until && !zt::StopSignals::Received(); ++played) game.frames(1);
         return played == until && until == std::llround(seconds / frameSeconds);
     };
-    if (playTo(GreetingAnsweredAfter)) game.press(GreetingButton);
+    if (playTo(GreetingAnsweredAfter)) game.press(GuidePanel);
     const bool reachedStart = playTo(StartPressedAfter);
     const bool started = reachedStart && game.press(StartButton);
     playTo(static_cast<double>(sessionFrames) * frameSeconds);
