@@ -64,6 +64,9 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::WindRotor] = Picture(WindRotor, 1);
         t[Sprites::Billboard] = Picture(Billboard, 1.6f);
         t[Sprites::Spark] = Picture(Spark, 1, 128);
+        t[Sprites::Leaf] = Picture(Leaf, 1, 128);
+        t[Sprites::WindStreak] = Picture(WindStreak, 4, 256);
+        t[Sprites::Puff] = Picture(Puff, 1, 256);
         t[Sprites::CableTexture] = Picture(Cable, 5, 256);
         t[Sprites::CarStation] = Picture(CarStation, 1.3f, 512);
         t[Sprites::Car] = Picture(Car, 1.57f, 512);

@@ -32,6 +32,9 @@ void WindTowerBig(cairo_t*, double, double, Look);
 void WindRotor(cairo_t*, double, double, Look);
 void Billboard(cairo_t*, double, double, Look);
 void Spark(cairo_t*, double, double, Look);
+void Leaf(cairo_t*, double, double, Look);
+void WindStreak(cairo_t*, double, double, Look);
+void Puff(cairo_t*, double, double, Look);
 void Cable(cairo_t*, double, double, Look);
 // The boost (BoostArt.cpp).
 void CarStation(cairo_t*, double, double, Look);

@@ -35,6 +35,7 @@ struct LineCmd {
     std::string pattern;      // a named pattern laid along the line; empty for a plain line
     float patternLength = 0;  // pixels of line per repeat of the pattern
     float patternPhase = 0;   // shift of the pattern along the line, in repeats
+    zt::Color patternColor{1, 1, 1, 0};  // what the pattern lightens the line towards; white when clear
 };
 
 struct TextCmd {

@@ -40,8 +40,7 @@ constexpr float PressDepth = 0.3f;
 // The keyboard focus ring: gold, 6 canvas units wide, clear of the button by its own width.
 const Color FocusRingColor = Color::Rgb(0xffd45c);
 constexpr float FocusRingWidth = 6;
-// Particles fall back at this many world units per second squared.
-constexpr float ParticleGravity = 6;
+// A particle effect that names no picture gives off sparks.
 constexpr const char* ParticleSprite = Sprites::Spark;
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -87,14 +86,18 @@ void DrawLine(Renderer& r, const zt::Camera& cam, const zt::LineRenderer& l, flo
         Vec3 s = cam.WorldToScreenPoint(p);
         cmd.points.push_back({s.x, static_cast<float>(zt::Screen::height()) - s.y});
     }
-    const zt::Material& m = l.sharedMaterial ? *l.sharedMaterial : NoMaterial;
+    // Slot 1 is the body; slot 0 is laid over it: its pattern runs along the line in its colour.
+    const zt::Material& over = l.sharedMaterials[0] ? *l.sharedMaterials[0] : NoMaterial;
+    const zt::Material* body = l.sharedMaterials[1].get();
+    const Color bodyColor = body ? body->color : over.color;
     cmd.width = std::max(1.f, l.widthMultiplier * pixelsPerUnit);
-    cmd.startColor = l.startColor * m.color;
-    cmd.endColor = l.endColor * m.color;
-    if (!m.texture.empty() && m.textureScale.x != 0) {
-        cmd.pattern = m.texture;
-        cmd.patternLength = pixelsPerUnit / std::fabs(m.textureScale.x);
-        cmd.patternPhase = m.textureOffset.x;
+    cmd.startColor = l.startColor * bodyColor;
+    cmd.endColor = l.endColor * bodyColor;
+    if (!over.texture.empty() && over.textureScale.x != 0) {
+        cmd.pattern = over.texture;
+        cmd.patternLength = pixelsPerUnit / std::fabs(over.textureScale.x);
+        cmd.patternPhase = over.SheetPhase();
+        if (body) cmd.patternColor = over.color;
     }
     r.Line(cmd);
 }
@@ -217,13 +220,15 @@ float SceneDrawer::Random01() {
     return static_cast<float>(_seed >> 8) / static_cast<float>(1u << 24);
 }
 
-SceneDrawer::Particle SceneDrawer::NewParticle(Vec2 origin, float age) {
-    // A fountain: up and out in a cone, falling back under gravity.
-    const float angle = (Random01() - 0.5f) * 2.2f, speed = 2.2f + Random01() * 2.4f;
-    Particle p{origin, {std::sin(angle) * speed, std::cos(angle) * speed}, 0};
+SceneDrawer::Particle SceneDrawer::NewParticle(const zt::ParticleSystem& ps, Vec2 origin, float age) {
+    // Out of the effect's area, in its cone, at a speed of its range, pulled by its gravity.
+    const float heading = std::atan2(ps.direction.x, ps.direction.y) + (Random01() - 0.5f) * ps.spread;
+    const float speed = ps.startSpeedMin + Random01() * std::max(0.f, ps.startSpeedMax - ps.startSpeedMin);
+    const Vec2 from{origin.x + (Random01() - 0.5f) * ps.emitArea.x, origin.y + (Random01() - 0.5f) * ps.emitArea.y};
+    Particle p{from, {std::sin(heading) * speed, std::cos(heading) * speed}, 0, std::max(0.05f, ps.startLifetime)};
     for (float t = 0; t < age; t += 0.05f) {
         p.at = p.at + p.velocity * 0.05f;
-        p.velocity.y -= ParticleGravity * 0.05f;
+        p.velocity.y -= ps.gravity * 0.05f;
     }
     p.age = age;
     return p;
@@ -236,28 +241,29 @@ void SceneDrawer::MoveParticles(double now) {
     std::erase_if(_effects, [](const Effect& e) { return !e.system; });
     for (zt::ParticleSystem* ps : zt::Scene::Main().FindObjectsOfType<zt::ParticleSystem>(true)) {
         auto it = std::find_if(_effects.begin(), _effects.end(), [&](const Effect& e) { return e.system.get() == ps; });
+        const float life = std::max(0.05f, ps->startLifetime);
         if (it == _effects.end()) {
             _effects.push_back({ps, ps->emittedCount(), {}});
             it = _effects.end() - 1;
             // A running effect seen for the first time (a screenshot) shows as it would after a while.
             if (firstLook && ps->isPlaying() && ps->emissionEnabled && ps->gameObject().activeInHierarchy()) {
-                const int n = std::min(MostParticlesPerEffect, static_cast<int>(ps->rateOverTime * ParticleLife));
-                for (int i = 0; i < n; ++i) it->particles.push_back(NewParticle(ps->transform().position().xy(), Random01() * ParticleLife));
+                const int n = std::min(MostParticlesPerEffect, static_cast<int>(ps->rateOverTime * life));
+                for (int i = 0; i < n; ++i) it->particles.push_back(NewParticle(*ps, ps->transform().position().xy(), Random01() * life));
             }
         }
         Effect& e = *it;
         const float step = dt * std::max(0.f, ps->simulationSpeed);
         for (Particle& p : e.particles) {
             p.at = p.at + p.velocity * step;
-            p.velocity.y -= ParticleGravity * step;
+            p.velocity.y -= ps->gravity * step;
             p.age += step;
         }
-        std::erase_if(e.particles, [](const Particle& p) { return p.age >= ParticleLife; });
+        std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.life; });
         const long long fresh = ps->emittedCount() - e.seen;
         e.seen = ps->emittedCount();
         const Vec2 origin = ps->transform().position().xy();
         for (long long i = 0; i < fresh && static_cast<int>(e.particles.size()) < MostParticlesPerEffect; ++i)
-            e.particles.push_back(NewParticle(origin, Random01() * std::min(step, ParticleLife)));
+            e.particles.push_back(NewParticle(*ps, origin, Random01() * std::min(step, life)));
     }
 }
 
@@ -266,15 +272,19 @@ void SceneDrawer::DrawParticles(Renderer& renderer, const zt::Camera& cam) {
     for (const Effect& e : _effects) {
         zt::ParticleSystem* ps = e.system.get();
         if (!ps || !ps->gameObject().activeInHierarchy()) continue;
+        const char* sprite = ps->sprite.empty() ? ParticleSprite : ps->sprite.c_str();
+        const SpriteInfo* info = Art::Find(sprite);
+        const float aspect = info && info->aspect > 0 ? info->aspect : 1;
         for (const Particle& p : e.particles) {
-            const float life = p.age / ParticleLife;
-            const float side = ParticleSize * (1 - 0.6f * life) * pixelsPerUnit;
+            const float life = p.age / p.life;
+            const float side = (ps->startSize + (ps->endSize - ps->startSize) * life) * pixelsPerUnit;
+            if (side <= 0) continue;
             Vec3 s = cam.WorldToScreenPoint({p.at.x, p.at.y, 0});
             SpriteCmd cmd;
-            cmd.name = ParticleSprite;
-            cmd.dst = {s.x - side / 2, static_cast<float>(zt::Screen::height()) - s.y - side / 2, side, side};
-            cmd.tint = ps->startColor;
-            cmd.tint.a *= 1 - life * life;
+            cmd.name = sprite;
+            cmd.dst = {s.x - side * aspect / 2, static_cast<float>(zt::Screen::height()) - s.y - side / 2, side * aspect, side};
+            cmd.tint = ps->startColor * ps->colorOverLifetime.Evaluate(life);
+            if (cmd.tint.a <= 0) continue;
             renderer.Sprite(cmd);
         }
     }

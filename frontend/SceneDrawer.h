@@ -21,15 +21,13 @@ public:
     // `Screen` must already hold the renderer's size.
     void Draw(Renderer& renderer);
 
-    // How a particle looks and moves, in world units and seconds of effect time.
-    static constexpr float ParticleLife = 0.9f;
-    static constexpr float ParticleSize = 0.32f;
+    // Particles kept per effect at most; how each looks and moves is its effect's.
     static constexpr int MostParticlesPerEffect = 160;
 
 private:
     struct Particle {
         zt::Vec2 at, velocity;
-        float age;
+        float age, life;
     };
     struct Effect {
         zt::Handle<zt::ParticleSystem> system;
@@ -42,7 +40,7 @@ private:
     void DrawFocusRing(Renderer& renderer);
     void MoveParticles(double now);
     void DrawParticles(Renderer& renderer, const zt::Camera& cam);
-    Particle NewParticle(zt::Vec2 origin, float age);
+    Particle NewParticle(const zt::ParticleSystem& ps, zt::Vec2 origin, float age);
     float Random01();
 
     std::vector<Effect> _effects;

@@ -215,6 +215,7 @@ void RasterLine(const LineCmd& cmd, int width, int height, Plot plot) {
     const bool sheen = !cmd.pattern.empty() && cmd.patternLength >= 1 && cmd.width >= PatternWidth;
     const bool uniform = cmd.startColor == cmd.endColor;
     const float outer2 = outer * outer, perRepeat = sheen ? 1 / cmd.patternLength : 0;
+    const zt::Color sheenTo = cmd.patternColor.a > 0 ? cmd.patternColor : zt::Color{1, 1, 1, 1};
     float s0 = 0, total = 0;
     for (std::size_t i = 1; i < cmd.points.size(); ++i) total += (cmd.points[i] - cmd.points[i - 1]).Length();
     total = std::max(total, 1e-3f);
@@ -252,7 +253,7 @@ void RasterLine(const LineCmd& cmd, int width, int height, Plot plot) {
                 if (sheen && dist < hw) {
                     const float u = (s0 + t * len) * perRepeat + cmd.patternPhase;
                     const float k = CableSheen(u - std::floor(u)) * std::min(1.f, hw - dist) * SheenStrength;
-                    r += (1 - r) * k, g += (1 - g) * k, bl += (1 - bl) * k;
+                    r += (sheenTo.r - r) * k, g += (sheenTo.g - g) * k, bl += (sheenTo.b - bl) * k;
                 }
                 const float cover = al * std::min(1.f, outer - dist) * thin * 255;
                 const std::uint32_t alpha = static_cast<std::uint32_t>(cover + 0.5f);
@@ -268,7 +269,8 @@ void RasterLine(const LineCmd& cmd, int width, int height, Plot plot) {
 
 bool SameLine(const LineCmd& a, const LineCmd& b) {
     return a.points == b.points && a.width == b.width && a.startColor == b.startColor && a.endColor == b.endColor &&
-           a.pattern == b.pattern && a.patternLength == b.patternLength && a.patternPhase == b.patternPhase;
+           a.pattern == b.pattern && a.patternLength == b.patternLength && a.patternPhase == b.patternPhase &&
+           a.patternColor == b.patternColor;
 }
 
 std::uint64_t HashLine(const LineCmd& c) {
@@ -283,6 +285,7 @@ std::uint64_t HashLine(const LineCmd& c) {
     mix(c.pattern.data(), c.pattern.size());
     mix(&c.patternLength, sizeof c.patternLength);
     mix(&c.patternPhase, sizeof c.patternPhase);
+    mix(&c.patternColor, sizeof c.patternColor);
     return h;
 }
 
@@ -561,7 +564,9 @@ void SdlRenderer::Pattern(const LineCmd& cmd) {
     SDL_SetTextureColorMod(p->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(p->texture, 255);
     const float L = cmd.patternLength, half = cmd.width * 0.6f;
-    const SDL_Color white = ToSdl(Mix(Mix(cmd.startColor, cmd.endColor, 0.5f), {1, 1, 1, std::max(cmd.startColor.a, cmd.endColor.a)}, PatternLightness));
+    zt::Color towards = cmd.patternColor.a > 0 ? cmd.patternColor : zt::Color{1, 1, 1, 1};
+    towards.a = std::max(cmd.startColor.a, cmd.endColor.a);
+    const SDL_Color white = ToSdl(Mix(Mix(cmd.startColor, cmd.endColor, 0.5f), towards, PatternLightness));
     std::vector<SDL_Vertex> v;
     float s0 = 0;
     for (std::size_t i = 0; i + 1 < cmd.points.size(); ++i) {

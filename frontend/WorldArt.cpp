@@ -447,6 +447,44 @@ void Spark(cairo_t* cr, double w, double h, Look) {
     cairo_restore(cr);
 }
 
+// A leaf turning in the wind: a pointed oval with its middle vein.
+void Leaf(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    cairo_move_to(cr, 12, 78);
+    cairo_curve_to(cr, 18, 30, 52, 12, 90, 10);
+    cairo_curve_to(cr, 86, 50, 60, 84, 12, 78);
+    cairo_close_path(cr);
+    Fill(cr, 0xf4f4f4);
+    cairo_move_to(cr, 14, 76);
+    cairo_curve_to(cr, 40, 56, 60, 36, 86, 14);
+    Stroke(cr, 0xb8b8b8, 4);
+    cairo_restore(cr);
+}
+
+// A streak of wind: a thin line, fading at both ends.
+void WindStreak(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 400, 100);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 400, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, g);
+    RoundRect(cr, 0, 38, 400, 24, 12);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+void Puff(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    RadialGlow(cr, 50, 50, 48, 0xffffff, 0.95);
+    cairo_restore(cr);
+}
+
 void Cable(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 100, 20);

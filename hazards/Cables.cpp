@@ -11,15 +11,27 @@
 void Cables::Awake() { zt::BecomeSingleInstance(instance, this); }
 
 void Cables::ChangeToHumming(zt::LineRenderer* cable) const {
-    if (cable && HummingCables) cable->sharedMaterial = HummingCables;
+    if (cable && HummingCables) cable->SetMaterials(HummingCables, NoHumCables);
 }
 
 void Cables::StopCurrentMaterial(zt::LineRenderer* cable) const {
-    if (cable) cable->sharedMaterial = BurntCables ? BurntCables : NoHumCables;
+    if (!cable) return;
+    const auto& look = BurntCables ? BurntCables : NoHumCables;
+    cable->SetMaterials(look, look);
+}
+
+void Cables::ChangeToNoHum(zt::LineRenderer* cable) const {
+    if (cable) cable->SetMaterials(NoHumCables, NoHumCables);
 }
 
 bool Cables::IsLive(const zt::LineRenderer* cable) const {
-    return cable && cable->sharedMaterial && cable->sharedMaterial != NoHumCables && cable->sharedMaterial != BurntCables;
+    if (!cable) return false;
+    const auto& look = cable->sharedMaterial();
+    return look && look != NoHumCables && look != BurntCables;
+}
+
+bool Cables::IsBurnt(const zt::LineRenderer* cable) const {
+    return cable && BurntCables && cable->sharedMaterial() == BurntCables;
 }
 
 void Cables::OnRegionUnlocked() { Hum(CablesRegionsParent, RegionsUnlocked++); }
@@ -28,6 +40,8 @@ void Cables::OnHouseUnlock() { Hum(CablesHousesParent, HousesUnclocked++); }
 
 void Cables::OnCarStationsUnlock(int region) {
     Hum(CablesCarStationsParent, region - 1);
+    if (region == 4)
+        for (auto* line : CarStation04ExtraCables) ChangeToHumming(line);
     ++CarStationsUnlocked;
 }
 
@@ -44,7 +58,7 @@ namespace {
 void PlayFire(zt::GameObject* fire, bool on) {
     if (!fire) return;
     fire->SetActive(on);
-    for (auto* effect : fire->GetComponentsInChildren<zt::ParticleSystem>(true)) on ? effect->Play() : effect->Stop();
+    for (auto* effect : fire->GetComponentsInChildren<zt::ParticleSystem>(true)) on ? effect->Play(false) : effect->Stop(false);
 }
 }  // namespace
 
@@ -63,6 +77,9 @@ void Cables::RegionCablesOnFire(int region) {
             if (IsLive(line)) burnt.push_back(line);
     for (auto* line : LinesOf(CablesCarStationsParent, r))
         if (IsLive(line)) burnt.push_back(line);
+    if (r == 3)
+        for (auto* line : CarStation04ExtraCables)
+            if (IsLive(line)) burnt.push_back(line);
     for (auto* line : burnt) StopCurrentMaterial(line);
 }
 

@@ -27,6 +27,8 @@ public:
     zt::Transform* CablesRegionsParent = nullptr;      // one child group per region
     zt::Transform* CablesHousesParent = nullptr;       // one child group per house, in lighting order
     zt::Transform* CablesCarStationsParent = nullptr;  // one child group per car station, in region order
+    // Region 4's car station stands farther out: two more cables reach it, humming with the station.
+    std::vector<zt::LineRenderer*> CarStation04ExtraCables;
     int RegionsUnlocked = 0;
     int HousesUnclocked = 0;
     int CarStationsUnlocked = 0;
@@ -37,10 +39,14 @@ public:
     // The cables each region's fire put out, kept for its repair.
     std::array<std::vector<zt::LineRenderer*>, 4> TemporaryOnFireCables;
 
+    // The looks of a cable: humming (the hum over the plain body), burnt (the fire's look in both
+    // slots) and still (plain, no hum: a cable not in use).
     void ChangeToHumming(zt::LineRenderer* cable) const;
     void StopCurrentMaterial(zt::LineRenderer* cable) const;
+    void ChangeToNoHum(zt::LineRenderer* cable) const;
     // A cable in use: humming, or in any look an effect gave it, but not unused or burnt.
     bool IsLive(const zt::LineRenderer* cable) const;
+    bool IsBurnt(const zt::LineRenderer* cable) const;
 
     void OnRegionUnlocked();
     void OnHouseUnlock();

@@ -2,24 +2,31 @@
 
 #include <cmath>
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 
 namespace zt {
 
 void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+    if (playOnAwake) Play(false);  // each child wakes on its own
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Play(bool withChildren) {
     _playing = true;
     _playedFor = 0;
     ++_plays;
     Emit(burstCount);
+    if (!withChildren) return;
+    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        if (child != this) child->Play(false);
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::Stop(bool withChildren) {
     _playing = false;
     _carry = 0;
+    if (!withChildren) return;
+    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        if (child != this) child->Stop(false);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -31,7 +38,7 @@ void ParticleSystem::Update() {
     const float step = simulationSpeed * Time::deltaTime();
     _playedFor += step;
     if (duration > 0 && _playedFor >= duration) {
-        Stop();
+        Stop(false);
         return;
     }
     if (!emissionEnabled) return;

@@ -1,14 +1,19 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.h"
+#include "platform/Gradient.h"
 #include "platform/Math.h"
 
 namespace zt {
 
-// A particle effect as the game sees it: playing or not, emitting or not, its start colour and speed,
-// and how many particles it has given off. The frontend decides what the particles look like.
+// A particle effect: playing or not, emitting or not, how many particles it has given off, and the
+// look of each particle, which the frontend follows when it draws them: where it starts, how it flies,
+// how long it lives, its size and its colour over its life. An effect may have child effects, which
+// Play and Stop take along (a burst with its flash and its sparks).
 class ParticleSystem : public Component {
 public:
-    Color startColor{};
+    Color startColor{};  // every particle's colour, times the colour over its life
     float simulationSpeed = 1;
     float rateOverTime = 10;  // particles per second of game time while playing and emitting
     bool emissionEnabled = true;
@@ -16,8 +21,21 @@ public:
     int burstCount = 0;  // particles given off at once by every Play
     float duration = 0;  // seconds of simulation a Play lasts before the effect stops; 0 loops for ever
 
-    void Play();
-    void Stop();
+    // The look of a particle, in world units and seconds of simulation.
+    std::string sprite;            // the picture drawn; empty for the frontend's spark
+    float startLifetime = 0.9f;
+    float startSpeedMin = 2.2f, startSpeedMax = 4.6f;
+    Vec2 direction{0, 1};          // the middle of the cone the particles fly out in
+    float spread = 2.2f;           // the cone's full width, in radians (6.3 for all round)
+    Vec2 emitArea{0, 0};           // the particles start anywhere in this box round the effect
+    float gravity = 6;             // pull downwards, in units per second squared; below 0 they rise
+    float startSize = 0.32f;
+    float endSize = 0.13f;         // the size when it dies; between, it changes linearly
+    Gradient colorOverLifetime{{}, {{0, 1}, {0.5f, 0.75f}, {1, 0}}};  // fades out as it ages
+
+    // Starts playing (with a fresh burst); `withChildren` plays the effects under it too.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true);
     bool isPlaying() const { return _playing; }
     // Gives off `count` particles at once, playing or not.
     void Emit(int count);

@@ -12,6 +12,8 @@
 #include "boost/TrainStation.h"
 #include "boost/UIPowerTap.h"
 #include "economy/Substation.h"
+#include "hazards/Cables.h"
+#include "platform/LineRenderer.h"
 #include "economy/WindTowers.h"
 #include "effects/TapPulse.h"
 #include "effects/TrainLook.h"
@@ -61,6 +63,10 @@ constexpr float TrackY = -8.85f;
 constexpr float TrainStationX = -3.6f;
 constexpr Vec2 TrainStationSize{2.4f, 0.9f};
 constexpr Vec2 TrackSegmentSize{13.2f, 0.35f};
+// The station's cable drops beside its substation to this height over the track, then runs along it.
+constexpr float TrainCableFromSubstation = 0.75f;
+constexpr float TrainCableHeight = 1.0f;
+constexpr float TrainCableWidth = 0.05f;
 // A station is drawn at this scale, so that the train's slide of SlideDistance station units out to its
 // portal ends inside an upright phone's view (8.2 world units from the station).
 constexpr float LineScale = 0.82f;
@@ -186,6 +192,19 @@ void BuildCarStation(Scene& scene, GameObject& layer, CarStation& station, int r
     station.BaseExtraPerSecForCharge = Balance::CarStationChargeRate;
 }
 
+// The train station's cable, the last of its region's: down from the substation beside the houses, then
+// along the track to the station's roof. It carries power while the train stands there.
+void BuildTrainStationCable(Scene& scene, const WorldParts& parts, int r, Vec3 station) {
+    zt::Transform* groups = parts.cables.CablesRegionsParent;
+    if (!groups || r >= groups->childCount()) return;
+    const Vec3 sub = parts.regions[r].substation.transform().position();
+    const Vec3 from = sub + Vec3{TrainCableFromSubstation, -0.7f, 0};
+    const Vec3 roof{station.x + TrainStationSize.x * 0.4f, TrackY + TrainStationSize.y * 0.7f, 0};
+    auto& line = WorldKit::Cable(scene, "TrainStation Cable", &groups->GetChild(r)->gameObject(), from, roof, TrainCableWidth,
+                                 parts.cables.NoHumCables);
+    line.positions = {from, {from.x, TrackY + TrainCableHeight, 0}, {roof.x, TrackY + TrainCableHeight, 0}, roof};
+}
+
 void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
     std::array<TrainStation*, Balance::Regions> stations{};
     for (int r = 0; r < Balance::Regions; ++r) stations[r] = &parts.regions[r].trainStation;
@@ -217,6 +236,7 @@ void BuildTrainLine(Scene& scene, GameObject& layer, const WorldParts& parts) {
         station->Lamp->transform().localScale = {Unscale, Unscale, 1};
         station->Lamp->transform().localPosition = LampOffset * Unscale;
         line.Stations[r] = station;
+        BuildTrainStationCable(scene, parts, r, at);
 
         Sprite(scene, "Track", &track, {viewX, TrackY - 0.1f, 0}, Sprites::Track, TrackSegmentSize, SortTrack);
         // The portal one slide along the track: the train drives into it and comes out of it.

@@ -55,6 +55,7 @@ constexpr int SortFlame = WorldKit::SortEffect, SortSmoke = WorldKit::SortEffect
 const Color SmokeColor{0.35f, 0.35f, 0.38f, 0.7f};
 const Color BurntColor = Color::Rgb(0x3b1f17);
 const Color SparkColor = Color::Rgb(0xffb347);
+constexpr float ExtraCableGap = 0.12f;  // between the cables of region 4's bundle
 
 // ---- The revive button floats over a burning substation of a stuck player ----
 constexpr Vec3 ReviveOffset{0, -1.6f, 0};
@@ -80,6 +81,12 @@ void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter, int 
     auto& particles = scene.CreateObject("Particles", &glow).AddComponent<zt::ParticleSystem>();
     particles.rateOverTime = 0;
     particles.startColor = DialColors.front().second;
+    particles.sprite = Sprites::Puff;  // a soft glow welling up round the hub
+    particles.spread = 6.3f;
+    particles.startSpeedMin = 0.2f, particles.startSpeedMax = 0.6f;
+    particles.gravity = 0;
+    particles.startLifetime = 0.6f;
+    particles.startSize = 0.3f, particles.endSize = 0.7f;
     effect.EffectParticleSystem = &particles;
     meter.voltammeterEffect = &effect;
 }
@@ -114,6 +121,27 @@ GameObject& BuildFire(Scene& scene, Cables& cables, const RegionParts& region, i
     auto& particles = sparks.AddComponent<zt::ParticleSystem>();
     particles.startColor = SparkColor;
     particles.rateOverTime = 14;
+    particles.direction = {0, -1};  // they drop from the wires, yellow cooling to red
+    particles.spread = 2.4f;
+    particles.startSpeedMin = 0.4f, particles.startSpeedMax = 1.6f;
+    particles.gravity = 5;
+    particles.startLifetime = 0.9f;
+    particles.startSize = 0.24f, particles.endSize = 0.06f;
+    particles.emitArea = {1.4f, 0.3f};
+    particles.colorOverLifetime = zt::Gradient({{0, {1, 1, 0.7f, 1}}, {0.5f, {1, 0.6f, 0.2f, 1}}, {1, {0.8f, 0.15f, 0.1f, 1}}},
+                                               {{0, 1}, {0.7f, 0.9f}, {1, 0}});
+    // Smoke rises from the burning substation, growing and thinning out.
+    auto& smoke = scene.CreateObject("SmokeParticles", &sparks).AddComponent<zt::ParticleSystem>();
+    smoke.sprite = Sprites::Puff;
+    smoke.startColor = SmokeColor;
+    smoke.rateOverTime = 4;
+    smoke.spread = 0.7f;
+    smoke.startSpeedMin = 0.3f, smoke.startSpeedMax = 0.8f;
+    smoke.gravity = -0.6f;
+    smoke.startLifetime = 2.4f;
+    smoke.startSize = 0.5f, smoke.endSize = 1.6f;
+    smoke.emitArea = {0.8f, 0.2f};
+    smoke.colorOverLifetime = zt::Gradient({}, {{0, 0}, {0.2f, 0.7f}, {1, 0}});
     fire.SetActive(false);
     return fire;
 }
@@ -124,6 +152,12 @@ void BuildCarStationCable(Scene& scene, Cables& cables, GameObject& parent, cons
     const Vec3 from = region.substation.transform().position() + Vec3{0.5f, -0.6f, 0};
     const Vec3 to = region.carStation.transform().position() + Vec3{0, 0.3f, 0};
     WorldKit::Cable(scene, "Cable", &group, from, to, 0.05f, cables.NoHumCables);
+    // Region 4's station, the network's largest, is fed by a bundle of three.
+    if (region.substation.ID != 4) return;
+    auto& extra = scene.CreateObject("CarStation04ExtraCables", &cables.gameObject());
+    for (float shift : {-ExtraCableGap, ExtraCableGap})
+        cables.CarStation04ExtraCables.push_back(
+            &WorldKit::Cable(scene, "Cable", &extra, from + Vec3{shift, 0, 0}, to + Vec3{shift, 0, 0}, 0.04f, cables.NoHumCables));
 }
 
 void BuildReviveButton(Scene& scene, const HudParts& hud, const RegionParts& region, ReviveManager& revive, int r) {

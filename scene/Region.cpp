@@ -70,6 +70,11 @@ GameObject& BuildDistribution(Scene& scene, GameObject& sub, int r, Vec3 at) {
     burst.rateOverTime = 0;
     burst.burstCount = HouseBurstParticles;
     burst.duration = HouseBurstSeconds;
+    burst.spread = 6.3f;
+    burst.startSpeedMin = 1.2f, burst.startSpeedMax = 2.6f;
+    burst.gravity = 2.5f;
+    burst.startLifetime = 0.6f;
+    burst.startSize = 0.26f, burst.endSize = 0.08f;
     distribution.HouseUnlockVFX = &burst;
     return object;
 }

@@ -29,6 +29,10 @@ inline constexpr const char* WindTowerBig = "wind_tower_big";
 inline constexpr const char* WindRotor = "wind_rotor";
 inline constexpr const char* Billboard = "billboard";
 inline constexpr const char* Spark = "spark";
+// Particle pictures, white so that an effect's colours tint them.
+inline constexpr const char* Leaf = "leaf";
+inline constexpr const char* WindStreak = "wind_streak";  // four times as long as high
+inline constexpr const char* Puff = "puff";               // a soft round glow
 inline constexpr const char* CableTexture = "cable";
 inline constexpr const char* CarStation = "car_station";      // a charger on its pad
 inline constexpr const char* Car = "car";                     // the car at the charger of a bought station

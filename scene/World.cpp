@@ -69,6 +69,7 @@ constexpr int HumTiles = 4;
 constexpr float HumFramesPerSecond = 6;
 constexpr float BoostedHumFramesPerSecond = 16;
 const Color BoostedHumColor = Color::Rgb(0xfff3a8);
+const Color BoostedBodyColor = Color::Rgb(0x6b4a1c);  // a boosted cable warms up under its bright hum
 // The boost's wind round the plant: pale streaks, green leaves, a few white puffs.
 const Color WindColor{1, 1, 1, 0.7f};
 const Color LeavesColor = Color::Rgb(0x5fbf4a);
@@ -165,6 +166,41 @@ void BuildWinds(Scene& scene, GameObject& plant, VFXManager& effects) {
             p.playOnAwake = true;
             s.slots[i] = &p;
         }
+    // Each blows its own way: streaks rush past level, leaves tumble and sink as they yellow, clouds drift.
+    for (zt::ParticleSystem* p : effects.Winds) {
+        p->sprite = Sprites::WindStreak;
+        p->direction = {1, 0};
+        p->spread = 0.25f;
+        p->startSpeedMin = 5, p->startSpeedMax = 8;
+        p->gravity = 0;
+        p->startLifetime = 0.8f;
+        p->startSize = p->endSize = 0.22f;
+        p->emitArea = {1.5f, 2.5f};
+        p->colorOverLifetime = zt::Gradient({}, {{0, 0}, {0.25f, 0.8f}, {0.7f, 0.6f}, {1, 0}});
+    }
+    for (zt::ParticleSystem* p : effects.Leaves) {
+        p->sprite = Sprites::Leaf;
+        p->direction = {1, 0.35f};
+        p->spread = 0.9f;
+        p->startSpeedMin = 2, p->startSpeedMax = 4;
+        p->gravity = 1.2f;
+        p->startLifetime = 1.6f;
+        p->startSize = 0.3f, p->endSize = 0.22f;
+        p->emitArea = {1.5f, 1};
+        p->colorOverLifetime = zt::Gradient({{0, {1, 1, 1, 1}}, {0.6f, {1, 1, 0.55f, 1}}, {1, {1, 0.7f, 0.35f, 1}}},
+                                            {{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
+    }
+    for (zt::ParticleSystem* p : effects.Clouds) {
+        p->sprite = Sprites::Cloud;
+        p->direction = {1, 0};
+        p->spread = 0.2f;
+        p->startSpeedMin = 1, p->startSpeedMax = 1.6f;
+        p->gravity = 0;
+        p->startLifetime = 3;
+        p->startSize = 0.6f, p->endSize = 0.85f;
+        p->emitArea = {1, 0.8f};
+        p->colorOverLifetime = zt::Gradient({}, {{0, 0}, {0.3f, 0.85f}, {0.7f, 0.85f}, {1, 0}});
+    }
 }
 
 // The power plant and its burst when a house lights up.
@@ -175,11 +211,30 @@ GameObject& BuildPowerPlant(Scene& scene, GameObject& world, GameObject& manager
     power.BaseProduction = Balance::BaseProduction;
     power.BaseCost = Balance::BaseCost;
     power.ProductionMultiplier = Balance::StartProductionMultiplier;
+    // Sparks thrown all round, white-hot and cooling to orange, with a flash of light under them.
     auto& burst = scene.CreateObject("HouseUnlockVfxOnPowerPlant", &plant).AddComponent<zt::ParticleSystem>();
     burst.startColor = PlantBurstColor;
     burst.rateOverTime = 0;
     burst.burstCount = PlantBurstParticles;
     burst.duration = PlantBurstSeconds;
+    burst.spread = 6.3f;
+    burst.startSpeedMin = 2, burst.startSpeedMax = 4.5f;
+    burst.gravity = 4;
+    burst.startLifetime = 0.7f;
+    burst.startSize = 0.34f, burst.endSize = 0.1f;
+    burst.colorOverLifetime = zt::Gradient({{0, {1, 1, 1, 1}}, {0.4f, {1, 0.9f, 0.5f, 1}}, {1, {1, 0.55f, 0.2f, 1}}},
+                                           {{0, 1}, {0.6f, 0.9f}, {1, 0}});
+    auto& flash = scene.CreateObject("Flash", &burst.gameObject()).AddComponent<zt::ParticleSystem>();
+    flash.sprite = Sprites::Puff;
+    flash.startColor = PlantBurstColor;
+    flash.rateOverTime = 0;
+    flash.burstCount = 1;
+    flash.duration = PlantBurstSeconds;
+    flash.startSpeedMin = flash.startSpeedMax = 0;
+    flash.gravity = 0;
+    flash.startLifetime = 0.45f;
+    flash.startSize = 0.8f, flash.endSize = 3.2f;
+    flash.colorOverLifetime = zt::Gradient({}, {{0, 0.9f}, {1, 0}});
     auto& effects = managers.AddComponent<VFXManager>();
     effects.HouseUnlockVfxOnPowerPlant = &burst;
     BuildWinds(scene, plant, effects);
@@ -227,6 +282,7 @@ Cables& BuildCables(Scene& scene, GameObject& world) {
     auto& boosted = object.AddComponent<CablesVFX>();
     boosted.CablesInstance = &cables;
     boosted.HummingCablesBoost = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, BoostedHumColor});
+    boosted.NoHumCablesBoost = std::make_shared<zt::Material>(zt::Material{Sprites::CableTexture, BoostedBodyColor});
     auto& boostedHum = object.AddComponent<AnimatedBoostedLine>();
     boostedHum.uvAnimationTileX = HumTiles;
     boostedHum.framesPerSecond = BoostedHumFramesPerSecond;

@@ -26,9 +26,9 @@ zt::LineRenderer& Cable(zt::Scene& scene, const std::string& name, zt::GameObjec
     middle.y -= 0.15f;  // cables sag a little between their ends
     line.positions = {from, middle, to};
     line.widthMultiplier = width;
-    line.startColor = line.endColor = CableColor;
+    line.startColor = line.endColor = zt::Color{1, 1, 1, 1};  // the look is all in the materials
     line.sortingOrder = SortCable;
-    line.sharedMaterial = material;
+    line.SetMaterials(material, material);
     return line;
 }
 

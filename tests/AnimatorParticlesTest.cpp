@@ -114,3 +114,35 @@ TEST_F(AnimatorParticles, ShowingAnAnimatorAgainPlaysItsDefaultState) {
     for (int i = 0; i < 3; ++i) zt::Engine::Step(0.1f);
     EXPECT_EQ(ends, 2);
 }
+
+TEST_F(AnimatorParticles, PlayAndStopTakeTheChildEffectsAlongUnlessToldNot) {
+    zt::ParticleSystem *burst = nullptr, *flash = nullptr, *sparks = nullptr;
+    zt::Scene::Main().Load("Test", 0, [&](zt::Scene& s) {
+        auto& o = s.CreateObject("Burst");
+        burst = &o.AddComponent<zt::ParticleSystem>();
+        flash = &s.CreateObject("Flash", &o).AddComponent<zt::ParticleSystem>();
+        auto& hidden = s.CreateObject("Hidden", &o);
+        sparks = &s.CreateObject("Sparks", &hidden).AddComponent<zt::ParticleSystem>();
+        hidden.SetActive(false);
+    });
+    burst->burstCount = 5;
+    flash->burstCount = 1;
+    sparks->burstCount = 3;
+    burst->Play();
+    EXPECT_TRUE(flash->isPlaying());
+    EXPECT_TRUE(sparks->isPlaying());  // hidden grandchildren too, as they would show when shown
+    EXPECT_EQ(flash->emittedCount(), 1);
+    EXPECT_EQ(sparks->emittedCount(), 3);
+    burst->Stop();
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_FALSE(sparks->isPlaying());
+
+    burst->Play(false);
+    EXPECT_TRUE(burst->isPlaying());
+    EXPECT_FALSE(flash->isPlaying());
+    EXPECT_EQ(flash->playCount(), 1);
+    flash->Play();
+    burst->Stop(false);
+    EXPECT_TRUE(flash->isPlaying());
+}

@@ -146,8 +146,8 @@ TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
         }
     }
     EXPECT_TRUE(cables().VFXRegionsFire[0]->activeSelf());
-    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().BurntCables);
-    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().BurntCables);
+    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().BurntCables);
+    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().BurntCables);
     // The needle sinks to zero within a second and stays there.
     h.advance(1);
     EXPECT_EQ(dial(1).HandleLerpValue, 0);
@@ -169,8 +169,8 @@ TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
     for (const House* house : alight) EXPECT_FALSE(house->Dark());
     EXPECT_TRUE(UIManager::instance->CanUpgradePowerPlant);
     EXPECT_FALSE(cables().VFXRegionsFire[0]->activeSelf());
-    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);
-    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);
+    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().HummingCables);
+    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().HummingCables);
     EXPECT_GT(region(1).CarStation->Fill() + region(1).CarStation->ChargeFillTime(), 0);
 }
 
@@ -201,29 +201,29 @@ TEST_F(CableFire, ARegionBurnsOnceUntilItIsRepaired) {
     Money(dial(1).RepairPrice());
     UIUpgrade::instance->Repair_Cables01();
     EXPECT_FALSE(region(1).OnFire);
-    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);
+    for (auto* line : Lines(cables().CablesRegionsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().HummingCables);
 }
 
 TEST_F(CableFire, EveryBurntCableComesBackInItsNormalLookWhateverLookItHad) {
     auto boosted = std::make_shared<zt::Material>(zt::Material{"cable", zt::Color::Rgb(0xffffff)});
     auto* houseLine = Lines(cables().CablesHousesParent, 0).front();
     auto* unlitLine = Lines(cables().CablesHousesParent, 9).front();  // the tenth house is not lit
-    houseLine->sharedMaterial = boosted;
+    houseLine->SetMaterials(boosted, boosted);
     BoostUntilFire();
-    EXPECT_EQ(houseLine->sharedMaterial, cables().BurntCables);
-    EXPECT_EQ(unlitLine->sharedMaterial, cables().NoHumCables);
+    EXPECT_EQ(houseLine->sharedMaterial(), cables().BurntCables);
+    EXPECT_EQ(unlitLine->sharedMaterial(), cables().NoHumCables);
     Money(dial(1).RepairPrice());
     UIUpgrade::instance->Repair_Cables01();
-    EXPECT_EQ(houseLine->sharedMaterial, cables().HummingCables);
-    EXPECT_EQ(unlitLine->sharedMaterial, cables().NoHumCables);
+    EXPECT_EQ(houseLine->sharedMaterial(), cables().HummingCables);
+    EXPECT_EQ(unlitLine->sharedMaterial(), cables().NoHumCables);
 }
 
 TEST_F(CableFire, ACarStationsCablesAreItsOwnWhicheverStationIsBoughtFirst) {
     // Region 1's station was bought first; region 3's comes second, before region 2's.
-    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);
+    for (auto* line : Lines(cables().CablesCarStationsParent, 0)) EXPECT_EQ(line->sharedMaterial(), cables().HummingCables);
     cables().OnCarStationsUnlock(3);
-    for (auto* line : Lines(cables().CablesCarStationsParent, 2)) EXPECT_EQ(line->sharedMaterial, cables().HummingCables);
-    for (auto* line : Lines(cables().CablesCarStationsParent, 1)) EXPECT_EQ(line->sharedMaterial, cables().NoHumCables);
+    for (auto* line : Lines(cables().CablesCarStationsParent, 2)) EXPECT_EQ(line->sharedMaterial(), cables().HummingCables);
+    for (auto* line : Lines(cables().CablesCarStationsParent, 1)) EXPECT_EQ(line->sharedMaterial(), cables().NoHumCables);
 }
 
 // ---- The revive offer ----

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "boost/CarStation.h"
+#include "boost/Train.h"
+#include "boost/TrainAnimationTriggers.h"
+#include "boost/TrainStation.h"
 #include "boost/PowerBoostManager.h"
 #include "boost/UIPowerTap.h"
 #include "effects/AnimatedLine.h"
@@ -11,6 +15,8 @@
 #include "platform/LineRenderer.h"
 #include "sim/DebugActions.h"
 #include "tests/UiGame.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UISelectionLamp.h"
 #include "ui/UIUpgrade.h"
 
 TEST(CableLooks, TheHumPlaysTheTextureSheetTileByTile) {
@@ -54,7 +60,7 @@ struct BoostGame {
     // The live cables of region 1's car station, as they look now.
     std::vector<std::shared_ptr<zt::Material>> looks() const {
         std::vector<std::shared_ptr<zt::Material>> out;
-        for (zt::LineRenderer* l : CablesVFX::instance->R_C[0]) out.push_back(l->sharedMaterial);
+        for (zt::LineRenderer* l : CablesVFX::instance->R_C[0]) out.push_back(l->sharedMaterial());
         return out;
     }
 };
@@ -96,4 +102,115 @@ TEST(CableLooks, BoostDressesTheLiveCablesAndAFireKeepsItsLookThroughTheBoostsEn
     EXPECT_EQ(Count(g.looks(), cables.HummingCables), live);
     g.boost();
     EXPECT_EQ(Count(g.looks(), vfx.HummingCablesBoost), live);
+}
+
+namespace {
+// A game with regions 1 to 4 bought and lit, their car stations and the train bought, region 1 on view.
+struct NetworkGame : BoostGame {
+    NetworkGame() {
+        auto& panel = *UIUpgrade::instance;
+        panel.Region_02_Unlock();
+        panel.Region_03_Unlock();
+        panel.Region_04_Unlock();
+        Money(1e15);
+        for (int i = 0; i < 99; ++i) panel.PowerPlantUpgrade();  // every region lit, its cables humming
+        for (int r = 2; r <= 4; ++r) panel.CarStationOf(r)->Upgrade();
+        UIControlRoom::instance->SetCurrentActiveRegion(0);
+        Train::instance->Upgrade();
+        h.advance(1);  // the train stations' lamps have taken their cables
+    }
+    TrainAnimationTriggers& line() const { return *Train::instance->AnimationTriggers; }
+    TrainStation* nextArrival() {
+        h.advanceUntil([this] { return line().CurrentPhase() != TrainAnimationTriggers::Phase::Standing; }, 200);
+        h.advanceUntil([this] { return line().CurrentPhase() == TrainAnimationTriggers::Phase::Standing; }, 60);
+        return Train::instance->CurrentStation;
+    }
+    static zt::LineRenderer* trainCable(int region) { return Station(region)->Lamp->MyTrainCable; }
+    static TrainStation* Station(int region) {
+        return Train::instance->AnimationTriggers->Stations[region];
+    }
+    static bool In(const std::vector<zt::LineRenderer*>& list, const zt::LineRenderer* cable) {
+        return std::find(list.begin(), list.end(), cable) != list.end();
+    }
+};
+}  // namespace
+
+TEST(CableLooks, ATrainStationsCableCarriesPowerOnlyWhileTheTrainStandsThere) {
+    NetworkGame g;
+    const auto& vfx = *CablesVFX::instance;
+    const auto& cables = *Cables::instance;
+    for (int r = 0; r < 4; ++r) {
+        zt::LineRenderer* cable = g.trainCable(r);
+        ASSERT_NE(cable, nullptr);
+        EXPECT_EQ(cable->gameObject().name, "TrainStation Cable");  // the last of its region's cables
+        EXPECT_FALSE(NetworkGame::In(vfx.R_C[r], cable));           // never one of the car station's
+    }
+    // The train stands in region 1: its station's cable is in that station's list and hums; the others are still.
+    ASSERT_EQ(Train::instance->CurrentStation, NetworkGame::Station(0));
+    EXPECT_TRUE(NetworkGame::In(vfx.R_T[0], g.trainCable(0)));
+    EXPECT_EQ(g.trainCable(0)->sharedMaterial(), cables.HummingCables);
+    EXPECT_FALSE(NetworkGame::In(vfx.R_T[1], g.trainCable(1)));
+    EXPECT_EQ(g.trainCable(1)->sharedMaterial(), cables.NoHumCables);
+
+    // It moves on to region 2: region 1's cable goes still at once, region 2's hums.
+    ASSERT_EQ(g.nextArrival(), NetworkGame::Station(1));
+    EXPECT_FALSE(NetworkGame::In(vfx.R_T[0], g.trainCable(0)));
+    EXPECT_EQ(g.trainCable(0)->sharedMaterial(), cables.NoHumCables);
+    EXPECT_TRUE(NetworkGame::In(vfx.R_T[1], g.trainCable(1)));
+    EXPECT_EQ(g.trainCable(1)->sharedMaterial(), cables.HummingCables);
+
+    // A boost with region 2 on view dresses region 2's car and train station cables, and no other region's.
+    UIControlRoom::instance->SetCurrentActiveRegion(1);
+    g.h.frames(1);
+    g.boost();
+    for (zt::LineRenderer* c : vfx.R_T[1]) EXPECT_TRUE(vfx.Boosted(c)) << c->gameObject().name;
+    for (zt::LineRenderer* c : vfx.R_C[1]) EXPECT_TRUE(vfx.Boosted(c)) << c->gameObject().name;
+    for (int r : {0, 2, 3})
+        for (zt::LineRenderer* c : vfx.R_C[r]) EXPECT_FALSE(vfx.Boosted(c)) << "region " << r + 1;
+    g.calm();
+    for (zt::LineRenderer* c : vfx.R_T[1]) EXPECT_EQ(c->sharedMaterial(), cables.HummingCables);
+}
+
+TEST(CableLooks, RegionFoursStationIsFedByABundleOfThreeThatBurnsAndComesBackWithIt) {
+    NetworkGame g;
+    const auto& vfx = *CablesVFX::instance;
+    const auto& cables = *Cables::instance;
+    ASSERT_EQ(cables.CarStation04ExtraCables.size(), 2u);
+    for (zt::LineRenderer* extra : cables.CarStation04ExtraCables) {
+        EXPECT_TRUE(NetworkGame::In(vfx.R_C[3], extra));
+        EXPECT_EQ(extra->sharedMaterial(), cables.HummingCables);  // with the bought station
+    }
+    UIControlRoom::instance->SetCurrentActiveRegion(3);
+    g.h.frames(1);
+    g.boost();
+    for (zt::LineRenderer* c : vfx.R_C[3]) EXPECT_TRUE(vfx.Boosted(c));
+    // The region catches fire while boosted: every one of its cables burns, and the boost's end leaves
+    // them burnt while the other regions' cables hum on.
+    ASSERT_TRUE(DebugActions::SetFire(4));
+    g.h.frames(1);
+    for (zt::LineRenderer* c : vfx.R_C[3]) EXPECT_EQ(c->sharedMaterial(), cables.BurntCables);
+    g.calm();
+    for (zt::LineRenderer* c : vfx.R_C[3]) EXPECT_EQ(c->sharedMaterial(), cables.BurntCables);
+    for (zt::LineRenderer* c : vfx.R_C[0]) EXPECT_EQ(c->sharedMaterial(), cables.HummingCables);
+    UIUpgrade::instance->Repair_Cables04();
+    g.h.frames(1);
+    for (zt::LineRenderer* c : vfx.R_C[3]) EXPECT_EQ(c->sharedMaterial(), cables.HummingCables);
+}
+
+TEST(CableLooks, ABoostThatEndsOverABurningRegionGivesItsDressedCablesTheFireLook) {
+    BoostGame g;
+    const auto& vfx = *CablesVFX::instance;
+    const auto& cables = *Cables::instance;
+    std::vector<zt::LineRenderer*> list = vfx.R_C[0];
+    vfx.ApplyVFX(list);
+    for (zt::LineRenderer* c : list) ASSERT_TRUE(vfx.Boosted(c));
+    vfx.DisableVFX(list, true);
+    for (zt::LineRenderer* c : list) EXPECT_EQ(c->sharedMaterial(), cables.BurntCables);
+    // A burning cable is never dressed, and a lamp of no building holds no cables.
+    vfx.ApplyVFX(list);
+    for (zt::LineRenderer* c : list) EXPECT_FALSE(vfx.Boosted(c));
+    UISelectionLamp stray;
+    stray.ID = "R5C";
+    EXPECT_EQ(stray.Region(), -1);
+    EXPECT_EQ(stray.Building(), 0);
 }

@@ -26,7 +26,7 @@ TEST(FrontendArt, PaintsEveryPictureTheGameNames) {
     for (auto* s : scene.FindObjectsOfType<zt::SpriteRenderer>(true)) names.insert(s->sprite);
     for (auto* i : scene.FindObjectsOfType<zt::Image>(true)) names.insert(i->sprite);
     for (auto* b : scene.FindObjectsOfType<zt::Button>(true)) names.insert({b->pressedSprite, b->disabledSprite});
-    for (auto* l : scene.FindObjectsOfType<zt::LineRenderer>(true)) names.insert(l->sharedMaterial->texture);
+    for (auto* l : scene.FindObjectsOfType<zt::LineRenderer>(true)) names.insert(l->sharedMaterial()->texture);
     names.erase("");
     EXPECT_GT(names.size(), 10u);
     for (const std::string& name : names) EXPECT_NE(frontend::Art::Find(name), nullptr) << name;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "boost/CarStation.h"
 #include "boost/Train.h"
@@ -15,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
+#include "platform/Material.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -90,6 +92,68 @@ TEST_F(FrontendWorld, CablesAreMappedToPixelsWithTheirWorldWidth) {
     EXPECT_FLOAT_EQ(r.lines[0].width, 10);
 }
 
+// A cable's body is its second material; the first is laid over it: its pattern, in its own colour, at
+// the frame its sheet shows.
+TEST_F(FrontendWorld, ACableIsDrawnInItsBodyWithTheHumOfItsFirstSlotOverIt) {
+    auto& line = scene.CreateObject("Cable").AddComponent<zt::LineRenderer>();
+    line.positions = {{-2, 0, 0}, {2, 0, 0}};
+    auto hum = std::make_shared<zt::Material>(zt::Material{"cable", zt::Color::Rgb(0x6fd8ff)});
+    hum->textureScale = {0.25f, 1};
+    hum->textureOffset = {0.5f, 0};
+    auto body = std::make_shared<zt::Material>(zt::Material{"cable", zt::Color::Rgb(0x2b2b33)});
+    line.SetMaterials(hum, body);
+    drawer.Draw(r);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].startColor, body->color);
+    EXPECT_EQ(r.lines[0].pattern, "cable");
+    EXPECT_EQ(r.lines[0].patternColor, hum->color);
+    EXPECT_FLOAT_EQ(r.lines[0].patternPhase, 0.5f);
+    EXPECT_FLOAT_EQ(r.lines[0].patternLength, 80);  // four world units of 20 pixels per repeat
+
+    // One material: the line is drawn in it alone, its pattern lightening towards white.
+    r.lines.clear();
+    line.SetMaterials(hum, nullptr);
+    drawer.Draw(r);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].startColor, hum->color);
+    EXPECT_EQ(r.lines[0].patternColor.a, 0);
+}
+
+// Each effect's particles fly and change as its look says: a level wind streak keeps its height and
+// its picture's shape, and fades in along its colour over its life.
+TEST_F(FrontendWorld, ParticlesFollowTheLookOfTheirEffect) {
+    auto& fx = scene.CreateObject("Wind").AddComponent<zt::ParticleSystem>();
+    fx.sprite = "wind_streak";
+    fx.direction = {1, 0};
+    fx.spread = 0;
+    fx.startSpeedMin = fx.startSpeedMax = 2;
+    fx.gravity = 0;
+    fx.startLifetime = 1;
+    fx.startSize = fx.endSize = 0.5f;
+    fx.startColor = zt::Color{1, 0, 0, 1};
+    fx.colorOverLifetime = zt::Gradient({{0, zt::Color{1, 1, 1, 1}}, {1, zt::Color{0, 1, 1, 1}}}, {{0, 1}, {1, 0}});
+    zt::Engine::Step(0.05f);
+    drawer.Draw(r);
+    fx.Emit(1);
+    zt::Engine::Step(0.05f);
+    drawer.Draw(r);
+    zt::Engine::Step(0.5f);
+    r.sprites.clear();
+    drawer.Draw(r);
+    ASSERT_EQ(r.sprites.size(), 1u);
+    const auto& p = r.sprites[0];
+    EXPECT_EQ(p.name, "wind_streak");
+    EXPECT_NEAR(p.dst.w, p.dst.h * 4, 1e-3f);  // the streak is four times as long as high
+    EXPECT_NEAR(p.dst.y + p.dst.h / 2, 100, 1e-3f);  // level: still at the effect's height
+    EXPECT_GE(p.dst.x + p.dst.w / 2, 70 - 1e-3f);  // blown a unit (20 pixels) right in half a second
+    EXPECT_LT(p.tint.a, 0.5f + 1e-3f);
+    EXPECT_NEAR(p.tint.g, 0, 1e-5f);  // red start colour times the gradient's colour
+    for (int i = 0; i < 12; ++i) zt::Engine::Step(0.1f);
+    r.sprites.clear();
+    drawer.Draw(r);
+    EXPECT_TRUE(r.sprites.empty());
+}
+
 TEST_F(FrontendWorld, ParticlesGivenOffAreShownUntilTheyFade) {
     auto& fx = scene.CreateObject("Burst").AddComponent<zt::ParticleSystem>();
     zt::Engine::Step(0.1f);
@@ -112,7 +176,7 @@ TEST_F(FrontendWorld, EveryKindOfDrawableTheSceneHoldsIsDrawn) {
     Sprite("house_A", {0, 0, 0});
     auto& line = scene.CreateObject("Cable").AddComponent<zt::LineRenderer>();
     line.positions = {{-1, 0, 0}, {1, 0, 0}};
-    line.sharedMaterial = nullptr;
+    line.sharedMaterials = {};
     auto& fx = scene.CreateObject("Burst").AddComponent<zt::ParticleSystem>();
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<zt::RectTransform>();
