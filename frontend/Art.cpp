@@ -117,6 +117,9 @@ const std::map<std::string, SpriteInfo>& Table() {
                                      {Sprites::NotifCar, NotifCar}, {Sprites::NotifFire, NotifFire},
                                      {Sprites::NotifThief, NotifThief}})
             t[name] = Picture(painter, 140.f / 160, 512);
+        t[Sprites::NotifArrow] = Picture(NotifArrow, 1, 256);
+        t[Sprites::NotifTrainMark] = Picture(NotifTrainMark, 1, 256);
+        t[Sprites::NotifCarMark] = Picture(NotifCarMark, 1, 256);
         t[Sprites::TrafficLight] = Picture(TrafficLight, 150.f / 58, 512);
         for (auto [name, painter] : {std::pair<const char*, Painter>{Sprites::LampGreenOn, LampGreenOn}, {Sprites::LampGreenOff, LampGreenOff},
                                      {Sprites::LampYellowOn, LampYellowOn}, {Sprites::LampYellowOff, LampYellowOff},

@@ -53,9 +53,10 @@ void NotifUpgrade(cairo_t* cr, double w, double h, Look) {
     cairo_restore(cr);
 }
 
-void NotifTrain(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
-    WarningBadge(cr);
+namespace {
+
+// The white marks of the train and the car station, in the badges' 140 x 160 box.
+void TrainMark(cairo_t* cr) {
     RoundRect(cr, 46, 30, 48, 60, 12);
     Fill(cr, White);
     RoundRect(cr, 53, 38, 34, 20, 4);
@@ -69,12 +70,9 @@ void NotifTrain(cairo_t* cr, double w, double h, Look) {
     cairo_line_to(cr, 96, 102);
     RoundLine(cr);
     Stroke(cr, White, 6);
-    cairo_restore(cr);
 }
 
-void NotifCar(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
-    WarningBadge(cr);
+void CarMark(cairo_t* cr) {
     Polygon(cr, {30, 82, 30, 66, 46, 62, 56, 46, 86, 46, 98, 62, 110, 66, 110, 82});
     Fill(cr, White);
     Polygon(cr, {60, 50, 70, 50, 70, 62, 53, 62});
@@ -90,6 +88,49 @@ void NotifCar(cairo_t* cr, double w, double h, Look) {
     BoltPath(cr);
     Fill(cr, White);
     cairo_restore(cr);
+}
+
+// A mark alone, centred in a 96 x 96 box: (cx, cy) is its middle in the badge's box.
+void MarkAlone(cairo_t* cr, double w, double h, void (*mark)(cairo_t*), double cx, double cy) {
+    cairo_save(cr);
+    Design(cr, w, h, 96, 96);
+    cairo_translate(cr, 48 - cx, 48 - cy);
+    mark(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void NotifTrain(cairo_t* cr, double w, double h, Look) {
+    Begin(cr, w, h);
+    WarningBadge(cr);
+    TrainMark(cr);
+    cairo_restore(cr);
+}
+
+void NotifCar(cairo_t* cr, double w, double h, Look) {
+    Begin(cr, w, h);
+    WarningBadge(cr);
+    CarMark(cr);
+    cairo_restore(cr);
+}
+
+void NotifTrainMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, TrainMark, 70, 66); }
+void NotifCarMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, CarMark, 70, 56); }
+
+// The edge arrow's badge, 120 x 120: the warning's amber disc on a white rim, with a point to the right
+// that the game turns towards the target; the disc's middle is the box's, so it turns on the spot.
+void NotifArrow(cairo_t* cr, double w, double h, Look) {
+    cairo_save(cr);
+    Design(cr, w, h, 120, 120);
+    Circle(cr, 62, 64, 42);
+    Fill(cr, Ink, 0.25);
+    Circle(cr, 60, 60, 42);
+    Polygon(cr, {80, 23, 118, 60, 80, 97});
+    Fill(cr, White);
+    Circle(cr, 60, 60, 35);
+    Polygon(cr, {84, 35, 108, 60, 84, 85});
+    Fill(cr, Amber);
     cairo_restore(cr);
 }
 

@@ -177,6 +177,7 @@ void DrawImage(Renderer& r, const zt::Image& img, Rect box, float unit, const Bu
         }
     }
     cmd.dst = box;
+    cmd.angle = -img.transform().eulerAngles().z;  // turned on its middle, like a world sprite
     r.Sprite(cmd);
 }
 

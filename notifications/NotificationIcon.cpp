@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
@@ -45,16 +46,64 @@ void NotificationIcon::Awake() {
 void NotificationIcon::OnDisable() {
     _tracking = 0;
     _place = IconPlace::Hidden;
+    if (Arrow) Arrow->gameObject().SetActive(false);
     _trackedPlacements = 0;
     CancelInvoke("StartRegionAlarmTutorial");
 }
 
 void NotificationIcon::Update() {
+    PlaceArrow();
     if (BobHeight <= 0) return;
     auto* rect = gameObject().GetComponent<zt::RectTransform>();
     if (!rect) return;
     _bobPhase = std::fmod(_bobPhase + zt::Time::deltaTime() * BobSpeed, 1.f);
     rect->anchoredPosition.y = BobHeight * 0.5f * (1 + std::sin(_bobPhase * Tau));
+}
+
+bool NotificationIcon::ArrowShown() const { return Arrow && Arrow->gameObject().activeInHierarchy(); }
+
+// Every frame while parked off-screen, since the view may move under it. The arrow keeps to the view
+// below the region switches and points along the line from the view's middle to the target; a target
+// that is in the view after all (a wide screen, the whole network on view) gets the arrow right by it,
+// pointing at it. It goes with the icon's picture while a
+// pop-up is open.
+void NotificationIcon::PlaceArrow() {
+    if (!Arrow) return;
+    const auto* picture = gameObject().GetComponent<zt::Image>();
+    const zt::Camera* camera = zt::Camera::main();
+    const bool wanted = _place == IconPlace::OffScreen && TargetTransform && camera && (!picture || picture->enabled());
+    if (Arrow->gameObject().activeSelf() != wanted) Arrow->gameObject().SetActive(wanted);
+    zt::RectTransform* holder = HolderRect();
+    if (!wanted || !holder) return;
+    auto* pool = NotificationPool::instance.get();
+    const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
+    const zt::Rect area = pool ? pool->ArrowArea() : zt::Rect{0, 0, w, h};
+    const float scale = CanvasScale(*Arrow);
+    const zt::Vec2 half{Arrow->sizeDelta.x * scale / 2, Arrow->sizeDelta.y * scale / 2};
+    const zt::Vec3 centre{area.x + area.w / 2, area.y + area.h / 2, 0};
+    const zt::Vec3 bounds{std::max(0.f, area.w / 2 - half.x), std::max(0.f, area.h / 2 - half.y), 0};
+    zt::Vec3 at = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
+    const bool inView = at.z > 0 && at.x > area.x && at.x < area.x + area.w && at.y > area.y && at.y < area.y + area.h;
+    if (inView) {
+        const zt::Vec3 target = at;
+        auto clamp = [](float v, float low, float high) { return std::max(low, std::min(v, high)); };
+        // Its point touches the target from above, or from the side where the switches leave no room
+        // above (below it would cover the building).
+        const float above = target.y + half.y;
+        if (above <= centre.y + bounds.y)
+            at = {target.x, above, 0};
+        else
+            at = {target.x - half.x >= centre.x - bounds.x ? target.x - half.x : target.x + half.x, target.y, 0};
+        at = {clamp(at.x, centre.x - bounds.x, centre.x + bounds.x), clamp(at.y, centre.y - bounds.y, centre.y + bounds.y), 0};
+        const zt::Vec3 towards = target - at;
+        _arrowAngle = towards.x * towards.x + towards.y * towards.y > 1 ? std::atan2(towards.y, towards.x) : -Tau / 4;
+    } else {
+        NotifcationHelper::GetArrowIndicatorPositionAndAngle(at, _arrowAngle, centre, bounds);
+    }
+    _arrowAt = at.xy();
+    Arrow->anchorMin = Arrow->anchorMax = holder->pivot;
+    Arrow->anchoredPosition = {_arrowAt.x / scale - holder->anchoredPosition.x, _arrowAt.y / scale - holder->anchoredPosition.y};
+    if (ArrowPointer) ArrowPointer->localEulerAngles = {0, 0, _arrowAngle * 360 / Tau};
 }
 
 IconPlace NotificationIcon::Place() const { return Parent && Parent->gameObject().activeInHierarchy() ? _place : IconPlace::Hidden; }
@@ -110,6 +159,11 @@ void NotificationIcon::StartTracking() {
 }
 
 void NotificationIcon::FindCorrectPosition() {
+    PlaceHolder();
+    PlaceArrow();
+}
+
+void NotificationIcon::PlaceHolder() {
     auto* pool = NotificationPool::instance.get();
     zt::Camera* camera = _PowerPlantCamera ? _PowerPlantCamera : zt::Camera::main();
     if (RegionNumber == -1) {

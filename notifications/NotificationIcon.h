@@ -35,6 +35,10 @@ public:
     float TrackSeconds = 0.7f;
     // The gentle bob of the picture, in canvas units and cycles per second.
     float BobHeight = 0, BobSpeed = 0;
+    // While the icon is parked off-screen, an arrow at the edge of the view points towards its target: a
+    // child of the holder, hidden otherwise, with a pointer that turns towards the target (set in the scene).
+    zt::RectTransform* Arrow = nullptr;
+    zt::Transform* ArrowPointer = nullptr;
 
     // Places the icon and makes OnNotificationClick its only click handler.
     void SetOnClick();
@@ -46,6 +50,11 @@ public:
     // How many times the following has placed the icon over its target since it was shown.
     int TrackedPlacements() const { return _trackedPlacements; }
     bool Tracking() const { return _tracking != 0; }
+    bool ArrowShown() const;
+    // Where the arrow's centre stands, in screen pixels, and the direction it points in (radians, 0 to the
+    // right, counter-clockwise), as last placed.
+    zt::Vec2 ArrowScreenPosition() const { return _arrowAt; }
+    float ArrowAngle() const { return _arrowAngle; }
 
     void Awake() override;
     void OnDisable() override;
@@ -57,9 +66,13 @@ private:
     void PlaceOverTarget(const zt::Camera* camera);
     void MoveHolderToScreen(zt::Vec2 screen);
     void MoveHolderToCanvas(zt::Vec2 canvasPoint);
+    void PlaceHolder();
+    void PlaceArrow();
     zt::RectTransform* HolderRect() const;
     zt::RoutineId _tracking = 0;
     IconPlace _place = IconPlace::Hidden;
     int _trackedPlacements = 0;
     float _bobPhase = 0;
+    zt::Vec2 _arrowAt{};
+    float _arrowAngle = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/SingleInstance.h"
 #include "platform/Transform.h"
 #include "ui/UIHUDLamps.h"
@@ -62,6 +63,17 @@ zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
     return region >= 0 && region < static_cast<int>(RegionButtonsNotificationPlace.size())
                ? RegionButtonsNotificationPlace[static_cast<std::size_t>(region)]
                : nullptr;
+}
+
+zt::Rect NotificationPool::ArrowArea() const {
+    const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
+    float top = h - ArrowMargin;
+    for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {
+        const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
+        const auto* rect = button ? button->gameObject().GetComponent<zt::RectTransform>() : nullptr;
+        if (rect && button->gameObject().activeInHierarchy()) top = std::min(top, rect->ScreenRect().y - ArrowMargin);
+    }
+    return {ArrowMargin, ArrowMargin, std::max(0.f, w - 2 * ArrowMargin), std::max(0.f, top - ArrowMargin)};
 }
 
 void NotificationPool::CreateNotification(::Notification notification) {

@@ -29,6 +29,8 @@ public:
     zt::Vec3 NotificationsOffScreenPosition{0, -250, 0};
     // For each region index, the spot on its switch button where an emergency of that region waits.
     std::array<zt::RectTransform*, 4> RegionButtonsNotificationPlace{};
+    // Pixels between an off-screen arrow and the edges of the view.
+    float ArrowMargin = 10;
     std::vector<zt::Transform*> WarningNotifications;
     std::vector<zt::Transform*> EmergencyNotifications;
 
@@ -50,6 +52,9 @@ public:
     NotificationIcon* Icon(::Notification notification) const;
     bool Shown(::Notification notification) const;
     zt::RectTransform* SwitchSpot(int region) const;
+    // The part of the screen, in pixels, that the off-screen arrows keep to: all of it less the margin,
+    // below the region switches.
+    zt::Rect ArrowArea() const;
 
     void Awake() override;
     void Start() override;

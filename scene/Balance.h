@@ -151,6 +151,9 @@ inline constexpr float NotificationIconWidth = 140, NotificationIconHeight = 160
 // It bobs 18 units up and down, a little under once a second: it draws the eye without looking nervous.
 inline constexpr float NotificationBobHeight = 18;
 inline constexpr float NotificationBobPerSecond = 0.8f;
+// The arrow at the edge of the view for a warning elsewhere: smaller than an icon, since it only says
+// where to look, yet large enough at 540x960 for its mark to be read.
+inline constexpr float NotificationArrowSize = 132, NotificationArrowMarkSize = 76;
 // A blinking status lamp is lit half a second and dark a third: a beat the eye catches from aside.
 inline constexpr float StatusLampOnSeconds = 0.5f;
 inline constexpr float StatusLampOffSeconds = 0.3f;

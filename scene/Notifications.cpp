@@ -96,6 +96,21 @@ GameObject& SecurityPopUp(Scene& scene, GameObject& layer, SubPole& pole, int r,
     return popUp;
 }
 
+// The arrow at the edge of the view for a warning whose region is not on view: its pointer turns towards
+// the target, and the mark in it says what waits there. It only shows the way; the region's switch takes
+// the player there.
+void EdgeArrow(Scene& scene, GameObject& holder, NotificationIcon& icon, const std::string& name, const char* mark) {
+    auto& arrow = Place(Node(scene, name + "Arrow", holder), {0.5f, 0}, {0, 0},
+                        {Balance::NotificationArrowSize, Balance::NotificationArrowSize});
+    auto& pointer = Fill(Box(scene, "Pointer", arrow, Sprites::NotifArrow, White));
+    auto& sign = Place(Box(scene, "Mark", arrow, mark, White), {0.5f, 0.5f}, {0, 0},
+                       {Balance::NotificationArrowMarkSize, Balance::NotificationArrowMarkSize});
+    pointer.GetComponent<zt::Image>()->raycastTarget = sign.GetComponent<zt::Image>()->raycastTarget = false;
+    arrow.SetActive(false);
+    icon.Arrow = &UiKit::Rect(arrow);
+    icon.ArrowPointer = &pointer.transform();
+}
+
 void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target) {
     const std::string name(Notifications::NameOf(n));
     auto& holder = Place(Node(scene, name + "Holder", pool), {0, 0}, {0, -250},
@@ -118,6 +133,10 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     icon.BobSpeed = Balance::NotificationBobPerSecond;
     icon.Button = &button;
     icon.Parent = &holder.transform();
+    // Only a warning of a region is ever parked off-screen: emergencies wait on the switch, and the
+    // plant's icon always stands over the plant.
+    if (icon.Type == NotificationType::Warning && target.region >= 0)
+        EdgeArrow(scene, holder, icon, name, target.sprite == Sprites::NotifTrain ? Sprites::NotifTrainMark : Sprites::NotifCarMark);
     if (target.panel && !target.panel->GetComponent<UICloseNotification>())
         target.panel->AddComponent<UICloseNotification>().PowerPlantNotif = n == Notification::PowerPlant;
 }
@@ -171,6 +190,7 @@ void BuildNotifications(Scene& scene, const HudParts& hud, const WorldParts& wor
     if (zt::Transform* switches = hud.regionSwitches[0] ? hud.regionSwitches[0]->transform().parent() : nullptr)
         layer.transform().SetSiblingIndex(switches->GetSiblingIndex() + 1);
     auto& pool = layer.AddComponent<NotificationPool>();
+    pool.ArrowMargin = Balance::NotificationScreenMargin;
     for (int r = 0; r < Balance::Regions; ++r) {
         if (!hud.regionSwitches[r]) continue;
         auto& spot = Place(Node(scene, "NotificationSpot", hud.regionSwitches[r]->gameObject()), {1, 0.5f},

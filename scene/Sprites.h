@@ -80,12 +80,17 @@ inline constexpr const char* ProgressBack = "progress_back";
 inline constexpr const char* ProgressFill = "progress_fill";
 inline constexpr const char* Logo = "logo";
 inline constexpr const char* Shade = "shade";  // a full-screen dimming layer behind dialogs
-// Notification icons: a warning's round badge or an emergency's red triangle, with what it points at.
+// Notification icons: a warning's round badge or an emergency's red diamond, with what it points at.
 inline constexpr const char* NotifUpgrade = "notif_upgrade";  // an upgrade arrow: the power plant
 inline constexpr const char* NotifTrain = "notif_train";
 inline constexpr const char* NotifCar = "notif_car";
 inline constexpr const char* NotifFire = "notif_fire";
 inline constexpr const char* NotifThief = "notif_thief";
+// The arrow at the edge of the view: a round badge with a point to the right (turned towards what it
+// means), and the white marks of the warnings that may wait elsewhere, drawn over it unturned.
+inline constexpr const char* NotifArrow = "notif_arrow";
+inline constexpr const char* NotifTrainMark = "notif_train_mark";
+inline constexpr const char* NotifCarMark = "notif_car_mark";
 // The HUD's traffic light: its housing, each lamp lit and unlit, and the glow of a lit lamp.
 inline constexpr const char* TrafficLight = "traffic_light";
 inline constexpr const char* LampGreenOn = "lamp_green_on";    // with a tick

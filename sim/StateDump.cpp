@@ -196,7 +196,8 @@ const char* PlaceName(IconPlace place) {
 }
 
 // The shown notification icons, each with where it stands on the screen (whole pixels from the bottom
-// left), and the status lamps with the one lit now.
+// left) and, parked off-screen, where its arrow stands and the way it points (degrees counter-clockwise
+// from the right); and the status lamps with the one lit now.
 void NotificationsState(nlohmann::ordered_json& j) {
     if (const NotificationPool* pool = NotificationPool::instance.get()) {
         auto& shown = j["notifications"] = nlohmann::ordered_json::array();
@@ -212,6 +213,11 @@ void NotificationsState(nlohmann::ordered_json& j) {
             }
             entry["pictureShown"] = icon->gameObject().GetComponent<zt::Image>() &&
                                     icon->gameObject().GetComponent<zt::Image>()->enabled();
+            if (icon->ArrowShown()) {
+                const zt::Vec2 at = icon->ArrowScreenPosition();
+                entry["arrow"] = {{"screen", {std::lround(at.x), std::lround(at.y)}},
+                                  {"degrees", std::lround(icon->ArrowAngle() * 180 / 3.14159265358979)}};
+            }
             shown.push_back(entry);
         }
     }

@@ -21,6 +21,7 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -178,7 +179,9 @@ TEST_F(Notifications, AnUpgradeIsAnnouncedOnlyAfterTenIdleSecondsAndWhenThePopUp
         PayAfterIdle(price(c.notification) + c.offset, c.idle);
         if (c.notification == N::TrainUpgrade) Events().CallTrainNotification();  // the train stands at a station
         EXPECT_EQ(Pool().Shown(c.notification), c.raised);
-        if (c.idle > NotificationEvents::IdleSeconds) EXPECT_EQ(button(c.notification)->interactable(), c.raised);
+        if (c.idle > NotificationEvents::IdleSeconds) {
+            EXPECT_EQ(button(c.notification)->interactable(), c.raised);
+        }
     }
 }
 
@@ -279,6 +282,66 @@ TEST_F(Notifications, EachIconFindsItsPlaceOverItsTargetOnItsSwitchOrOffScreen) 
     }
 }
 
+// A warning parked off-screen shows the way with an arrow at the edge of the view, on the line from the
+// view's middle towards its target; the arrow goes when the icon's region comes on view or a pop-up opens.
+TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTarget) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    PayAfterIdle(1e12);
+    Events().CallFireNotification(2);
+    h.frames(1);
+    NotificationIcon& elsewhere = Icon(N::CarStation02Unlock);
+    ASSERT_EQ(elsewhere.Place(), IconPlace::OffScreen);
+    ASSERT_TRUE(elsewhere.ArrowShown());
+    for (const NotificationIcon* icon : Pool()._notificationsIcons) {
+        if (icon == &elsewhere || icon == &Icon(N::TrainUnlock)) continue;  // the train is bought in region 1
+        EXPECT_FALSE(icon->ArrowShown()) << icon->gameObject().name;
+    }
+
+    auto arrowCentre = [](const NotificationIcon& icon) { return icon.Arrow->ScreenRect().Center(); };
+    const zt::Rect area = Pool().ArrowArea();
+    const zt::Rect arrow = elsewhere.Arrow->ScreenRect();
+    EXPECT_NEAR(arrowCentre(elsewhere).x, elsewhere.ArrowScreenPosition().x, 1);
+    EXPECT_NEAR(arrowCentre(elsewhere).y, elsewhere.ArrowScreenPosition().y, 1);
+    EXPECT_GE(arrow.x, area.x - 1);
+    EXPECT_LE(arrow.x + arrow.w, area.x + area.w + 1);
+    EXPECT_GE(arrow.y, area.y - 1);
+    EXPECT_LE(arrow.y + arrow.h, area.y + area.h + 1);
+    EXPECT_LE(area.y + area.h, Pool().SwitchSpot(0)->transform().parent()->gameObject().GetComponent<zt::RectTransform>()->ScreenRect().y)
+        << "below the region switches";
+    // Region 2 lies to the right: the arrow stands on the right border and points along the line to it.
+    const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(elsewhere.TargetTransform->position());
+    const zt::Vec2 middle = area.Center();
+    EXPECT_NEAR(arrow.x + arrow.w, area.x + area.w, 1);
+    EXPECT_NEAR(elsewhere.ArrowAngle(), std::atan2(target.y - middle.y, target.x - middle.x), 1e-3);
+    EXPECT_NEAR(elsewhere.ArrowPointer->localEulerAngles.z, elsewhere.ArrowAngle() * 180 / 3.14159265f, 0.01f);
+    // It only shows the way: a tap on it reaches what lies under it.
+    for (zt::GameObject* hit : zt::EventSystem::RaycastAll(arrowCentre(elsewhere)))
+        EXPECT_FALSE(hit->transform().IsChildOf(elsewhere.Arrow->gameObject().transform().parent())) << hit->name;
+
+    // A pop-up open takes it away with the pictures, and it comes back with them.
+    Pool().ConstraintIcons(false);
+    h.frames(1);
+    EXPECT_FALSE(elsewhere.ArrowShown());
+    Pool().ConstraintIcons(true);
+    h.frames(1);
+    EXPECT_TRUE(elsewhere.ArrowShown());
+    // The camera moves on the way to region 2 and the arrow follows; there the icon stands over its target.
+    Room().SetCurrentActiveRegion(1);
+    EXPECT_FALSE(elsewhere.ArrowShown());
+    h.advance(3);
+    EXPECT_EQ(elsewhere.Place(), IconPlace::OverTarget);
+    EXPECT_FALSE(elsewhere.ArrowShown());
+    // Region 1's station is the one elsewhere now: its arrow points left.
+    ASSERT_EQ(Icon(N::CarStation01Unlock).Place(), IconPlace::OffScreen);
+    EXPECT_TRUE(Icon(N::CarStation01Unlock).ArrowShown());
+    EXPECT_GT(std::fabs(Icon(N::CarStation01Unlock).ArrowAngle()), 3.14159265f / 2);
+    EXPECT_NEAR(Icon(N::CarStation01Unlock).Arrow->ScreenRect().x, area.x, 1);
+    // Hidden, the icon takes its arrow with it.
+    Icon(N::CarStation01Unlock).Parent->gameObject().SetActive(false);
+    EXPECT_FALSE(Icon(N::CarStation01Unlock).ArrowShown());
+}
+
 TEST_F(Notifications, IconsOverTheirTargetsFollowTheViewToTheNextRegion) {
     Events().CallFireNotification(2);
     Room().SetCurrentActiveRegion(1);
@@ -332,7 +395,9 @@ TEST_F(Notifications, TheRegionAlarmLessonOpensOneAndAHalfSecondsAfterTheIconRea
         if (c.switchAway) Room().SetCurrentActiveRegion(1);
         h.advance(0.2);
         EXPECT_EQ(asked() - before, c.expected);
-        if (c.expected) EXPECT_EQ(TutorialFlow::instance->StartedTutorials.back(), TutorialName::RegionsAlarm);
+        if (c.expected) {
+            EXPECT_EQ(TutorialFlow::instance->StartedTutorials.back(), TutorialName::RegionsAlarm);
+        }
         h.advance(2);
         EXPECT_EQ(asked() - before, c.expected) << "asked once";
         Icon(N::FireInRegion02).Parent->gameObject().SetActive(false);
@@ -526,10 +591,43 @@ TEST(NotificationLamps, ARestoredGameLightsTheLampOfItsStatusFromTheFirstFrame) 
         LoadLaterGame(h, saved);
         const ColorStatus expected = burning ? ColorStatus::Red : ColorStatus::Green;
         EXPECT_EQ(Lamps().PlayerColorStatus(), expected);
-        EXPECT_TRUE(Lamps().Lit(expected));
         for (ColorStatus other : {ColorStatus::Green, ColorStatus::Yellow, ColorStatus::Red})
-            if (other != expected) EXPECT_FALSE(Lamps().Lit(other));
+            EXPECT_EQ(Lamps().Lit(other), other == expected);
     }
+}
+
+// On a wide screen (1600x720) the next region's station is in the view: the arrow stands by it
+// (above it where the view leaves room), pointing at it.
+TEST(NotificationArrow, ATargetInTheViewHasTheArrowJustAboveItPointingAtIt) {
+    Harness::Options options = Harness::WithoutScene();
+    options.screenWidth = 1600;
+    options.screenHeight = 720;
+    Harness h{options};
+    for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
+                            StringKeys::TUTORIAL_PASSED_MIND_REGION})
+        zt::Preferences::SetInt(key, 1);
+    LoadLaterGame(h);
+    h.advance(5);
+    h.press("CloseAwayScreen");
+    Money(1e9);
+    UIUpgrade::instance->Region_02_Unlock();
+    Room().SetCurrentActiveRegion(0);
+    h.advance(2);
+    Events().TimeSinceLastTouch = 20;
+    Money(1e12);
+    h.frames(1);
+    const NotificationIcon& elsewhere = Icon(N::CarStation02Unlock);
+    ASSERT_EQ(elsewhere.Place(), IconPlace::OffScreen);
+    ASSERT_TRUE(elsewhere.ArrowShown());
+    const zt::Rect area = Pool().ArrowArea();
+    const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(elsewhere.TargetTransform->position());
+    ASSERT_TRUE(target.x > area.x && target.x < area.x + area.w && target.y > area.y && target.y < area.y + area.h);
+    const zt::Rect arrow = elsewhere.Arrow->ScreenRect();
+    EXPECT_LE(arrow.x + arrow.w, area.x + area.w + 1);
+    EXPECT_LE(arrow.y + arrow.h, area.y + area.h + 1);
+    const zt::Vec2 at = elsewhere.ArrowScreenPosition();
+    EXPECT_LT(std::hypot(target.x - at.x, target.y - at.y), arrow.h * 1.5f) << "near its target";
+    EXPECT_NEAR(elsewhere.ArrowAngle(), std::atan2(target.y - at.y, target.x - at.x), 1e-3);
 }
 
 }  // namespace
