@@ -55,13 +55,15 @@ inline constexpr double BaseProductionForTimeTravel = NetworkIncomeWhenFull(1);
 inline constexpr std::array<double, 5> TimeTravelMoneyToBuy = {2'500'000, 5'000'000, 10'000'000, 20'000'000, 40'000'000};
 
 // ---- Car stations (at level n above 1 a station earns n x base x the multiplier) ----
-// The unlock costs under four minutes of the network's income when its region is bought (region 1: the
-// first minute of the game), so a player who saves for it has it within ten minutes of the region.
-inline constexpr std::array<double, Regions> CarStationUnlockCost = {20'000, 400'000, 4'000'000, 10'000'000};
-// Per level: a third more than the houses of regions 1 and 2 earn per house, so that the stations and
-// the train earn about a third of the houses' income once bought (a quarter to a half is the aim): the
-// boost, which speeds only them, is then worth tapping for.
-inline constexpr std::array<double, Regions> CarStationBaseIncome = {2'000, 20'000, 80'000, 200'000};
+// The unlock costs under four minutes of the network's income when its region is bought, so a player who
+// saves for it has it within ten minutes of the region. Region 1's is out of reach until its tutorial has
+// explained it: a first game holds about 17,500 when that tutorial comes (the alarm before it waits for the
+// plant's 16,200 upgrade), and a player who skips the tutorials needs two minutes of level 2 to save it.
+inline constexpr std::array<double, Regions> CarStationUnlockCost = {35'000, 400'000, 4'000'000, 10'000'000};
+// Per 30-second charge, so that the stations and the train earn about a third of the houses' income once
+// bought (a quarter to a half is the aim): the boost, which speeds only them, is then worth tapping for.
+// Region 1's pays back its unlock in six minutes, the soonest of the four: it is the first building bought.
+inline constexpr std::array<double, Regions> CarStationBaseIncome = {3'000, 20'000, 80'000, 200'000};
 // Prices grow by 60 % per level, from a first upgrade at 1.6 x the unlock (CarStationBaseCost)...
 inline constexpr float CarStationCostGrowth = 1.6f;
 // ...while a level's income grows by 1.5 bases, so a few levels stay worth buying.

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "boost/CarStation.h"
 #include "core/Labratory.h"
 #include "core/OfflineManager.h"
+#include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
+#include "platform/Time.h"
 #include "scene/Balance.h"
+#include "sim/Autoplayer.h"
 #include "tests/UiGame.h"
 #include "tutorials/FirstGame.h"
+#include "tutorials/TutorialFlow.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -60,4 +67,33 @@ TEST(Balance, TheFirstUpgradeIsAffordableAndEveryTimeJumpPaysBackOnAFullNetwork)
     const double fullNetwork = Balance::NetworkIncomeWhenFull(Balance::Regions - 1);
     for (double price : Balance::TimeTravelMoneyToBuy) EXPECT_LT(price, OfflineManager::TimeJumpSeconds * fullNetwork);
     EXPECT_EQ(Balance::OfflineEarningsMoneyToBuy.size(), static_cast<std::size_t>(Labratory::MaxOfflineModeEarningLevel));
+}
+
+// A new player who follows the guide and saves every coin cannot buy region 1's car station before the
+// guide has explained it, with half a minute to spare for one who reads slower, and can buy it within two
+// minutes of it: the tutorial never shows a building already bought, nor one the player must long wait for.
+TEST(Balance, TheFirstCarStationBecomesAffordableSoonAfterItsTutorial) {
+    Harness h;
+    Autoplayer player(Autoplayer::Strategy::Tutorial);
+    auto& flow = *TutorialFlow::instance;
+    const CarStation& station = *UIUpgrade::instance->CarStationOf(1);
+    std::optional<double> tutorialAt, affordableAt;
+    const bool seen = h.advanceUntil(
+        [&] {
+            const auto& started = flow.StartedTutorials;
+            if (!tutorialAt && std::find(started.begin(), started.end(), TutorialName::EPCCFlow) != started.end())
+                tutorialAt = zt::Time::time();
+            if (!affordableAt && station.CanBeBought() && Bank::instance->CurrentTotal() >= station.UnlockCost)
+                affordableAt = zt::Time::time();
+            // A player whose tap on the laboratory left it closed taps it again, to close it as the guide asks.
+            if (flow.OnVoltammeterTutorial && !h.shown("CloseLabratoryPanel") && flow.Waiting().empty() &&
+                !flow.Current())
+                h.press("LabratoryBtn");
+            player.Step(h);
+            return tutorialAt && affordableAt;
+        },
+        600);
+    ASSERT_TRUE(seen) << "tutorial " << tutorialAt.value_or(-1) << " s, affordable " << affordableAt.value_or(-1) << " s";
+    EXPECT_GT(*affordableAt - *tutorialAt, 30) << "the tutorial at " << *tutorialAt << " s";
+    EXPECT_LT(*affordableAt - *tutorialAt, 120) << "the tutorial at " << *tutorialAt << " s";
 }
