@@ -13,6 +13,7 @@
 #include "boost/CarStation.h"
 #include "economy/Distribution.h"
 #include "frontend/Offscreen.h"
+#include "frontend/SceneDrawer.h"
 #include "frontend/SdlRenderer.h"
 #include "platform/Scene.h"
 #include "ui/UIUpgrade.h"
@@ -95,22 +96,30 @@ struct GameFrame {
     Harness game{PhoneScreen()};
     Frame frame;
 
-    explicit GameFrame(Frame f) : frame(f) {
+    // `layer`: whether what stays put is drawn once into the kept layer, as the game does.
+    GameFrame(Frame f, bool layer) : frame(f) {
+        screen.drawer().staticLayer = layer;
         if (frame == Frame::FirstStart) FirstStart(game);
         else LateGame(game);
         if (frame == Frame::LateGameEffects) EveryEffect(game);
-        screen.Draw();  // the first frame paints the art; the benchmarks measure the frames after it
+        // The first frame paints the art, and the world's pictures that stay put go into the kept
+        // layer after a while: the benchmarks measure the frames of a game played for a moment.
+        for (int i = 0; i < 2 * frontend::SceneDrawer::StillFrames; ++i) {
+            Next();
+            screen.Draw();
+        }
     }
     void Next() {
         if (frame == Frame::LateGameEffects) game.press("PowerHandleButton");
         game.frames(1);  // the rotors turn and the money counts between frames, as in play
     }
     void Draw() { screen.Draw(); }
-    const frontend::SdlRenderer::PixelCounts& Counts() { return screen.renderer().LastFrameCounts(); }
+    // The pixels of the frame's picture: what drawing it whole writes, with or without the layer.
+    const frontend::SdlRenderer::PixelCounts& Counts() { return screen.renderer().LastPictureCounts(); }
 };
 
-void DrawFrame(benchmark::State& state, Frame frame) {
-    GameFrame f(frame);
+void DrawFrame(benchmark::State& state, Frame frame, bool layer = true) {
+    GameFrame f(frame, layer);
     for (auto _ : state) {
         state.PauseTiming();
         f.Next();
@@ -194,13 +203,15 @@ double ThreadSeconds() {
 }
 
 // A frame beside its floor, in turns within one loop, so both see the same machine: every frame is
-// followed by the floor of that frame's own pixel counts. The counters give the processor time of
-// each per frame and their ratio, the figure to read.
-void FrameToFloor(benchmark::State& state, Frame frame) {
-    GameFrame f(frame);
+// followed by the floor of that frame's own picture (the pixels that drawing it whole writes, whether
+// or not it was drawn over the kept layer). The counters give the processor time of each per frame
+// and their ratio, the figure to read.
+void FrameToFloor(benchmark::State& state, Frame frame, bool layer) {
+    GameFrame f(frame, layer);
     BlitFloor floor(Width, Height);
     double frameSeconds = 0, floorSeconds = 0;
     frontend::SdlRenderer::PixelCounts last;
+    double written = 0;  // pixels blended in by the frames themselves
     for (auto _ : state) {
         state.PauseTiming();
         f.Next();
@@ -213,6 +224,7 @@ void FrameToFloor(benchmark::State& state, Frame frame) {
         frameSeconds += t1 - t0;
         floorSeconds += t2 - t1;
         last = f.Counts();
+        written += f.screen.renderer().LastFrameCounts().blended;
     }
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["frame_ms"] = frameSeconds / n * 1e3;
@@ -220,20 +232,26 @@ void FrameToFloor(benchmark::State& state, Frame frame) {
     state.counters["ratio"] = floorSeconds > 0 ? frameSeconds / floorSeconds : 0;
     state.counters["opaque_px"] = static_cast<double>(last.opaque);
     state.counters["blended_px"] = static_cast<double>(last.blended);
+    state.counters["blended_written_px"] = written / n;
 }
 
 // Drawing one frame of the window at 1080 x 1920 with SDL's software renderer.
 void BM_FrameLateGame(benchmark::State& state) { DrawFrame(state, Frame::LateGame); }
 void BM_FrameLateGameEveryEffect(benchmark::State& state) { DrawFrame(state, Frame::LateGameEffects); }
 void BM_FrameFirstStart(benchmark::State& state) { DrawFrame(state, Frame::FirstStart); }
+// Every picture drawn every frame, without the kept layer.
+void BM_FrameLateGameEveryEffectWhole(benchmark::State& state) { DrawFrame(state, Frame::LateGameEffects, false); }
 BENCHMARK(BM_FrameLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameLateGameEveryEffect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameFirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLateGameEveryEffectWhole)->Unit(benchmark::kMillisecond);
 // The same frames against their floors (the time shown is of a frame and its floor together).
-void BM_FrameToFloorLateGame(benchmark::State& state) { FrameToFloor(state, Frame::LateGame); }
-void BM_FrameToFloorLateGameEveryEffect(benchmark::State& state) { FrameToFloor(state, Frame::LateGameEffects); }
+void BM_FrameToFloorLateGame(benchmark::State& state) { FrameToFloor(state, Frame::LateGame, true); }
+void BM_FrameToFloorLateGameEveryEffect(benchmark::State& state) { FrameToFloor(state, Frame::LateGameEffects, true); }
+void BM_FrameToFloorLateGameEveryEffectWhole(benchmark::State& state) { FrameToFloor(state, Frame::LateGameEffects, false); }
 BENCHMARK(BM_FrameToFloorLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameToFloorLateGameEveryEffect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameToFloorLateGameEveryEffectWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,17 @@ void Offscreen::Draw() {
     UseAsScreen();
     _drawer->Draw(*_renderer);
     SDL_RenderPresent(_sdl);
+}
+
+std::vector<std::uint32_t> Offscreen::Pixels() const {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(_surface->w) * _surface->h);
+    SDL_LockSurface(_surface);
+    for (int y = 0; y < _surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        std::copy_n(row, _surface->w, out.begin() + static_cast<std::ptrdiff_t>(y) * _surface->w);
+    }
+    SDL_UnlockSurface(_surface);
+    return out;
 }
 
 bool Offscreen::SavePng(const std::filesystem::path& file) const {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -27,6 +29,9 @@ public:
     // Writes the picture as PNG; false (and logged) when it cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
     SdlRenderer& renderer() { return *_renderer; }
+    SceneDrawer& drawer() { return *_drawer; }
+    // The picture's pixels, row after row, as ARGB.
+    std::vector<std::uint32_t> Pixels() const;
     int width() const;
     int height() const;
 

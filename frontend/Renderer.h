@@ -25,6 +25,8 @@ struct SpriteCmd {
     // Part of the picture shown, as fractions, for filled bars; radial fill sweeps clockwise from the top.
     zt::Rect part{0, 0, 1, 1};
     float radialFill = 1;
+
+    bool operator==(const SpriteCmd&) const = default;
 };
 
 // A polyline such as a cable, in screen pixels.
@@ -36,6 +38,8 @@ struct LineCmd {
     float patternLength = 0;  // pixels of line per repeat of the pattern
     float patternPhase = 0;   // shift of the pattern along the line, in repeats
     zt::Color patternColor{1, 1, 1, 0};  // what the pattern lightens the line towards; white when clear
+
+    bool operator==(const LineCmd&) const = default;
 };
 
 struct TextCmd {
@@ -61,6 +65,15 @@ public:
     virtual void Line(const LineCmd& cmd) = 0;
     virtual void Label(const TextCmd& cmd) = 0;
     virtual void End() = 0;
+
+    // A kept layer, so that what stays put is drawn once: a renderer that can keep one begins it with
+    // BeginLayer, keeps the picture drawn by then with KeepLayer, and may start a later frame from that
+    // picture with BeginFromLayer instead of a clear (false when it has none of the drawable's size).
+    // Everything drawn between BeginLayer and KeepLayer is drawn as pictures that keep their size.
+    virtual bool CanKeepLayer() const { return false; }
+    virtual void BeginLayer(zt::Color clear) { Begin(clear); }
+    virtual void KeepLayer() {}
+    virtual bool BeginFromLayer() { return false; }
 };
 
 }  // namespace frontend

@@ -58,16 +58,57 @@ struct WorldItem {
     const zt::LineRenderer* line;
 };
 
-void DrawSprite(Renderer& r, const zt::Camera& cam, const zt::SpriteRenderer& s) {
-    if (s.sprite.empty() || s.color.a <= 0) return;
+// The pixels a picture may touch: its box, or for a turned one the square round its turning centre
+// that holds it at every angle, so that a turning picture keeps one bound; a pixel more on each side for
+// rounding and smoothing.
+Rect BoundsOf(const SpriteCmd& c) {
+    constexpr float Margin = 2;
+    if (c.angle == 0) return {c.dst.x - Margin, c.dst.y - Margin, c.dst.w + 2 * Margin, c.dst.h + 2 * Margin};
+    const Vec2 at{c.dst.x + c.centre.x * c.dst.w, c.dst.y + c.centre.y * c.dst.h};
+    const float fx = std::max(c.centre.x, 1 - c.centre.x) * c.dst.w, fy = std::max(c.centre.y, 1 - c.centre.y) * c.dst.h;
+    const float r = std::sqrt(fx * fx + fy * fy) + Margin;
+    return {at.x - r, at.y - r, 2 * r, 2 * r};
+}
+
+Rect BoundsOf(const LineCmd& c) {
+    float x0 = c.points.front().x, y0 = c.points.front().y, x1 = x0, y1 = y0;
+    for (Vec2 p : c.points) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const float reach = c.width / 2 + 2;
+    return {x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+// A line's pixels more closely than its box: the boxes of pieces of it at most this long.
+constexpr float PieceLength = 24;
+
+std::vector<Rect> PiecesOf(const LineCmd& c) {
+    std::vector<Rect> pieces;
+    const float reach = c.width / 2 + 2;
+    for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+        const Vec2 a = c.points[i], d = c.points[i + 1] - a;
+        const int n = std::max(1, static_cast<int>(std::ceil(d.Length() / PieceLength)));
+        for (int k = 0; k < n; ++k) {
+            const Vec2 p = a + d * (static_cast<float>(k) / n), q = a + d * (static_cast<float>(k + 1) / n);
+            pieces.push_back({std::min(p.x, q.x) - reach, std::min(p.y, q.y) - reach, std::fabs(q.x - p.x) + 2 * reach, std::fabs(q.y - p.y) + 2 * reach});
+        }
+    }
+    return pieces;
+}
+
+bool SpriteOf(const Renderer& r, const zt::Camera& cam, const zt::SpriteRenderer& s, SpriteCmd& cmd) {
+    if (s.sprite.empty() || s.color.a <= 0) return false;
     Rect world = s.WorldRect();
     Vec3 a = cam.WorldToScreenPoint({world.x, world.y, 0});
     Vec3 b = cam.WorldToScreenPoint({world.x + world.w, world.y + world.h, 0});
     Rect dst = ToScreen({a.x, a.y, b.x - a.x, b.y - a.y});
     const float reach = std::max(dst.w, dst.h);
-    if (dst.x > r.width() + reach || dst.y > r.height() + reach || dst.x + dst.w < -reach || dst.y + dst.h < -reach) return;
+    if (dst.x > static_cast<float>(r.width()) + reach || dst.y > static_cast<float>(r.height()) + reach || dst.x + dst.w < -reach ||
+        dst.y + dst.h < -reach)
+        return false;
     Vec3 scale = s.transform().lossyScale();
-    SpriteCmd cmd;
     cmd.name = s.sprite;
     cmd.dst = dst;
     cmd.angle = -s.transform().eulerAngles().z;
@@ -76,12 +117,11 @@ void DrawSprite(Renderer& r, const zt::Camera& cam, const zt::SpriteRenderer& s)
     cmd.flipY = scale.y < 0;
     cmd.tint = s.color;
     cmd.unit = dst.h / std::max(1e-6f, s.size.y);
-    r.Sprite(cmd);
+    return true;
 }
 
-void DrawLine(Renderer& r, const zt::Camera& cam, const zt::LineRenderer& l, float pixelsPerUnit) {
-    if (l.positionCount() < 2) return;
-    LineCmd cmd;
+bool LineOf(const zt::Camera& cam, const zt::LineRenderer& l, float pixelsPerUnit, LineCmd& cmd) {
+    if (l.positionCount() < 2) return false;
     for (Vec3 p : l.WorldPositions()) {
         Vec3 s = cam.WorldToScreenPoint(p);
         cmd.points.push_back({s.x, static_cast<float>(zt::Screen::height()) - s.y});
@@ -99,7 +139,7 @@ void DrawLine(Renderer& r, const zt::Camera& cam, const zt::LineRenderer& l, flo
         cmd.patternPhase = over.SheetPhase();
         if (body) cmd.patternColor = over.color;
     }
-    r.Line(cmd);
+    return true;
 }
 
 // What a button around a graphic does to it: its target picture takes the state's look and tint,
@@ -185,16 +225,37 @@ void DrawImage(Renderer& r, const zt::Image& img, Rect box, float unit, const Bu
 
 void SceneDrawer::Draw(Renderer& renderer) {
     zt::Camera* cam = zt::Camera::main();
-    renderer.Begin(cam ? cam->backgroundColor : NoCameraColor);
     MoveParticles(zt::Time::time());
-    DrawWorld(renderer);
+    if (cam) {
+        DrawWorld(renderer, *cam);
+    } else {
+        renderer.Begin(NoCameraColor);
+        _kept.clear();
+    }
     DrawInterface(renderer);
     renderer.End();
+    ++_frame;
 }
 
-void SceneDrawer::DrawWorld(Renderer& renderer) {
-    zt::Camera* cam = zt::Camera::main();
-    if (!cam) return;
+bool SceneDrawer::Overlap(const WorldCmd& a, const WorldCmd& b) {
+    if (!frontend::Overlap(a.bounds, b.bounds)) return false;
+    const std::vector<Rect> one{a.bounds}, other{b.bounds};
+    for (const Rect& p : a.pieces.empty() ? one : a.pieces)
+        for (const Rect& q : b.pieces.empty() ? other : b.pieces)
+            if (frontend::Overlap(p, q)) return true;
+    return false;
+}
+
+bool SceneDrawer::Kept(const void* source) const {
+    return std::any_of(_kept.begin(), _kept.end(), [&](const WorldCmd& c) { return c.source == source; });
+}
+
+void SceneDrawer::Draw(Renderer& renderer, const WorldCmd& c) {
+    if (c.isLine) renderer.Line(c.line);
+    else renderer.Sprite(c.sprite);
+}
+
+std::vector<SceneDrawer::WorldCmd> SceneDrawer::WorldCommands(const Renderer& renderer, const zt::Camera& cam) {
     zt::Scene& scene = zt::Scene::Main();
     std::vector<WorldItem> items;
     for (auto* s : scene.FindObjectsOfType<zt::SpriteRenderer>())
@@ -207,12 +268,93 @@ void SceneDrawer::DrawWorld(Renderer& renderer) {
         if (a.order != b.order) return a.order < b.order;
         return a.z > b.z;
     });
-    const float pixelsPerUnit = static_cast<float>(zt::Screen::height()) / (2 * std::max(1e-3f, cam->orthographicSize));
+    const float pixelsPerUnit = static_cast<float>(zt::Screen::height()) / (2 * std::max(1e-3f, cam.orthographicSize));
+    std::vector<WorldCmd> cmds;
+    cmds.reserve(items.size());
     for (const WorldItem& item : items) {
-        if (item.sprite) DrawSprite(renderer, *cam, *item.sprite);
-        else DrawLine(renderer, *cam, *item.line, pixelsPerUnit);
+        WorldCmd c;
+        if (item.sprite) {
+            c.source = item.sprite;
+            if (!SpriteOf(renderer, cam, *item.sprite, c.sprite)) continue;
+            c.bounds = BoundsOf(c.sprite);
+        } else {
+            c.source = item.line;
+            c.isLine = true;
+            if (!LineOf(cam, *item.line, pixelsPerUnit, c.line)) continue;
+            c.bounds = BoundsOf(c.line);
+            c.pieces = PiecesOf(c.line);
+        }
+        cmds.push_back(std::move(c));
     }
-    DrawParticles(renderer, *cam);
+    return cmds;
+}
+
+void SceneDrawer::DrawWorld(Renderer& renderer, const zt::Camera& cam) {
+    std::vector<WorldCmd> cmds = WorldCommands(renderer, cam);
+    const Color clear = cam.backgroundColor;
+    // How long each picture has looked the same.
+    std::vector<int> still(cmds.size(), 0);
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+        auto [it, fresh] = _still.try_emplace(cmds[i].source);
+        Still& t = it->second;
+        const bool same = !fresh && t.frame + 1 == _frame && t.cmd.isLine == cmds[i].isLine &&
+                          (cmds[i].isLine ? t.cmd.line == cmds[i].line : t.cmd.sprite == cmds[i].sprite);
+        t.frames = same ? t.frames + 1 : 0;
+        t.frame = _frame;
+        if (!same) t.cmd = cmds[i];
+        still[i] = t.frames;
+    }
+    if (_still.size() > 2 * cmds.size() + 64) std::erase_if(_still, [&](const auto& kv) { return kv.second.frame != _frame; });
+
+    if (!staticLayer || !renderer.CanKeepLayer()) {
+        renderer.Begin(clear);
+        _kept.clear();
+        for (const WorldCmd& c : cmds) Draw(renderer, c);
+        DrawParticles(renderer, cam);
+        return;
+    }
+    // The layer holds the pictures that have stayed put for a while, unless something moving lies
+    // under them: what moves is drawn over the layer, so nothing kept may lie over it.
+    std::vector<char> kept(cmds.size(), 0);
+    std::vector<const WorldCmd*> moving;
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+        bool keep = still[i] >= StillFrames;
+        for (std::size_t m = 0; keep && m < moving.size(); ++m) keep = !Overlap(*moving[m], cmds[i]);
+        if (!keep) {
+            moving.push_back(&cmds[i]);
+            // A picture over a moving one waits again before it is kept, so the layer is not redrawn
+            // each time the two meet and part.
+            if (still[i] >= StillFrames) _still[cmds[i].source].frames = 0;
+        }
+        kept[i] = keep;
+    }
+    // The layer is drawn again when what it holds would differ from what it was drawn from.
+    bool same = _keptClear == clear && !_kept.empty();
+    std::size_t n = 0;
+    for (std::size_t i = 0; same && i < cmds.size(); ++i) {
+        if (!kept[i]) continue;
+        same = n < _kept.size() && _kept[n].source == cmds[i].source && _kept[n].isLine == cmds[i].isLine &&
+               (cmds[i].isLine ? _kept[n].line == cmds[i].line : _kept[n].sprite == cmds[i].sprite);
+        ++n;
+    }
+    same = same && n == _kept.size();
+    if (!same || !renderer.BeginFromLayer()) {
+        _kept.clear();
+        for (std::size_t i = 0; i < cmds.size(); ++i)
+            if (kept[i]) _kept.push_back(cmds[i]);
+        _keptClear = clear;
+        if (_kept.empty()) {
+            renderer.Begin(clear);
+        } else {
+            renderer.BeginLayer(clear);
+            for (const WorldCmd& c : _kept) Draw(renderer, c);
+            renderer.KeepLayer();
+            ++_layerDrawn;
+        }
+    }
+    for (std::size_t i = 0; i < cmds.size(); ++i)
+        if (!kept[i]) Draw(renderer, cmds[i]);
+    DrawParticles(renderer, cam);
 }
 
 float SceneDrawer::Random01() {

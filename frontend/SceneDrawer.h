@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "frontend/Renderer.h"
@@ -21,6 +22,20 @@ public:
     // `Screen` must already hold the renderer's size.
     void Draw(Renderer& renderer);
 
+    // Whether the world's pictures that stay put are drawn once into a kept layer (where the renderer
+    // can keep one) and only what moves is drawn over it each frame. The layer is drawn again whenever
+    // one of its pictures would be drawn differently (a house lights, a region is bought, the view moves,
+    // the window changes size, a cable catches fire or a look changes), so the picture is the same
+    // either way.
+    bool staticLayer = true;
+    // How many times the layer has been drawn.
+    int layerDrawn() const { return _layerDrawn; }
+    // Whether the picture of this sprite or line renderer is in the layer.
+    bool Kept(const void* source) const;
+    // Frames a picture must look the same before it goes into the layer: what changes more often is
+    // drawn every frame instead of redrawing the layer.
+    static constexpr int StillFrames = 30;
+
     // Particles kept per effect at most; how each looks and moves is its effect's.
     static constexpr int MostParticlesPerEffect = 160;
 
@@ -35,7 +50,26 @@ private:
         std::vector<Particle> particles;
     };
 
-    void DrawWorld(Renderer& renderer);
+    // A picture of the world, from the sprite or line renderer `source`, with the pixels it may touch.
+    struct WorldCmd {
+        const void* source = nullptr;
+        bool isLine = false;
+        SpriteCmd sprite;
+        LineCmd line;
+        zt::Rect bounds;
+        std::vector<zt::Rect> pieces;  // a line's pixels, closer than its bounds
+    };
+    struct Still {
+        WorldCmd cmd;
+        std::uint64_t frame = 0;  // the frame it was last drawn in
+        int frames = 0;           // frames it has looked the same since
+    };
+
+    std::vector<WorldCmd> WorldCommands(const Renderer& renderer, const zt::Camera& cam);
+    void DrawWorld(Renderer& renderer, const zt::Camera& cam);
+    static void Draw(Renderer& renderer, const WorldCmd& cmd);
+    // Whether the two may touch a pixel in common.
+    static bool Overlap(const WorldCmd& a, const WorldCmd& b);
     void DrawInterface(Renderer& renderer);
     void DrawFocusRing(Renderer& renderer);
     void MoveParticles(double now);
@@ -44,6 +78,11 @@ private:
     float Random01();
 
     std::vector<Effect> _effects;
+    std::unordered_map<const void*, Still> _still;
+    std::vector<WorldCmd> _kept;  // what the kept layer was drawn from, back to front
+    zt::Color _keptClear{};
+    std::uint64_t _frame = 1;
+    int _layerDrawn = 0;
     double _lastTime = -1;
     std::uint32_t _seed = 0x9e3779b9u;
 };

@@ -65,6 +65,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::function<SDL_Surface*()> t
 SdlRenderer::~SdlRenderer() { Forget(); }
 
 void SdlRenderer::Forget() {
+    _hasLayer = false;
+    _layerKeys.clear();
+    _layerAsked.clear();
     for (auto& [key, p] : _paintings)
         if (p.texture) SDL_DestroyTexture(p.texture);
     _paintings.clear();
@@ -107,6 +110,7 @@ void SdlRenderer::Begin(zt::Color clear) {
 SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint,
                                           bool own) {
     const Key key{Id(name), static_cast<int>(look), w, h, tint, own};
+    if (_composing) _layerKeys.push_back(key);
     if (auto it = _paintings.find(key); it != _paintings.end()) {
         it->second.used = _frame;
         return &it->second;
@@ -603,15 +607,83 @@ const SpriteInfo* SdlRenderer::Info(const std::string& name) { return _infos[sta
 bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint) {
     const Key key{Id(name), static_cast<int>(look), w, h, tint, false};
     auto [it, added] = _asked.try_emplace(key, _frame);
-    const bool steady = !added && it->second + 1 >= _frame;
+    // What goes into the kept layer has stayed put for a while: it is drawn as it is every frame.
+    const bool steady = _composing || (!added && it->second + 1 >= _frame);
+    if (_composing) _layerAsked.push_back(key);
     it->second = _frame;
     return steady;
 }
 
 void SdlRenderer::Label(const TextCmd& cmd) { _counts.blended += _text.Draw(cmd); }
 
+bool SdlRenderer::CanKeepLayer() const {
+    SDL_Surface* surface = _target ? _target() : nullptr;
+    return surface && surface->format->BytesPerPixel == 4;
+}
+
+void SdlRenderer::BeginLayer(zt::Color clear) {
+    Begin(clear);
+    _hasLayer = false;
+    _layerKeys.clear();
+    _layerAsked.clear();
+    _composing = CanKeepLayer();
+}
+
+void SdlRenderer::KeepLayer() {
+    if (!_composing) return;
+    _composing = false;
+    SDL_Surface* surface = _target();
+    SDL_RenderFlush(_renderer);  // the layer's pictures must be in the pixels first
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const std::size_t row = static_cast<std::size_t>(surface->w);
+    _layer.resize(row * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y)
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch), row,
+                    _layer.data() + row * static_cast<std::size_t>(y));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    _layerW = surface->w;
+    _layerH = surface->h;
+    _layerCounts = _counts;
+    for (auto* keys : {&_layerKeys, &_layerAsked}) {
+        std::sort(keys->begin(), keys->end());
+        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+    }
+    _hasLayer = true;
+}
+
+bool SdlRenderer::BeginFromLayer() {
+    SDL_Surface* surface = _hasLayer && _target ? _target() : nullptr;
+    if (!surface || surface->w != _layerW || surface->h != _layerH || surface->format->BytesPerPixel != 4) return false;
+    SDL_RenderFlush(_renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::size_t row = static_cast<std::size_t>(surface->w);
+    for (int y = 0; y < surface->h; ++y)
+        std::copy_n(_layer.data() + row * static_cast<std::size_t>(y), row,
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch));
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    _w = surface->w;
+    _h = surface->h;
+    _counts = {};
+    _counts.cleared = static_cast<std::int64_t>(_w) * _h;
+    _fromLayer = true;
+    // The paintings the layer was drawn from stay, to draw it again when it changes, and the sizes
+    // its pictures were asked at count as asked again, as they would be had they been drawn now: a
+    // picture that moves to one of them is drawn just as it would be without the layer.
+    for (const Key& key : _layerKeys)
+        if (auto it = _paintings.find(key); it != _paintings.end()) it->second.used = _frame;
+    for (const Key& key : _layerAsked) _asked[key] = _frame;
+    return true;
+}
+
 void SdlRenderer::End() {
+    _composing = false;
     _lastCounts = _counts;
+    _lastPicture = _counts;
+    if (_fromLayer) {
+        _lastPicture.opaque += _layerCounts.opaque;
+        _lastPicture.blended += _layerCounts.blended;
+    }
+    _fromLayer = false;
     Trim();
     std::erase_if(_stamps, [&](auto& kv) {
         if (kv.second.used + 1 >= _frame) return false;

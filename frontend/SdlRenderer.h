@@ -42,6 +42,11 @@ public:
     void Line(const LineCmd& cmd) override;
     void Label(const TextCmd& cmd) override;
     void End() override;
+    // A software target keeps a copy of its pixels as the layer.
+    bool CanKeepLayer() const override;
+    void BeginLayer(zt::Color clear) override;
+    void KeepLayer() override;
+    bool BeginFromLayer() override;
 
     // Forgets every painting and text picture (after the pixel density changed).
     void Forget();
@@ -56,6 +61,9 @@ public:
     };
     // The counts of the last frame that was ended.
     const PixelCounts& LastFrameCounts() const { return _lastCounts; }
+    // What the last frame would have counted drawn whole: for a frame started from the kept layer, the
+    // layer's own counts with what was drawn over it.
+    const PixelCounts& LastPictureCounts() const { return _lastPicture; }
 
 private:
     struct Painting {
@@ -112,7 +120,14 @@ private:
     std::size_t _bytes = 0;
     std::uint64_t _frame = 1;
     int _w = 0, _h = 0;  // the drawable size of the frame being drawn
-    PixelCounts _counts, _lastCounts;
+    PixelCounts _counts, _lastCounts, _lastPicture;
+    // The kept layer: its pixels, its size, the counts of drawing it, and the paintings it was drawn
+    // from, which are kept as long as the layer is used.
+    std::vector<std::uint32_t> _layer;
+    int _layerW = 0, _layerH = 0;
+    bool _hasLayer = false, _composing = false, _fromLayer = false;
+    PixelCounts _layerCounts;
+    std::vector<Key> _layerKeys, _layerAsked;
 };
 
 }  // namespace frontend
