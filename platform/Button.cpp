@@ -23,6 +23,7 @@ bool Button::Click() {
     if (!isActiveAndEnabled() || !_interactable) return false;
     if (clickSound) Audio::Play(SoundCue::ButtonClick);
     onClick.Invoke(this);
+    Clicked.Raise(*this);
     return true;
 }
 

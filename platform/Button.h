@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
 
 namespace zt {
@@ -28,6 +29,10 @@ public:
     };
 
     ClickEvent onClick;
+    // Raised after every click that ran its handlers, whatever made it (the pointer, the keyboard, a
+    // script, a test), with the button clicked: a listener learns of a press without being one of the
+    // button's own handlers, which are rebound freely.
+    static inline EventList<Button&> Clicked;
     Transition transition = Transition::ColorTint;
     Image* targetGraphic = nullptr;
     Color normalColor{1, 1, 1, 1};

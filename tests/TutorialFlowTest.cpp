@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/SaveSystem.h"
 #include "core/StringKeys.h"
+#include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudio.h"
 #include "platform/RectTransform.h"
@@ -21,11 +25,14 @@
 #include "platform/Transform.h"
 #include "sim/Autoplayer.h"
 #include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
 #include "tutorials/UITutorial.h"
+#include "ui/UIKeyboardFocus.h"
+#include "ui/UIManager.h"
 
 using zt::GameObject;
 using zt::Preferences;
@@ -278,4 +285,89 @@ TEST(TutorialPanel, EveryTypedLetterTicksAndSpacesPassInSilence) {
     }
     const auto ticks = std::count(heard.cues.begin(), heard.cues.end(), zt::SoundCue::TutorialTyping);
     EXPECT_EQ(static_cast<size_t>(ticks), letters);
+}
+
+// The control the guide points at may be clicked by a finger, by the keyboard (Tab to it, Enter) or by a
+// script's press: each route moves the tutorial on once and runs the control's own action once. The
+// first game's controls in turn: the start button, the upgrade button, the power plant's upgrade, the
+// laboratory button.
+TEST(TutorialPanel, EveryRouteOfClickingTheTargetMovesTheTutorialOnOnce) {
+    enum class Route { Pointer, Keyboard, Script };
+    for (Route route : {Route::Pointer, Route::Keyboard, Route::Script}) {
+        SCOPED_TRACE(route == Route::Pointer ? "pointer" : route == Route::Keyboard ? "keyboard" : "script");
+        PanelGame g;
+        auto& flow = *TutorialFlow::instance;
+        int raised = 0;  // the plant's upgrade event: once at its start, once a level
+        const int token = 0;
+        ElectricityManagement::UpgradeEvent.Add(&token, [&raised] { ++raised; });
+        std::map<std::string, std::pair<zt::Transform*, int>> homes;
+        for (const char* name : {"FirstStartButton", "UpgradeBtn", "PowerPlantUpgradeBtn", "LabratoryBtn"}) {
+            zt::Transform& t = g.h.find(name)->transform();
+            homes[name] = {t.parent(), t.GetSiblingIndex()};
+        }
+        auto click = [&](const char* name) {
+            ASSERT_TRUE(g.h.advanceUntil(
+                [&] { return g.panel->CurrentTarget() && g.panel->CurrentTarget()->name == name; }, 10))
+                << name;
+            GameObject* target = g.panel->CurrentTarget();
+            EXPECT_TRUE(g.panel->IsLifted(target));
+            switch (route) {
+                case Route::Pointer: ASSERT_TRUE(g.h.tapUi(name)); break;
+                case Route::Keyboard: {
+                    // The control pointed at is the only one to be reached.
+                    for (zt::KeyCode k : {zt::KeyCode::Tab, zt::KeyCode::Return}) {
+                        zt::Input::SetKey(k, true);
+                        g.h.frames(1);
+                        zt::Input::SetKey(k, false);
+                        g.h.frames(1);
+                        if (k == zt::KeyCode::Tab) EXPECT_EQ(UIKeyboardFocus::Focusable().size(), 1u) << name;
+                    }
+                    break;
+                }
+                case Route::Script: {
+                    std::istringstream script(std::string("press ") + name + "\n");
+                    std::ostringstream notes;
+                    ScriptRunner::Run(g.h, ScriptRunner::Parse(script), notes);
+                    EXPECT_EQ(notes.str(), "");
+                    break;
+                }
+            }
+            g.h.frames(2);
+            EXPECT_NE(g.panel->CurrentTarget(), target) << name;
+            EXPECT_FALSE(g.panel->IsLifted(target)) << name;
+            EXPECT_EQ(target->transform().parent(), homes[name].first) << name;
+            EXPECT_EQ(target->transform().GetSiblingIndex(), homes[name].second) << name;
+        };
+        auto asked = [&](TutorialName n) {
+            return std::count_if(flow.RequestedTutorials.begin(), flow.RequestedTutorials.end(),
+                                 [n](const TutorialFlow::Request& r) { return r.name == n; });
+        };
+        g.Dismiss(T::PreIntro);
+        g.Dismiss(T::Intro);
+        g.Dismiss(T::PowerPlant);
+        click("FirstStartButton");
+        EXPECT_EQ(raised, 1);
+        EXPECT_FALSE(g.h.shown("FirstStartButton"));
+        EXPECT_FALSE(g.panel->RaycastBlocker->activeSelf());
+        g.Dismiss(T::SecondIntro);
+        EXPECT_EQ(asked(T::SecondIntro), 1);
+        // The menu's message speaks beside the upgrade button it points at; only the button ends it.
+        ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::MainMenu); }, 3));
+        EXPECT_FALSE(g.panel->TutorialPanelButton->interactable());
+        Bank::instance->SetCurrentTotal(1e9);  // enough for two upgrades: a second click would show
+        click("UpgradeBtn");
+        EXPECT_TRUE(UIManager::instance->UpgradePanel->activeSelf());
+        click("PowerPlantUpgradeBtn");
+        EXPECT_EQ(raised, 2);
+        EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, 2);
+        EXPECT_EQ(asked(T::LabFlow), 1);
+        click("LabratoryBtn");
+        // Opened once: a second click would have closed it again.
+        EXPECT_TRUE(UIManager::instance->LabratoryPanel->activeSelf());
+        EXPECT_TRUE(flow.OnVoltammeterTutorial);
+        EXPECT_TRUE(g.h.button("UpgradeBtn")->interactable());
+        const std::vector<TutorialName> started{T::PreIntro, T::Intro, T::PowerPlant, T::SecondIntro, T::MainMenu, T::LabFlow};
+        EXPECT_EQ(flow.StartedTutorials, started);
+        ElectricityManagement::UpgradeEvent.Remove(&token);
+    }
 }

@@ -55,17 +55,37 @@ zt::Routine TutorialFlow::TryToStartNext(TutorialName tutorialName, bool hasDela
     OpenNext();
 }
 
-bool TutorialFlow::Busy() const {
+// A message on screen (or its pictures in flight) holds every other back. A control waiting to be tapped
+// holds back the event tutorials, but not the first game's own next step, which is asked for together
+// with its control and speaks beside it (the upgrade button, the laboratory button).
+bool TutorialFlow::Busy(TutorialName next) const {
     if (_current) return true;
     auto* panel = UITutorial::instance.get();
-    return panel && panel->CurrentTarget();
+    return panel && panel->CurrentTarget() && !OfTheFirstGame(next);
+}
+
+bool TutorialFlow::StepWaiting() const {
+    for (const Request& r : _waiting)
+        if (OfTheFirstGame(r.name)) return true;
+    return false;
+}
+
+bool TutorialFlow::OfTheFirstGame(TutorialName name) {
+    switch (name) {
+        case TutorialName::BoostButton:
+        case TutorialName::GameStatus:
+        case TutorialName::Thieves:
+        case TutorialName::RegionsSwitchButton:
+        case TutorialName::RegionsAlarm: return false;
+        default: return true;
+    }
 }
 
 void TutorialFlow::Update() { OpenNext(); }
 
 void TutorialFlow::OpenNext() {
     auto* panel = UITutorial::instance.get();
-    if (!panel || _waiting.empty() || Busy()) return;
+    if (!panel || _waiting.empty() || Busy(_waiting.front().name)) return;
     const Request next = _waiting.front();
     _waiting.pop_front();
     _current = next.name;
@@ -74,6 +94,7 @@ void TutorialFlow::OpenNext() {
 
 void TutorialFlow::OnTutorialStarted(TutorialName tutorialName) {
     StartedTutorials.push_back(tutorialName);
+    if (!SkipTutorials) _open = tutorialName;
     Timeline.push_back({tutorialName, true, zt::Time::time()});
     zt::Log::Info(std::string("Tutorial started: ") + TutorialNameText(tutorialName));
     switch (tutorialName) {
@@ -92,7 +113,8 @@ void TutorialFlow::OnTutorialStarted(TutorialName tutorialName) {
 
 void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
     auto* panel = UITutorial::instance.get();
-    if (!panel) return;
+    if (!panel || _open != tutorialName) return;
+    _open.reset();
     zt::Log::Info(std::string("Tutorial ended: ") + TutorialNameText(tutorialName));
     Show(panel->TransparentRaycastBlocker, false);
     auto* hud = UIManager::instance.get();
@@ -192,6 +214,9 @@ void TutorialFlow::OnPowerPlantTutorialEnd() {
     zt::GameObject* start = FirstStartButton;
     if (!start)
         if (FirstGame* intro = FirstGame::instance.get()) start = intro->FirstStartButton;
+    // A start button pressed before its step (a script may) has started the plant and gone: it is not
+    // brought back to be pressed a second time.
+    if (!start || !start->activeSelf()) return;
     if (auto* panel = UITutorial::instance.get()) panel->AcceptTutorialTargetGraphic(start, false);
 }
 
@@ -242,6 +267,7 @@ bool TutorialFlow::PassFirstGame() {
     StopAllCoroutines();
     _waiting.clear();
     _current.reset();
+    _open.reset();
     _picturesInFlight.clear();
     OnVoltammeterTutorial = false;
     if (auto* panel = UITutorial::instance.get()) panel->Close();

@@ -67,6 +67,8 @@ public:
     // The tutorial open (or whose pictures are flying), if any.
     std::optional<TutorialName> Current() const { return _current; }
     const std::deque<Request>& Waiting() const { return _waiting; }
+    // Whether a step of the first game is waiting to open.
+    bool StepWaiting() const;
 
     // Ends the first game's tutorials at once, as for a player who had followed them all (scripted runs and
     // tests): the panel closes, nothing waits, the camera stands at the plant, the HUD opens up and the first
@@ -78,12 +80,14 @@ public:
     static inline bool SkipTutorials = false;
 
     static constexpr float AlarmTutorialDelaySeconds = 1;
+    // Whether the tutorial is a step of the first game's sequence (the others come with game events).
+    static bool OfTheFirstGame(TutorialName name);
 
     void Awake() override;
     void Update() override;
 
 private:
-    bool Busy() const;
+    bool Busy(TutorialName next) const;
     void OpenNext();
     void TutorialAssetResize(TutorialName tutorialName);
     void RunEndHandler(TutorialName tutorialName);
@@ -91,6 +95,9 @@ private:
 
     std::deque<Request> _waiting;
     std::optional<TutorialName> _current;
+    // The tutorial whose message has opened and not yet ended: its end actions run once, however many
+    // routes (a tap on the message, a tap on its control) end it.
+    std::optional<TutorialName> _open;
     std::map<TutorialName, int> _picturesInFlight;
     bool _alarmTriggerArmed = false;
 };

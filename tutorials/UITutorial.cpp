@@ -40,7 +40,10 @@ std::size_t NextCharacterEnd(const std::string& s, std::size_t at) {
 void UITutorial::Awake() {
     if (!zt::BecomeSingleInstance(instance, this)) return;
     CanStartNext = true;
+    zt::Button::Clicked.Add(this, &UITutorial::OnButtonClicked);
 }
+
+void UITutorial::OnDestroy() { zt::Button::Clicked.Remove(this, &UITutorial::OnButtonClicked); }
 
 bool UITutorial::PanelShown() const { return TutorialPanel && TutorialPanel->activeSelf(); }
 
@@ -50,7 +53,7 @@ void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
     if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
     CanStartNext = false;
     if (hasDelay) {
-        StartCoroutine(OpenTutorialPanelWithDelay(tutorialName));
+        _opening = StartCoroutine(OpenTutorialPanelWithDelay(tutorialName));
         return;
     }
     if (auto* flow = TutorialFlow::instance.get()) flow->OnTutorialStarted(tutorialName);
@@ -62,6 +65,7 @@ void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
 
 zt::Routine UITutorial::OpenTutorialPanelWithDelay(TutorialName tutorialName) {
     co_await zt::WaitForSecondsRealtime{TutorialDelaySeconds};
+    _opening = 0;
     if (auto* flow = TutorialFlow::instance.get()) flow->OnTutorialStarted(tutorialName);
     _currentTutorial = tutorialName;
     ReplaceTutorialPosition(tutorialName);
@@ -76,12 +80,19 @@ void UITutorial::ShowMessage(TutorialName tutorialName) {
     _typed = 0;
     ShowTyped();
     SetOnClick();
-    StartCoroutine(TypeTutorialMessage());
-    if (TutorialPanelButton) TutorialPanelButton->SetInteractable(true);
+    _typing = StartCoroutine(TypeTutorialMessage());
+    // A message whose control is already waiting ends with the tap on that control, not on the message.
+    if (TutorialPanelButton) TutorialPanelButton->SetInteractable(!_currentTarget);
+}
+
+void UITutorial::StopMessageRoutines() {
+    StopCoroutine(_typing);
+    StopCoroutine(_opening);
+    _typing = _opening = 0;
 }
 
 void UITutorial::StopWriting() {
-    StopAllCoroutines();
+    StopMessageRoutines();
     Show(TutorialPanel, false);
     _currentMessage.clear();
     _typed = 0;
@@ -112,7 +123,8 @@ zt::Routine UITutorial::TypeTutorialMessage() {
 
 void UITutorial::OnTutorialPanelClicked() {
     if (!FinishedTyping()) {
-        StopAllCoroutines();
+        StopCoroutine(_typing);
+        _typing = 0;
         _typed = _currentMessage.size();
         ShowTyped();
         return;
@@ -158,15 +170,36 @@ void UITutorial::AcceptTutorialTargetGraphic(GameObject* target, bool hasDelay) 
         StartCoroutine(AcceptTutorialTargetGraphicWithDelay(target));
         return;
     }
+    // One control is pointed at at a time: one still waiting goes home first.
+    if (_currentTarget && _currentTarget != target) ReleaseTarget();
     if (!target->activeInHierarchy()) target->SetActive(true);
     if (TutorialPanelButton) TutorialPanelButton->SetInteractable(false);
     Show(RaycastBlocker, true);
     _currentTarget = target;
     BringFrontTargetGraphic(target);
+    KeepTargetPressable();
+}
+
+void UITutorial::KeepTargetPressable() {
+    auto* button = _currentTarget ? _currentTarget->GetComponent<zt::Button>() : nullptr;
+    if (!button || button->interactable()) return;
+    button->SetInteractable(true);
+    _madePressable = button;
+}
+
+void UITutorial::ReleaseTarget() {
+    if (!_currentTarget) return;
+    BringBackTargetGraphic(_currentTarget);
+    if (zt::Button* held = _madePressable.get(); held && &held->gameObject() == _currentTarget) held->SetInteractable(false);
+    _madePressable.Reset();
+    _currentTarget = nullptr;
 }
 
 zt::Routine UITutorial::AcceptTutorialTargetGraphicWithDelay(GameObject* target) {
     co_await zt::WaitForSeconds{TargetDelaySeconds};
+    // The control comes with the message asked for beside it, never before it: tapped earlier, it would
+    // leave that message with nothing to point at.
+    while (_opening || (TutorialFlow::instance && TutorialFlow::instance->StepWaiting())) co_await zt::NextFrame{};
     AcceptTutorialTargetGraphic(target, false);
 }
 
@@ -211,11 +244,10 @@ void UITutorial::FixPowerHandlePosition(bool front, GameObject* handle, GameObje
 }
 
 void UITutorial::Close() {
+    StopAllCoroutines();
     StopWriting();
+    ReleaseTarget();
     while (!_homes.empty()) BringBackTargetGraphic(&_homes.begin()->first->gameObject());
-    _currentTarget = nullptr;
-    if (_takenPress) _takenPress->SetInteractable(true);
-    _takenPress = nullptr;
     Show(RaycastBlocker, false);
     Show(TransparentRaycastBlocker, false);
     CanStartNext = true;
@@ -226,36 +258,38 @@ void UITutorial::ProceedAfterPowerPlantNotification() {
     Show(RaycastBlocker, false);
 }
 
+// A target without a button of its own is taken at the pointer's press on it; one with a button is
+// taken when that button is clicked, by whatever route (OnButtonClicked).
 void UITutorial::Update() {
-    const zt::Input::Pointer pointer = zt::Input::primary();
-    if (_takenPress && !pointer.held && !pointer.released) {
-        _takenPress->SetInteractable(true);
-        _takenPress = nullptr;
+    if (!_currentTarget) return;
+    if (_currentTarget->GetComponent<zt::Button>()) {
+        // The game may hold the button back meanwhile (the power plant's upgrade follows the money).
+        KeepTargetPressable();
+        return;
     }
-    if (!_currentTarget || !pointer.pressed) return;
+    const zt::Input::Pointer pointer = zt::Input::primary();
+    if (!pointer.pressed) return;
     const auto hits = zt::EventSystem::RaycastAll(pointer.position);
     if (std::find(hits.begin(), hits.end(), _currentTarget) == hits.end()) return;
     ProceedAfterTargetClicked(_currentTarget);
 }
 
+void UITutorial::OnButtonClicked(zt::Button& button) {
+    if (_proceeding || !_currentTarget || &button.gameObject() != _currentTarget) return;
+    ProceedAfterTargetClicked(_currentTarget);
+}
+
 void UITutorial::ProceedAfterTargetClicked(GameObject* target) {
-    BringBackTargetGraphic(target);
-    auto* hud = UIManager::instance.get();
-    // The laboratory button opens its panel on the player's own release.
-    const bool ownClick = hud && target == hud->LabratoryBtn;
-    if (auto* button = target->GetComponent<zt::Button>(); button && !ownClick) {
-        button->SetInteractable(false);
-        _takenPress = button;
-        button->onClick.Invoke(button);
-    }
+    _proceeding = true;
+    ReleaseTarget();
     Show(RaycastBlocker, false);
     if (_currentTutorial == TutorialName::LabFlow || _currentTutorial == TutorialName::Alarms ||
         _currentTutorial == TutorialName::BoostButton) {
         CanStartNext = true;
     }
     CheckForNextTutorial(target);
-    if (_currentTarget == target) _currentTarget = nullptr;
     zt::Time::SetTimeScale(1);
+    _proceeding = false;
     if (auto* flow = TutorialFlow::instance.get()) flow->OnTargetTapped(target);
 }
 
@@ -266,16 +300,12 @@ void UITutorial::CheckForNextTutorial(GameObject* tapped) {
     auto* upgrades = UIUpgrade::instance.get();
     GameObject* plantUpgrade = upgrades && upgrades->PowerPlantUpgradeBtn ? &upgrades->PowerPlantUpgradeBtn->gameObject() : nullptr;
     switch (_currentTutorial) {
-        case TutorialName::PowerPlant:
-            _currentTarget = nullptr;
-            break;  // the start button's own click asks for what follows
+        case TutorialName::PowerPlant: break;  // the start button's own click asks for what follows
         case TutorialName::MainMenu:
             if (hud && tapped == hud->UpgradeBtn) {
-                _currentTarget = nullptr;
                 StopWriting();
                 flow->OnTutorialEnded(TutorialName::MainMenu);
             } else if (tapped == plantUpgrade) {
-                _currentTarget = nullptr;
                 StopWriting();
                 if (hud) Show(hud->UpgradePanel, false);
                 Show(RaycastBlocker, false);
@@ -285,13 +315,11 @@ void UITutorial::CheckForNextTutorial(GameObject* tapped) {
             break;
         case TutorialName::LabFlow:
         case TutorialName::BoostButton:
-            _currentTarget = nullptr;
             StopWriting();
             flow->OnTutorialEnded(_currentTutorial);
             CanStartNext = true;
             break;
         case TutorialName::Alarms:
-            _currentTarget = nullptr;
             StopWriting();
             break;
         default: break;

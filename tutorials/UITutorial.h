@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Button.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "tutorials/TutorialName.h"
@@ -17,8 +18,9 @@ class Transform;
 
 // The speech panel the guide talks through: it types a tutorial's message, finishes it at a tap and
 // ends the tutorial at the next, and runs the tap-the-highlighted-control steps: the control is lifted
-// in front of a touch-catching layer, the next press on it is taken, the control goes home and is
-// pressed on the player's behalf.
+// in front of a touch-catching layer and, the moment it is clicked (by a finger, the keyboard or a
+// script), goes home and the tutorial moves on. A control without a button of its own is taken at the
+// pointer's press on it instead.
 class UITutorial : public zt::Component {
 public:
     static inline zt::Handle<UITutorial> instance;
@@ -58,6 +60,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     struct Home {
@@ -69,12 +72,20 @@ private:
     zt::Routine TypeTutorialMessage();
     zt::Routine AcceptTutorialTargetGraphicWithDelay(zt::GameObject* target);
     void ShowMessage(TutorialName tutorialName);
+    void StopMessageRoutines();
     void ReplaceTutorialPosition(TutorialName tutorialName);
     void SetOnClick();
     void ShowTyped();
+    // Every click of every button comes here; the current target's moves the tutorial on.
+    void OnButtonClicked(zt::Button& button);
+    // The target was clicked (its own handlers have run): it goes home and the tutorial moves on.
     void ProceedAfterTargetClicked(zt::GameObject* target);
     void CheckForNextTutorial(zt::GameObject* tapped);
     void Lift(zt::GameObject* graphic);
+    // The control to tap can be pressed while it waits, even one the game holds back until the
+    // tutorials let it go (the HUD's upgrade and laboratory buttons); it is held back again on going home.
+    void KeepTargetPressable();
+    void ReleaseTarget();
 
     std::string _currentMessage;
     std::size_t _typed = 0;  // bytes of the message shown, always at a character's end
@@ -82,7 +93,13 @@ private:
     zt::GameObject* _currentTarget = nullptr;
     // Every lifted graphic's own place, so each goes back where it came from however many are up.
     std::map<zt::Transform*, Home> _homes;
-    // A button whose press was taken for a target step: it stays deaf until the pointer comes up, so the
-    // release does not press it a second time.
-    zt::Button* _takenPress = nullptr;
+    // Set while a target's click is being answered: a click that answer makes (a step pressing a button
+    // on the player's behalf) does not count as the player's.
+    bool _proceeding = false;
+    // The panel's routines: typing and the delayed opening stop with the message; a delayed target
+    // acceptance outlives the message that asked for it (the laboratory button comes after its message opens).
+    zt::RoutineId _typing = 0;
+    zt::RoutineId _opening = 0;
+    // The target's button, made pressable by the tutorial; it was not before.
+    zt::Handle<zt::Button> _madePressable;
 };
