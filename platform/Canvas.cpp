@@ -27,8 +27,11 @@ void CollectGraphics(const Transform& t, std::vector<Graphic*>& out) {
     if (!g.IsAlive() || !g.activeSelf()) return;
     for (Graphic* gr : g.GetComponents<Graphic>())
         if (gr->enabled()) out.push_back(gr);
-    for (Transform* c : t.children())
-        if (!c->gameObject().GetComponent<Canvas>()) CollectGraphics(*c, out);
+    for (Transform* c : t.children()) {
+        // An enabled canvas below is drawn on its own, by its sorting order; a disabled one in place.
+        const Canvas* own = c->gameObject().GetComponent<Canvas>();
+        if (!own || !own->enabled()) CollectGraphics(*c, out);
+    }
 }
 }  // namespace
 

@@ -19,6 +19,9 @@ public:
 
     // Every shown graphic of every shown canvas, in drawing order (the last one is on top): canvases
     // by sorting order, and within a canvas depth first, a parent before its children, siblings in order.
+    // A canvas inside another, while enabled, is drawn by its own sorting order with everything under
+    // it (lifting an element above the rest without moving it from its place in the hierarchy); while
+    // disabled it is drawn in place, as part of the canvas above it.
     static std::vector<class Graphic*> GraphicsInDrawOrder();
 };
 

@@ -5,6 +5,7 @@
 #include "platform/RectTransform.h"
 #include "scene/Builders.h"
 #include "scene/Scenes.h"
+#include "scene/UiKit.h"
 
 namespace {
 // The opening view: the power plant and region 1 fill a phone screen held upright.
@@ -31,7 +32,7 @@ void BuildGameScene(zt::Scene& scene) {
 
     auto& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<zt::RectTransform>();
-    canvas.AddComponent<zt::Canvas>().referenceResolution = {1080, 1920};
+    canvas.AddComponent<zt::Canvas>().referenceResolution = UiKit::CanvasReference;
 
     const WorldParts world = BuildWorld(scene);
     const SecurityPoles poles = BuildThieves(scene, world);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "scene/HudBuilders.h"
 #include "scene/UiKit.h"
@@ -76,6 +77,11 @@ void BuildResetQuestion(Scene& scene, GameObject& panel, UISettings& settings) {
 
 void BuildSettingsPanel(Scene& scene, GameObject& hud, GameObject& strip) {
     auto& panel = Screen(scene, "SettingsPanel", hud, ShadeColor);
+    // Drawn above everything, also above a control the guide has lifted, so that a panel opened in a
+    // pause of the guide is never crossed by what the guide points at next.
+    auto& layer = panel.AddComponent<zt::Canvas>();
+    layer.referenceResolution = CanvasReference;
+    layer.sortingOrder = SortSettings;
     auto& settings = panel.AddComponent<UISettings>();
     settings.Panel = &panel;
     auto& card = Card(scene, panel, CardSize);

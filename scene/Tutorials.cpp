@@ -33,6 +33,7 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud) {
     managers.AddComponent<Tutorial>();
     auto& panel = managers.AddComponent<UITutorial>();
     panel.CanvasRoot = &canvas.transform();
+    panel.LiftedSortingOrder = SortLifted;
     panel.normalSpeed = TypingSeconds;
 
     // The solid blocker dims what is not to be tapped; the clear one only catches touches.

@@ -31,6 +31,12 @@ inline constexpr float BodyFont = 40;
 inline constexpr float SmallFont = 32;
 inline constexpr zt::Vec2 BuyButtonSize{330, 140};
 
+// ---- Layers: canvases drawn above the main one, by their sorting order ----
+inline constexpr int SortLifted = 1;     // a control the guide points at, lifted above its dimmed screen
+inline constexpr int SortHighlight = 2;  // the ring and the hand that point at it
+inline constexpr int SortSettings = 3;   // the settings panel and its reset question: the player's own, above all
+inline constexpr zt::Vec2 CanvasReference{1080, 1920};
+
 // ---- Colours ----
 inline const zt::Color Ink = zt::Color::Rgb(0x1d2433);
 inline const zt::Color Paper = zt::Color::Rgb(0xf4f6fb);

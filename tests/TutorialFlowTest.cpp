@@ -14,6 +14,9 @@
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Image.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
@@ -168,30 +171,97 @@ TEST(TutorialFlow, TheFirstGameEndsOnceWithASaveWhenTheTrainsPicturesLand) {
               1);
 }
 
-// Every lifted graphic goes back to its own parent and place, however many are up and however often.
-TEST(TutorialPanel, EachLiftedGraphicGoesBackToItsOwnHome) {
+namespace {
+// Where a graphic comes in the drawing order of the whole interface (later is on top); -1 when not drawn.
+int DrawnAt(const GameObject& o) {
+    const auto all = zt::Canvas::GraphicsInDrawOrder();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (&all[i]->gameObject() == &o) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+// A lifted graphic stays in its own parent at its own place and is only drawn above the rest; each goes
+// back to being drawn in place, however many are up and however often one is lifted.
+TEST(TutorialPanel, EachLiftedGraphicStaysHomeAndIsDrawnAboveTheRest) {
     PanelGame g;
     auto& a = g.Child("ParentA");
     auto& b = g.Child("ParentB");
+    for (GameObject* parent : {&b, &a}) {
+        parent->transform().SetParent(g.panel->CanvasRoot);
+        parent->transform().SetAsFirstSibling();  // under the HUD and the tutorial layer
+    }
     std::vector<GameObject*> kids;
     for (GameObject* parent : {&a, &a, &a, &b, &b}) {
         kids.push_back(&g.Child("Kid"));
+        kids.back()->AddComponent<zt::Image>();
         kids.back()->transform().SetParent(&parent->transform());
     }
     GameObject* first = kids[1];   // second under A
     GameObject* second = kids[3];  // first under B
+    const zt::Rect place = first->GetComponent<zt::RectTransform>()->ScreenRect();
+    const int before = DrawnAt(*first);
+    g.panel->RaycastBlocker->SetActive(true);
+    EXPECT_LT(before, DrawnAt(*g.panel->RaycastBlocker));
     g.panel->BringFrontTargetGraphic(first);
     g.panel->BringFrontTargetGraphic(second);
-    g.panel->BringFrontTargetGraphic(first);  // lifted twice: its first home is kept
-    EXPECT_EQ(first->transform().parent(), g.panel->CanvasRoot);
-    EXPECT_EQ(second->transform().parent(), g.panel->CanvasRoot);
-    g.panel->BringBackTargetGraphic(first);
-    g.panel->BringBackTargetGraphic(second);
+    g.panel->BringFrontTargetGraphic(first);  // lifted twice
+    for (GameObject* lifted : {first, second}) {
+        EXPECT_TRUE(g.panel->IsLifted(lifted));
+        EXPECT_GT(DrawnAt(*lifted), DrawnAt(*g.panel->RaycastBlocker));
+    }
     EXPECT_EQ(first->transform().parent(), &a.transform());
     EXPECT_EQ(first->transform().GetSiblingIndex(), 1);
     EXPECT_EQ(second->transform().parent(), &b.transform());
     EXPECT_EQ(second->transform().GetSiblingIndex(), 0);
+    // It moves with its own panel while it is up.
+    a.GetComponent<zt::RectTransform>()->anchoredPosition.y += 100;
+    EXPECT_EQ(first->GetComponent<zt::RectTransform>()->ScreenRect().y, place.y + 100);
+    a.GetComponent<zt::RectTransform>()->anchoredPosition.y -= 100;
+    g.panel->BringBackTargetGraphic(first);
+    g.panel->BringBackTargetGraphic(second);
     EXPECT_FALSE(g.panel->IsLifted(first));
+    EXPECT_EQ(DrawnAt(*first), before);
+    EXPECT_LT(DrawnAt(*second), DrawnAt(*g.panel->RaycastBlocker));
+    EXPECT_EQ(first->GetComponent<zt::RectTransform>()->ScreenRect(), place);
+}
+
+// The settings panel, opened in a pause of the guide, lies above the start button the guide lifts next,
+// and the power plant's lifted upgrade button is drawn in its own row as its panel rises.
+TEST(TutorialPanel, LiftedControlsKeepToTheirPlaceAndUnderTheSettings) {
+    PanelGame g;
+    g.Dismiss(T::PreIntro);
+    g.Dismiss(T::Intro);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::PowerPlant) && g.panel->FinishedTyping(); }, 5));
+    g.panel->OnTutorialPanelClicked();
+    ASSERT_TRUE(g.h.press("SettingsBtn"));
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() != nullptr; }, 5));
+    GameObject* start = FirstGame::instance->FirstStartButton;
+    ASSERT_EQ(g.panel->CurrentTarget(), start);
+    for (const char* row : {"ResetGameButton", "CopySaveButton", "PasteSaveButton"}) {
+        const zt::Rect r = g.h.find(row)->GetComponent<zt::RectTransform>()->ScreenRect();
+        const auto hits = zt::EventSystem::RaycastAll(r.Center());
+        ASSERT_FALSE(hits.empty()) << row;
+        EXPECT_EQ(hits.front(), g.h.find(row)) << row;
+    }
+    EXPECT_GT(DrawnAt(*g.h.find("SettingsPanel")), DrawnAt(*start));
+    ASSERT_TRUE(g.h.press("CloseSettingsPanel"));
+    ASSERT_TRUE(g.h.tapUi("FirstStartButton"));
+    g.Dismiss(T::SecondIntro);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() == UIManager::instance->UpgradeBtn; }, 5));
+    ASSERT_TRUE(g.h.tapUi("UpgradeBtn"));
+    GameObject* plant = g.h.find("PowerPlantUpgradeBtn");
+    ASSERT_EQ(g.panel->CurrentTarget(), plant);
+    const auto offset = [&] {
+        const zt::Rect own = plant->GetComponent<zt::RectTransform>()->ScreenRect();
+        const zt::Rect row = plant->transform().parent()->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        return zt::Vec2{own.x - row.x, own.y - row.y};
+    };
+    const zt::Vec2 atFirst = offset();
+    for (int frame = 0; frame < 30; ++frame) {
+        g.h.frames(1);
+        EXPECT_EQ(offset(), atFirst) << frame;
+    }
 }
 
 TEST(TutorialFlow, TheStateDumpShowsTheTutorialOnScreenItsTargetAndEveryKey) {

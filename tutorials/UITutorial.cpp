@@ -6,6 +6,7 @@
 #include "notifications/NotificationPool.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -49,7 +50,11 @@ bool UITutorial::PanelShown() const { return TutorialPanel && TutorialPanel->act
 
 void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
     StopWriting();
-    if (auto* hud = UIManager::instance.get()) hud->CloseAllPanels();
+    // The upgrade and laboratory panels close for the message; the settings, above everything, stay.
+    if (auto* hud = UIManager::instance.get()) {
+        Show(hud->UpgradePanel, false);
+        hud->CloseLabratoryPanel();
+    }
     if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
     CanStartNext = false;
     if (hasDelay) {
@@ -203,51 +208,43 @@ zt::Routine UITutorial::AcceptTutorialTargetGraphicWithDelay(GameObject* target)
     AcceptTutorialTargetGraphic(target, false);
 }
 
-bool UITutorial::IsLifted(const GameObject* graphic) const {
-    return graphic && _homes.count(const_cast<zt::Transform*>(&graphic->transform())) > 0;
-}
+bool UITutorial::IsLifted(const GameObject* graphic) const { return graphic && _lifted.count(const_cast<GameObject*>(graphic)) > 0; }
 
-void UITutorial::Lift(GameObject* graphic) {
-    zt::Transform& t = graphic->transform();
-    if (CanvasRoot && t.parent() != CanvasRoot) t.SetParent(CanvasRoot, true);
-    t.SetAsLastSibling();
-}
-
+// A lifted graphic stays where it is, in its own panel, and moves with it; it is only drawn (and
+// touched) above the rest: it becomes a canvas of its own, drawn after the main one. Lifting one already
+// up changes nothing, and each goes back to how it was drawn before, however many are up.
 void UITutorial::BringFrontTargetGraphic(GameObject* graphic) {
-    if (!graphic || !CanvasRoot) return;
-    zt::Transform& t = graphic->transform();
-    // Lifting one already up keeps its first home.
-    if (!_homes.count(&t)) _homes[&t] = Home{t.parent(), t.GetSiblingIndex()};
-    Lift(graphic);
+    if (!graphic || _lifted.count(graphic)) return;
+    Lifted record;
+    auto* layer = graphic->GetComponent<zt::Canvas>();
+    if (!layer) {
+        layer = &graphic->AddComponent<zt::Canvas>();
+        layer->SetEnabled(false);
+    }
+    record.wasEnabled = layer->enabled();
+    record.sortingOrder = layer->sortingOrder;
+    _lifted[graphic] = record;
+    if (const auto* root = CanvasRoot ? CanvasRoot->gameObject().GetComponent<zt::Canvas>() : nullptr)
+        layer->referenceResolution = root->referenceResolution;
+    layer->sortingOrder = LiftedSortingOrder;
+    layer->SetEnabled(true);
 }
 
 void UITutorial::BringBackTargetGraphic(GameObject* graphic) {
-    if (!graphic) return;
-    zt::Transform& t = graphic->transform();
-    auto home = _homes.find(&t);
-    if (home == _homes.end()) return;
-    t.SetParent(home->second.parent, true);
-    t.SetSiblingIndex(home->second.siblingIndex);
-    _homes.erase(home);
-}
-
-// The handle is lifted with its base, which is the step's target; it goes back just before the base.
-void UITutorial::FixPowerHandlePosition(bool front, GameObject* handle, GameObject* base) {
-    if (!handle) return;
-    if (front) {
-        BringFrontTargetGraphic(handle);
-        return;
+    auto lifted = graphic ? _lifted.find(graphic) : _lifted.end();
+    if (lifted == _lifted.end()) return;
+    if (auto* layer = graphic->GetComponent<zt::Canvas>()) {
+        layer->sortingOrder = lifted->second.sortingOrder;
+        layer->SetEnabled(lifted->second.wasEnabled);
     }
-    BringBackTargetGraphic(handle);
-    if (base && base->transform().parent() == handle->transform().parent())
-        handle->transform().SetSiblingIndex(std::max(0, base->transform().GetSiblingIndex()));
+    _lifted.erase(lifted);
 }
 
 void UITutorial::Close() {
     StopAllCoroutines();
     StopWriting();
     ReleaseTarget();
-    while (!_homes.empty()) BringBackTargetGraphic(&_homes.begin()->first->gameObject());
+    while (!_lifted.empty()) BringBackTargetGraphic(_lifted.begin()->first);
     Show(RaycastBlocker, false);
     Show(TransparentRaycastBlocker, false);
     CanStartNext = true;

@@ -28,7 +28,9 @@ public:
     zt::GameObject* TutorialPanel = nullptr;
     zt::Text* TutorialText = nullptr;
     zt::Button* TutorialPanelButton = nullptr;
+    // The main canvas; a lifted graphic is drawn after it, by this sorting order.
     zt::Transform* CanvasRoot = nullptr;
+    int LiftedSortingOrder = 1;
     zt::GameObject* RaycastBlocker = nullptr;
     zt::GameObject* TransparentRaycastBlocker = nullptr;
     zt::GameObject* HUDLamps = nullptr;
@@ -47,7 +49,6 @@ public:
     void AcceptTutorialTargetGraphic(zt::GameObject* target, bool hasDelay);
     void BringFrontTargetGraphic(zt::GameObject* target);
     void BringBackTargetGraphic(zt::GameObject* target);
-    void FixPowerHandlePosition(bool front, zt::GameObject* handle, zt::GameObject* base);
     void ProceedAfterPowerPlantNotification();
     // Closes the panel, puts every lifted graphic home and takes the blockers down.
     void Close();
@@ -63,9 +64,9 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Home {
-        zt::Transform* parent;
-        int siblingIndex;
+    struct Lifted {
+        bool wasEnabled = false;  // how the graphic's own canvas was before the lift
+        int sortingOrder = 0;
     };
 
     zt::Routine OpenTutorialPanelWithDelay(TutorialName tutorialName);
@@ -81,7 +82,6 @@ private:
     // The target was clicked (its own handlers have run): it goes home and the tutorial moves on.
     void ProceedAfterTargetClicked(zt::GameObject* target);
     void CheckForNextTutorial(zt::GameObject* tapped);
-    void Lift(zt::GameObject* graphic);
     // The control to tap can be pressed while it waits, even one the game holds back until the
     // tutorials let it go (the HUD's upgrade and laboratory buttons); it is held back again on going home.
     void KeepTargetPressable();
@@ -91,8 +91,8 @@ private:
     std::size_t _typed = 0;  // bytes of the message shown, always at a character's end
     TutorialName _currentTutorial = TutorialName::PreIntro;
     zt::GameObject* _currentTarget = nullptr;
-    // Every lifted graphic's own place, so each goes back where it came from however many are up.
-    std::map<zt::Transform*, Home> _homes;
+    // Every lifted graphic, with how it was drawn before, so each goes back as it was however many are up.
+    std::map<zt::GameObject*, Lifted> _lifted;
     // Set while a target's click is being answered: a click that answer makes (a step pressing a button
     // on the player's behalf) does not count as the player's.
     bool _proceeding = false;
