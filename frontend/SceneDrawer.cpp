@@ -48,6 +48,13 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 // Canvas and world rectangles have y upwards; the renderer's has y downwards.
 Rect ToScreen(Rect r) { return {r.x, static_cast<float>(zt::Screen::height()) - (r.y + r.h), r.w, r.h}; }
 
+// An effect on a user-interface element lives in its canvas: its particles start at the element's middle
+// and move with it, and its numbers are canvas units.
+const zt::RectTransform* InterfaceRectOf(const zt::ParticleSystem& ps) {
+    const auto* rt = ps.gameObject().GetComponent<zt::RectTransform>();
+    return rt && rt->canvas() ? rt : nullptr;
+}
+
 // A line without a material is drawn in its own colours, untextured.
 const zt::Material NoMaterial{};
 
@@ -391,7 +398,8 @@ void SceneDrawer::MoveParticles(double now) {
             // A running effect seen for the first time (a screenshot) shows as it would after a while.
             if (firstLook && ps->isPlaying() && ps->emissionEnabled && ps->gameObject().activeInHierarchy()) {
                 const int n = std::min(MostParticlesPerEffect, static_cast<int>(ps->rateOverTime * life));
-                for (int i = 0; i < n; ++i) it->particles.push_back(NewParticle(*ps, ps->transform().position().xy(), Random01() * life));
+                const Vec2 from = InterfaceRectOf(*ps) ? Vec2{} : ps->transform().position().xy();
+                for (int i = 0; i < n; ++i) it->particles.push_back(NewParticle(*ps, from, Random01() * life));
             }
         }
         Effect& e = *it;
@@ -404,7 +412,7 @@ void SceneDrawer::MoveParticles(double now) {
         std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.life; });
         const long long fresh = ps->emittedCount() - e.seen;
         e.seen = ps->emittedCount();
-        const Vec2 origin = ps->transform().position().xy();
+        const Vec2 origin = InterfaceRectOf(*ps) ? Vec2{} : ps->transform().position().xy();
         for (long long i = 0; i < fresh && static_cast<int>(e.particles.size()) < MostParticlesPerEffect; ++i)
             e.particles.push_back(NewParticle(*ps, origin, Random01() * std::min(step, life)));
     }
@@ -414,7 +422,7 @@ void SceneDrawer::DrawParticles(Renderer& renderer, const zt::Camera& cam) {
     const float pixelsPerUnit = static_cast<float>(zt::Screen::height()) / (2 * std::max(1e-3f, cam.orthographicSize));
     for (const Effect& e : _effects) {
         zt::ParticleSystem* ps = e.system.get();
-        if (!ps || !ps->gameObject().activeInHierarchy()) continue;
+        if (!ps || !ps->gameObject().activeInHierarchy() || InterfaceRectOf(*ps)) continue;
         const char* sprite = ps->sprite.empty() ? ParticleSprite : ps->sprite.c_str();
         const SpriteInfo* info = Art::Find(sprite);
         const float aspect = info && info->aspect > 0 ? info->aspect : 1;
@@ -433,11 +441,52 @@ void SceneDrawer::DrawParticles(Renderer& renderer, const zt::Camera& cam) {
     }
 }
 
+// The particles of an effect on a user-interface element, in screen pixels round its middle.
+void SceneDrawer::DrawInterfaceParticles(Renderer& renderer, const Effect& e) {
+    const zt::ParticleSystem* ps = e.system.get();
+    const zt::RectTransform* rt = ps ? InterfaceRectOf(*ps) : nullptr;
+    if (!rt) return;
+    const float unit = rt->canvas()->scaleFactor();
+    const Vec2 middle = rt->ScreenRect().Center();
+    const char* sprite = ps->sprite.empty() ? ParticleSprite : ps->sprite.c_str();
+    const SpriteInfo* info = Art::Find(sprite);
+    const float aspect = info && info->aspect > 0 ? info->aspect : 1;
+    for (const Particle& p : e.particles) {
+        const float life = p.age / p.life;
+        const float side = (ps->startSize + (ps->endSize - ps->startSize) * life) * unit;
+        if (side <= 0) continue;
+        const Vec2 at{middle.x + p.at.x * unit, middle.y + p.at.y * unit};
+        SpriteCmd cmd;
+        cmd.name = sprite;
+        cmd.dst = {at.x - side * aspect / 2, static_cast<float>(zt::Screen::height()) - at.y - side / 2, side * aspect, side};
+        cmd.tint = ps->startColor * ps->colorOverLifetime.Evaluate(life);
+        if (cmd.tint.a <= 0) continue;
+        renderer.Sprite(cmd);
+    }
+}
+
 void SceneDrawer::DrawInterface(Renderer& renderer) {
+    // Effects on user-interface elements are drawn in the interface's order: just before the first
+    // picture of their element or of anything under it (or, with none, just before the picture of the
+    // element they sit on), so behind it and over what lies under it. A switched-off effect, like a
+    // hidden one, shows nothing.
+    std::vector<const Effect*> pending;
+    for (const Effect& e : _effects) {
+        const zt::ParticleSystem* ps = e.system.get();
+        if (ps && !e.particles.empty() && ps->isActiveAndEnabled() && InterfaceRectOf(*ps)) pending.push_back(&e);
+    }
     for (zt::Graphic* g : zt::Canvas::GraphicsInDrawOrder()) {
         zt::RectTransform* rt = g->rectTransform();
         zt::Canvas* canvas = rt ? rt->canvas() : nullptr;
         if (!rt || !canvas) continue;
+        for (const zt::Transform* t = &g->transform(); t && !pending.empty(); t = t->parent()) {
+            std::erase_if(pending, [&](const Effect* e) {
+                const zt::Transform& own = e->system->transform();
+                if (&own != t && !(t == &g->transform() && own.parent() == t)) return false;
+                DrawInterfaceParticles(renderer, *e);
+                return true;
+            });
+        }
         const float unit = canvas->scaleFactor();
         const ButtonEffect effect = EffectOf(*g, unit);
         Rect box = ToScreen(rt->ScreenRect());
@@ -453,6 +502,7 @@ void SceneDrawer::DrawInterface(Renderer& renderer) {
             renderer.Label({text->text, box, text->fontSize * unit * scale, text->bold, text->alignment, text->bestFit, color});
         }
     }
+    for (const Effect* e : pending) DrawInterfaceParticles(renderer, *e);
     DrawFocusRing(renderer);
 }
 

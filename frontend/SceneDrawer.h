@@ -74,6 +74,7 @@ private:
     void DrawFocusRing(Renderer& renderer);
     void MoveParticles(double now);
     void DrawParticles(Renderer& renderer, const zt::Camera& cam);
+    void DrawInterfaceParticles(Renderer& renderer, const Effect& effect);
     Particle NewParticle(const zt::ParticleSystem& ps, zt::Vec2 origin, float age);
     float Random01();
 

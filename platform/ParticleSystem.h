@@ -21,7 +21,8 @@ public:
     int burstCount = 0;  // particles given off at once by every Play
     float duration = 0;  // seconds of simulation a Play lasts before the effect stops; 0 loops for ever
 
-    // The look of a particle, in world units and seconds of simulation.
+    // The look of a particle, in world units (canvas units for an effect on a user-interface element,
+    // whose particles start at its middle and move with it) and seconds of simulation.
     std::string sprite;            // the picture drawn; empty for the frontend's spark
     float startLifetime = 0.9f;
     float startSpeedMin = 2.2f, startSpeedMax = 4.6f;

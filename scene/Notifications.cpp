@@ -13,6 +13,7 @@
 #include "notifications/UICloseNotification.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
@@ -48,6 +49,14 @@ constexpr Vec2 SwitchSpotAt{-34, 8};
 constexpr Vec2 TrafficLightAt{530, -172};
 constexpr Vec2 TrafficLightSize{150, 58};
 constexpr float LampSize = 44, LampStep = 46;
+
+// Sparkles fly out from behind every shown icon, a few a second, and fade past its rim: one more thing
+// that moves to catch the eye, never thick enough to hide what the icon points at. Canvas units: they
+// start round the badge's middle, fly 60 to 110 units a second and live a second.
+constexpr float SparklesPerSecond = 10;
+constexpr Vec2 SparkleArea{50, 50};
+constexpr float SparkleSpeedMin = 60, SparkleSpeedMax = 110, SparkleLifetime = 1;
+constexpr float SparkleStartSize = 40, SparkleEndSize = 12;
 
 // A pop-up's size and places, as the other notification pop-ups have them.
 constexpr Vec2 PopUpSize{860, 520};
@@ -116,6 +125,18 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     auto& holder = Place(Node(scene, name + "Holder", pool), {0, 0}, {0, -250},
                          {Balance::NotificationIconWidth, Balance::NotificationIconHeight}, {0.5f, 0});
     if (!target.transform) return;  // no building of this kind in the world: nothing to point at
+    auto& sparkles = holder.AddComponent<zt::ParticleSystem>();
+    sparkles.startColor = Notifications::TypeOf(n) == NotificationType::Warning ? zt::Color::Rgb(0xffe27a) : zt::Color::Rgb(0xffb08a);
+    sparkles.rateOverTime = SparklesPerSecond;
+    sparkles.emitArea = SparkleArea;
+    sparkles.spread = 6.3f;  // all round
+    sparkles.startSpeedMin = SparkleSpeedMin;
+    sparkles.startSpeedMax = SparkleSpeedMax;
+    sparkles.gravity = 0;
+    sparkles.startLifetime = SparkleLifetime;
+    sparkles.startSize = SparkleStartSize;
+    sparkles.endSize = SparkleEndSize;
+    sparkles.Play();
     auto& iconObject = Place(Node(scene, name, holder), {0.5f, 0}, {0, 0},
                              {Balance::NotificationIconWidth, Balance::NotificationIconHeight}, {0.5f, 0});
     auto& image = Picture(iconObject, target.sprite);

@@ -170,6 +170,60 @@ TEST_F(FrontendWorld, ParticlesGivenOffAreShownUntilTheyFade) {
     EXPECT_EQ(r.sprites.size(), 0u);
 }
 
+// An effect on an element of the interface flies in the canvas: its particles start round the element's
+// middle and move with it, are drawn just before the element's pictures (over what lies under them),
+// and a switched-off effect shows none.
+TEST_F(FrontendWorld, AnInterfaceEffectsParticlesStayWithTheirElementBehindItsPicture) {
+    auto& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<zt::RectTransform>();
+    const zt::Canvas& canvas = canvasObject.AddComponent<zt::Canvas>();
+    auto& under = scene.CreateObject("Under", &canvasObject);
+    under.AddComponent<zt::RectTransform>().Anchor({0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    under.AddComponent<zt::Image>().sprite = "panel";
+    auto& holder = scene.CreateObject("Holder", &canvasObject);
+    auto& place = holder.AddComponent<zt::RectTransform>();
+    place.Anchor({0, 0}, {300, 600}, {140, 160});
+    auto& fx = holder.AddComponent<zt::ParticleSystem>();
+    fx.spread = 0;
+    fx.startSpeedMin = fx.startSpeedMax = 100;  // canvas units a second, straight up
+    fx.gravity = 0;
+    fx.startSize = fx.endSize = 40;
+    fx.startLifetime = 2;
+    auto& icon = scene.CreateObject("Icon", &holder);
+    icon.AddComponent<zt::RectTransform>().Anchor({0.5f, 0.5f}, {0, 0}, {140, 160});
+    icon.AddComponent<zt::Image>().sprite = "notif_car";
+    const float unit = canvas.scaleFactor();
+    zt::Engine::Step(0.05f);
+    drawer.Draw(r);
+    fx.Emit(4);
+    zt::Engine::Step(0.05f);
+    drawer.Draw(r);
+    zt::Engine::Step(0.5f);
+    r.sprites.clear();
+    drawer.Draw(r);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "spark", "spark", "spark", "spark", "notif_car"}));
+    const zt::Vec2 middle = place.ScreenRect().Center();
+    for (std::size_t i = 1; i < 5 && i < r.sprites.size(); ++i) {
+        const zt::Rect d = r.sprites[i].dst;
+        EXPECT_NEAR(d.w, 40 * unit, 1e-3f);
+        EXPECT_NEAR(d.x + d.w / 2, middle.x, 1e-3f);
+        // Given off within the frame before, half a second and a bit at 100 units a second above the
+        // middle (screen y runs down).
+        EXPECT_NEAR(200 - (d.y + d.h / 2), middle.y + 52.5f * unit, 3 * unit);
+    }
+    // The element moves: its particles go with it.
+    place.anchoredPosition.x += 200;
+    r.sprites.clear();
+    drawer.Draw(r);
+    ASSERT_GE(r.sprites.size(), 2u);
+    EXPECT_NEAR(r.sprites[1].dst.x + r.sprites[1].dst.w / 2, place.ScreenRect().Center().x, 1e-3f);
+    // Switched off (an open pop-up takes the icons' effects away), none is drawn.
+    fx.SetEnabled(false);
+    r.sprites.clear();
+    drawer.Draw(r);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "notif_car"}));
+}
+
 // One object of each kind the drawer knows, each of which must come out as its drawing command; a cable
 // whose material was taken away is drawn in its own colours.
 TEST_F(FrontendWorld, EveryKindOfDrawableTheSceneHoldsIsDrawn) {

@@ -25,6 +25,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "scene/Balance.h"
@@ -419,6 +420,9 @@ TEST_F(Notifications, AClickOnASwitchMovesTheViewAClickOverTheTargetOpensItsPane
     EXPECT_TRUE(panel->activeInHierarchy());
     EXPECT_FALSE(Pool().Shown(N::FireInRegion02));
     for (zt::Image* image : Pool().IconsImages) EXPECT_FALSE(image->enabled());
+    // Every icon's holder has its sparkles, and they go with the pictures.
+    EXPECT_EQ(Pool().Effects.size(), Pool()._notificationsIcons.size());
+    for (zt::ParticleSystem* sparkles : Pool().Effects) EXPECT_FALSE(sparkles->enabled());
 }
 
 TEST_F(Notifications, APanelStaysOpenThroughPressesOnItsButtonsAndClosesOnAPressOutside) {
@@ -443,6 +447,7 @@ TEST_F(Notifications, APanelStaysOpenThroughPressesOnItsButtonsAndClosesOnAPress
     PressAt({card.Center().x, card.y - 60});
     EXPECT_FALSE(panel.activeInHierarchy());
     for (zt::Image* image : Pool().IconsImages) EXPECT_TRUE(image->enabled());
+    for (zt::ParticleSystem* sparkles : Pool().Effects) EXPECT_TRUE(sparkles->enabled());
 }
 
 // The keyboard reaches a notification's pop-up as the pointer does: Tab rings its buttons first, Enter
