@@ -128,9 +128,10 @@ struct Label {
     double money = 0;
 };
 
-// Places one strategy's labels, sorted by target, so that none overlaps and each stays near its mark:
-// each label goes, centred on its mark, into the first row where it fits; when none of `most` rows has
-// room, it goes into the row that ends earliest, just after that row's last label. Returns the rows used.
+// Places one strategy's labels, sorted by target, so that none overlaps, none passes the right end `to`
+// and each stays near its mark: each label goes, centred on its mark, into the first row where it fits;
+// when none of `most` rows has room, it goes into the row that ends earliest, just after that row's last
+// label, unless it would pass `to` there: then a row of its own is added. Returns the rows used.
 int PlaceLabels(std::vector<Label>& labels, double from, double to, double gap, int most) {
     std::vector<double> ends;  // right end of each row's last label
     for (Label& l : labels) {
@@ -138,11 +139,14 @@ int PlaceLabels(std::vector<Label>& labels, double from, double to, double gap, 
         int row = -1;
         for (std::size_t r = 0; r < ends.size() && row < 0; ++r)
             if (wanted >= ends[r] + gap) row = static_cast<int>(r);
-        if (row < 0 && static_cast<int>(ends.size()) < most) {
+        if (row < 0 && static_cast<int>(ends.size()) >= most) {
+            const auto earliest = std::min_element(ends.begin(), ends.end());
+            if (std::max(wanted, *earliest + gap) + l.width <= to) row = static_cast<int>(earliest - ends.begin());
+        }
+        if (row < 0) {
             ends.push_back(from - gap);
             row = static_cast<int>(ends.size()) - 1;
         }
-        if (row < 0) row = static_cast<int>(std::min_element(ends.begin(), ends.end()) - ends.begin());
         l.row = row;
         l.left = std::max(wanted, ends[row] + gap);
         ends[row] = l.left + l.width;

@@ -31,9 +31,12 @@ PaceTrace Steady(const std::string& strategy, double growth) {
 struct Picture {
     int width = 0, height = 0;
     std::vector<unsigned> pixels;  // 0xRRGGBB
-    int Near(unsigned rgb) const {
+    // Pixels near `rgb`, in the columns from `fromX` to the right edge.
+    int Near(unsigned rgb, int fromX = 0) const {
         int count = 0;
-        for (unsigned p : pixels) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (static_cast<int>(i % static_cast<std::size_t>(width)) < fromX) continue;
+            const unsigned p = pixels[i];
             const int dr = int(p >> 16 & 0xff) - int(rgb >> 16 & 0xff), dg = int(p >> 8 & 0xff) - int(rgb >> 8 & 0xff),
                       db = int(p & 0xff) - int(rgb & 0xff);
             if (dr * dr + dg * dg + db * db < 40 * 40) ++count;
@@ -94,6 +97,24 @@ TEST(PacePlot, DrawsEveryStrategyInItsColourAtTheAskedSize) {
     EXPECT_GT(picture.Near(PacePlot::Colour(1)), 500);
     EXPECT_EQ(picture.Near(PacePlot::Colour(2)), 0);
     EXPECT_THROW(PacePlot::Write({Steady("greedy", 0.004)}, 320, 180, dir / "no such folder" / "pace.png"), std::runtime_error);
+}
+
+// Milestones crowded at the end of a run (a late region bought, its station, its fire) keep every label
+// inside the chart: the labels take more rows rather than running past the right edge.
+TEST(PacePlot, LabelsCrowdedAtTheEndStayInsideTheChart) {
+    TempDataFolder dir;
+    const auto file = dir / "pace.png";
+    PaceTrace run = Steady("reckless", 0.002);
+    run.milestones.clear();
+    for (int i = 0; i < 12; ++i)
+        run.milestones.push_back({3500.0 + 8 * i, "region " + std::to_string(i % 4 + 1) + " repaired", 60, 4000, 1500, 0});
+    const int width = 1600;
+    PacePlot::Write({run}, width, 900, file);
+    const Picture picture = Load(file);
+    ASSERT_EQ(picture.width, width);
+    EXPECT_GT(picture.Near(PacePlot::Colour(0)), 500);
+    // The chart's frame ends 36 pixels from the right edge; nothing of the strategy's colour lies past it.
+    EXPECT_EQ(picture.Near(PacePlot::Colour(0), width - 30), 0);
 }
 
 TEST(PacePlot, SimulateDrawsEachStrategyOfTheCommaListInOneChart) {
