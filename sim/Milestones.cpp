@@ -150,11 +150,11 @@ void Milestones::ObserveHazards(double t) {
 std::string Milestones::HazardSummary() const {
     const Hazards& h = _hazards;
     char line[256];
-    std::snprintf(line, sizeof line, "fires %d, repairs %d, revives %d, robberies %d (thieves took %.2f %% of the income); "
-                                     "longest stuck: %s",
-                  h.fires, h.repairs, h.revives, h.robberies, h.earned > 0 ? 100 * h.robbed / h.earned : 0.0,
-                  h.longestStuck > 0 ? Clock(h.longestStuck).c_str() : "never");
-    return line;
+    std::snprintf(line, sizeof line, "fires %d, repairs %d, revives %d, robberies %d (thieves took %.2f %% of the income); ",
+                  h.fires, h.repairs, h.revives, h.robberies, h.earned > 0 ? 100 * h.robbed / h.earned : 0.0);
+    // Stuck: a region burning, nothing earned, too little money for the repair and no revive offered.
+    return line + (h.longestStuck > 0 ? "stuck without income for " + Clock(h.longestStuck) + " at the longest"
+                                      : std::string("never stuck without income"));
 }
 
 void Milestones::Purchase(double t, const std::string&) { _purchases.push_back(t); }

@@ -19,12 +19,13 @@ HazardLine Read(const std::string& out) {
     HazardLine h;
     const auto at = out.find("fires ");
     if (at == std::string::npos) return h;
-    char stuck[64] = {};
+    int read = 0;
     if (std::sscanf(out.c_str() + at,
-                    "fires %d, repairs %d, revives %d, robberies %d (thieves took %lf %% of the income); longest stuck: %63s",
-                    &h.fires, &h.repairs, &h.revives, &h.robberies, &h.robbedPercent, stuck) != 6)
+                    "fires %d, repairs %d, revives %d, robberies %d (thieves took %lf %% of the income); %n",
+                    &h.fires, &h.repairs, &h.revives, &h.robberies, &h.robbedPercent, &read) != 5 || read == 0)
         return HazardLine{};
-    h.stuck = stuck;
+    const std::string rest = out.substr(at + static_cast<std::size_t>(read));
+    h.stuck = rest.substr(0, rest.find('\n'));
     return h;
 }
 
@@ -46,7 +47,7 @@ TEST(HazardRuns, CarefulPlayersNeverBurnRecklessOnesAlwaysRecover) {
         ASSERT_GE(h.fires, 0) << run.out;
         EXPECT_EQ(h.fires > 0, c.burns);
         EXPECT_GE(h.repairs, h.fires - 1);  // at most the last fire still waits for its repair
-        EXPECT_EQ(h.stuck, "never");
+        EXPECT_EQ(h.stuck, "never stuck without income");
         EXPECT_GT(h.robberies, 10);
         EXPECT_LT(h.robbedPercent, 2);
     }
