@@ -62,12 +62,7 @@ void Car(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x2c6fd6);
     RoundRect(cr, 6, 36, 8, 6, 2);
     Fill(cr, 0xfff1b8);
-    for (double x : {28.0, 82.0}) {
-        Circle(cr, x, 56, 10);
-        Fill(cr, 0x1d2433);
-        Circle(cr, x, 56, 4.5);
-        Fill(cr, 0xc4ccd6);
-    }
+    Wheels(cr, {28, 82}, 56, 10, 4.5, 0x1d2433, 0xc4ccd6);
     cairo_restore(cr);
 }
 

@@ -109,12 +109,7 @@ void ThiefCar(cairo_t* cr, double w, double h, Look) {
     Stroke(cr, 0x9aa3b5, 3);
     RoundRect(cr, 182, 66, 8, 6, 2);
     Fill(cr, 0xffd45c);
-    for (double x : {45.0, 155.0}) {
-        Circle(cr, x, 82, 13);
-        Fill(cr, 0x15181f);
-        Circle(cr, x, 82, 6);
-        Fill(cr, 0x9aa3b5);
-    }
+    Wheels(cr, {45, 155}, 82, 13, 6, 0x15181f, 0x9aa3b5);
     cairo_restore(cr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "frontend/Renderer.h"
 
@@ -53,6 +54,18 @@ inline void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 inline void Fill(cairo_t* cr, unsigned rgb, double alpha = 1) {
     Hex(cr, rgb, alpha);
     cairo_fill(cr);
+}
+
+// The wheels of a vehicle seen from the side, centred at each x of `xs` on the axle height y: a tyre of
+// radius r round a hub of radius hubR.
+inline void Wheels(cairo_t* cr, std::initializer_list<double> xs, double y, double r, double hubR, unsigned tyre,
+                   unsigned hub) {
+    for (double x : xs) {
+        Circle(cr, x, y, r);
+        Fill(cr, tyre);
+        Circle(cr, x, y, hubR);
+        Fill(cr, hub);
+    }
 }
 
 inline void Stroke(cairo_t* cr, unsigned rgb, double width, double alpha = 1) {
