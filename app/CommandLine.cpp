@@ -9,6 +9,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/FloatText.h"
+
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -69,13 +71,8 @@ CLI::Option* CommandLine::Add(CLI::App& cmd, const std::string& name, std::funct
 
 double CommandLine::ReadNumber(const std::string& option, const std::string& text, double min, double max,
                                const std::string& wanted) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
     double value = 0;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (first == last || ec != std::errc() || end != last || !std::isfinite(value) || value < min || value > max)
-        Wants(option, wanted, text);
+    if (zt::ReadDecimal(text, value) != zt::DecimalRead::Number || value < min || value > max) Wants(option, wanted, text);
     return value;
 }
 

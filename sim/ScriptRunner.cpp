@@ -1,9 +1,7 @@
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -16,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
+#include "platform/FloatText.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Preferences.h"
@@ -52,24 +51,22 @@ std::vector<std::string> Split(const std::string& text, int line) {
     return words;
 }
 
-// A finite decimal number ("12", "+2.5", "1e9"); a text that is no number and a number no double can
-// hold ("1e400") are told apart, so the line says which it is.
+// A finite decimal number ("12", "+2.5", "1e9"); the line says whether the text is no number at all or a
+// number no double can hold ("1e400").
 double Number(const ScriptRunner::Step& step, std::size_t at, const char* what) {
     const std::string& w = step.words.at(at);
-    const char* first = w.data();
-    const char* last = first + w.size();
-    if (first != last && *first == '+') ++first;
     double v = 0;
-    const auto [end, ec] = std::from_chars(first, last, v);
-    const bool whole = first != last && end == last;
-    if (whole && ec == std::errc::result_out_of_range) {
-        const bool tiny = std::fabs(std::strtod(w.c_str(), nullptr)) < 1;
-        throw ScriptError(step.line, std::string(what) + " \"" + w + "\" is " +
-                                         (tiny ? "too close to 0 for a number (write 0)" : "beyond what a number can hold (at most about 1.8e308)"));
+    switch (zt::ReadDecimal(w, v)) {
+        case zt::DecimalRead::Number:
+            return v;
+        case zt::DecimalRead::TooLarge:
+            throw ScriptError(step.line, std::string(what) + " \"" + w + "\" is beyond what a number can hold (at most about 1.8e308)");
+        case zt::DecimalRead::TooSmall:
+            throw ScriptError(step.line, std::string(what) + " \"" + w + "\" is too close to 0 for a number (write 0)");
+        case zt::DecimalRead::NotANumber:
+            break;
     }
-    if (!whole || ec != std::errc() || !std::isfinite(v))
-        throw ScriptError(step.line, std::string(what) + " must be a number, not \"" + w + "\"");
-    return v;
+    throw ScriptError(step.line, std::string(what) + " must be a number, not \"" + w + "\"");
 }
 
 // The seconds a step moves the wall clock by (its repeats included).

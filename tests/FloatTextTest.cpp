@@ -21,4 +21,26 @@ TEST(FloatTextTest, ShortestDoubleGivesTheSameFloatBackAndReadsShort) {
     }
 }
 
+TEST(FloatTextTest, ReadDecimalTakesWholeFiniteDecimalsAndNamesWhatElseItIs) {
+    using zt::DecimalRead;
+    const struct {
+        const char* text;
+        DecimalRead read;
+        double value;
+    } cases[] = {
+        {"12", DecimalRead::Number, 12},       {"+2.5", DecimalRead::Number, 2.5},  {"-3", DecimalRead::Number, -3},
+        {"1e9", DecimalRead::Number, 1e9},     {"0", DecimalRead::Number, 0},       {"", DecimalRead::NotANumber, 0},
+        {"+", DecimalRead::NotANumber, 0},     {"++1", DecimalRead::NotANumber, 0}, {"+-1", DecimalRead::NotANumber, 0}, {"0x10", DecimalRead::NotANumber, 0},
+        {"1 ", DecimalRead::NotANumber, 0},    {" 1", DecimalRead::NotANumber, 0},  {"inf", DecimalRead::NotANumber, 0},
+        {"nan", DecimalRead::NotANumber, 0},   {"abc", DecimalRead::NotANumber, 0}, {"1e400", DecimalRead::TooLarge, 0},
+        {"-1e400", DecimalRead::TooLarge, 0},  {"1e-400", DecimalRead::TooSmall, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_EQ(zt::ReadDecimal(c.text, value), c.read) << c.text;
+        if (c.read == DecimalRead::Number) EXPECT_EQ(value, c.value) << c.text;
+        else EXPECT_EQ(value, -1) << c.text;  // untouched
+    }
+}
+
 }  // namespace
