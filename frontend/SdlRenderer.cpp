@@ -321,6 +321,113 @@ void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, i
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
+namespace {
+
+// Two pixels mixed, `w` of 256 parts of the second: two channels at a time in each half of a word.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t rb = (((a & 0xff00ffu) * v + (b & 0xff00ffu) * w) >> 8) & 0xff00ffu;
+    const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * v + ((b >> 8) & 0xff00ffu) * w) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// The indices k of [from, to) at which lo < start + k * step < hi.
+void Within(float start, float step, float lo, float hi, int& from, int& to) {
+    if (std::fabs(step) < 1e-7f) {
+        if (!(start > lo && start < hi)) to = from;
+        return;
+    }
+    float a = (lo - start) / step, b = (hi - start) / step;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, static_cast<int>(std::floor(a)) + 1);
+    to = std::min(to, static_cast<int>(std::ceil(b)));
+}
+
+}  // namespace
+
+void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, const SpriteCmd& cmd) {
+    const zt::Rect& d = cmd.dst;
+    if (d.w <= 0 || d.h <= 0 || p.w <= 0 || p.h <= 0) return;
+    SDL_RenderFlush(_renderer);  // what was drawn before must be in the pixels first
+    // The box turns about its centre: a screen point maps back to the box and on to the painting,
+    // whose pixel centres lie at half steps.
+    const float turn = cmd.angle * static_cast<float>(M_PI) / 180, c = std::cos(turn), sn = std::sin(turn);
+    const float cx = d.x + cmd.centre.x * d.w, cy = d.y + cmd.centre.y * d.h;
+    const float su = static_cast<float>(p.w) / d.w * (cmd.flipX ? -1.f : 1.f), sv = static_cast<float>(p.h) / d.h * (cmd.flipY ? -1.f : 1.f);
+    const float u0 = cmd.flipX ? static_cast<float>(p.w) : 0.f, v0 = cmd.flipY ? static_cast<float>(p.h) : 0.f;
+    auto uv = [&](float X, float Y, float& u, float& v) {
+        const float lx = cx + (X - cx) * c + (Y - cy) * sn, ly = cy - (X - cx) * sn + (Y - cy) * c;
+        u = (lx - d.x) * su + u0 - 0.5f;
+        v = (ly - d.y) * sv + v0 - 0.5f;
+    };
+    const float dux = c * su, dvx = -sn * sv;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto [x, y] : {std::pair{d.x, d.y}, {d.x + d.w, d.y}, {d.x, d.y + d.h}, {d.x + d.w, d.y + d.h}}) {
+        const float X = cx + (x - cx) * c - (y - cy) * sn, Y = cy + (x - cx) * sn + (y - cy) * c;
+        minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1), x1 = std::min(surface->w, static_cast<int>(std::ceil(maxX)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1), y1 = std::min(surface->h, static_cast<int>(std::ceil(maxY)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+    // The tint as 256ths, the colours' with the alpha's multiplied in (the painting's are too).
+    const zt::Color t = cmd.tint;
+    const bool tinted = !(t.r >= 1 && t.g >= 1 && t.b >= 1 && t.a >= 1);
+    auto part = [](float f) { return static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
+    const std::uint32_t ma = part(t.a), mr = std::min(ma, part(t.r * t.a)), mg = std::min(ma, part(t.g * t.a)), mb = std::min(ma, part(t.b * t.a));
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+    const std::uint32_t* src = p.pixels.data();
+    auto at = [&](int i, int j) -> std::uint32_t {
+        return i < 0 || j < 0 || i >= p.w || j >= p.h ? 0u : src[static_cast<std::size_t>(j) * p.w + i];
+    };
+    // Painting coordinates step in 1/65536ths of a pixel along a row.
+    constexpr float One = 65536;
+    const auto du = static_cast<std::int32_t>(std::lround(dux * One)), dv = static_cast<std::int32_t>(std::lround(dvx * One));
+    auto blend = [&](std::uint32_t* dst, std::uint32_t px) {
+        if (px == 0) return;
+        if (tinted)
+            px = ((px >> 24) * ma >> 8) << 24 | (((px >> 16) & 0xff) * mr >> 8) << 16 | (((px >> 8) & 0xff) * mg >> 8) << 8 | ((px & 0xff) * mb >> 8);
+        *dst = Over(px, *dst);
+        ++_counts.blended;
+    };
+    for (int y = y0; y < y1; ++y) {
+        float u = 0, v = 0;
+        uv(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+        // Only the columns whose point falls within a pixel of the painting; inside its last pixel
+        // row and column the four neighbours are all there.
+        int from = 0, to = x1 - x0;
+        Within(u, dux, -1, W, from, to);
+        Within(v, dvx, -1, H, from, to);
+        if (from >= to) continue;
+        int inFrom = from, inTo = to;
+        Within(u, dux, 0.05f, W - 1.05f, inFrom, inTo);
+        Within(v, dvx, 0.05f, H - 1.05f, inFrom, inTo);
+        if (inFrom >= inTo) inFrom = inTo = to;
+        auto* dst = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x0;
+        auto edge = [&](int k) {
+            const float uk = u + dux * static_cast<float>(k), vk = v + dvx * static_cast<float>(k);
+            const float fu = std::floor(uk), fv = std::floor(vk);
+            const int i = static_cast<int>(fu), j = static_cast<int>(fv);
+            const auto wx = static_cast<std::uint32_t>((uk - fu) * 256), wy = static_cast<std::uint32_t>((vk - fv) * 256);
+            blend(dst + k, Lerp(Lerp(at(i, j), at(i + 1, j), wx), Lerp(at(i, j + 1), at(i + 1, j + 1), wx), wy));
+        };
+        for (int k = from; k < inFrom; ++k) edge(k);
+        auto U = static_cast<std::int32_t>(std::lround((u + dux * static_cast<float>(inFrom)) * One));
+        auto V = static_cast<std::int32_t>(std::lround((v + dvx * static_cast<float>(inFrom)) * One));
+        for (int k = inFrom; k < inTo; ++k, U += du, V += dv) {
+            const int i = U >> 16, j = V >> 16;
+            const std::uint32_t* q = src + static_cast<std::ptrdiff_t>(j) * p.w + i;
+            const std::uint32_t a = q[0], b = q[1], c2 = q[p.w], d2 = q[p.w + 1];
+            if ((a | b | c2 | d2) == 0) continue;
+            const auto wx = static_cast<std::uint32_t>(U >> 8) & 0xff, wy = static_cast<std::uint32_t>(V >> 8) & 0xff;
+            blend(dst + k, Lerp(Lerp(a, b, wx), Lerp(c2, d2, wx), wy));
+        }
+        for (int k = std::max(inTo, from); k < to; ++k) edge(k);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
 void SdlRenderer::Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint) {
     // Whole-pixel bands, so that neighbours neither overlap nor leave a gap.
     const int top = std::max(0, static_cast<int>(std::lround(box.y)));
@@ -447,7 +554,14 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
         }
         return;
     }
-    Painting* p = Paint(cmd.name, info, cmd.look, PaintSize(cmd.dst.w, maxPixels), PaintSize(cmd.dst.h, maxPixels));
+    const int pw = PaintSize(cmd.dst.w, maxPixels), ph = PaintSize(cmd.dst.h, maxPixels);
+    // A picture that turns, changes size or fades is sampled into a software target by hand too, from
+    // a painting of the nearest size step without the tint, which is multiplied in as it is blended.
+    if (SDL_Surface* target = _target ? _target() : nullptr; info && whole && CanBlendInto(target)) {
+        if (Painting* p = Paint(cmd.name, info, cmd.look, pw, ph, NoTint, true)) BlendTransformed(target, *p, cmd);
+        return;
+    }
+    Painting* p = Paint(cmd.name, info, cmd.look, pw, ph);
     if (!p) return;
     if (cmd.radialFill < 1) return Radial(cmd, *p);
     Tint(p->texture, cmd.tint);

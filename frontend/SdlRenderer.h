@@ -85,6 +85,9 @@ private:
     Painting* Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint);
     static bool CanBlendInto(SDL_Surface* surface);
     void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX);
+    // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
+    // flips, sampled smoothly, with the sprite's tint.
+    void BlendTransformed(SDL_Surface* surface, const Painting& p, const SpriteCmd& cmd);
     void Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint);
     void Framed(const SpriteCmd& cmd, const SpriteInfo& info);
     void Radial(const SpriteCmd& cmd, Painting& p);
