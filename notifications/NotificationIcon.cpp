@@ -136,8 +136,13 @@ void NotificationIcon::MoveHolderToScreen(zt::Vec2 screen) {
     MoveHolderToCanvas({screen.x / scale, screen.y / scale});
 }
 
+void NotificationIcon::ScaleHolder(float scale) {
+    if (Parent) Parent->localScale = {scale, scale, 1};
+}
+
 void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     if (!camera || !TargetTransform) return;
+    ScaleHolder(1);
     const zt::Vec3 screen = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const float m = _screenBoundOffset > 0 ? _screenBoundOffset : 1.f;
@@ -185,6 +190,7 @@ void NotificationIcon::PlaceHolder() {
     if (Type == NotificationType::Emergency) {
         zt::RectTransform* spot = pool ? pool->SwitchSpot(RegionNumber) : nullptr;
         if (spot) MoveHolderToScreen(spot->ScreenRect().Center());
+        ScaleHolder(SwitchScale);
         _place = IconPlace::OnSwitch;
         OnSwitchButton = true;
         if (zt::Preferences::GetInt(StringKeys::TUTORIAL_PASSED_MIND_REGION) == 0) {
@@ -194,6 +200,7 @@ void NotificationIcon::PlaceHolder() {
         return;
     }
     MoveHolderToCanvas(pool ? pool->NotificationsOffScreenPosition.xy() : zt::Vec2{0, -250});
+    ScaleHolder(1);
     _place = IconPlace::OffScreen;
     OnSwitchButton = false;
 }

@@ -33,6 +33,9 @@ public:
     bool OnSwitchButton = false;
     // Seconds between two placements while following the target.
     float TrackSeconds = 0.7f;
+    // The icon's size on a region switch, as a share of its size over its target: it rests on the
+    // button without covering the money strip above it.
+    float SwitchScale = 1;
     // The gentle bob of the picture, in canvas units and cycles per second.
     float BobHeight = 0, BobSpeed = 0;
     // While the icon is parked off-screen, an arrow at the edge of the view points towards its target: a
@@ -67,6 +70,7 @@ private:
     void MoveHolderToScreen(zt::Vec2 screen);
     void MoveHolderToCanvas(zt::Vec2 canvasPoint);
     void PlaceHolder();
+    void ScaleHolder(float scale);
     void PlaceArrow();
     zt::RectTransform* HolderRect() const;
     zt::RoutineId _tracking = 0;

@@ -153,6 +153,9 @@ inline constexpr float NotificationIconWidth = 140, NotificationIconHeight = 160
 // It bobs 18 units up and down, a little under once a second: it draws the eye without looking nervous.
 inline constexpr float NotificationBobHeight = 18;
 inline constexpr float NotificationBobPerSecond = 0.8f;
+// On a region switch an icon is shown at 0.8 of its size: it rests on the button without covering the
+// money strip's traffic light above it (on every shape of screen), and is still 112 units wide to tap.
+inline constexpr float NotificationOnSwitchScale = 0.8f;
 // The arrow at the edge of the view for a warning elsewhere: smaller than an icon, since it only says
 // where to look, yet large enough at 540x960 for its mark to be read.
 inline constexpr float NotificationArrowSize = 132, NotificationArrowMarkSize = 76;

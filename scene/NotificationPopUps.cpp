@@ -1,8 +1,11 @@
 #include <array>
+#include <functional>
 #include <string>
 
 #include "boost/CarStation.h"
 #include "boost/Train.h"
+#include "economy/ElectricityManagement.h"
+#include "hazards/Voltammeter.h"
 #include "platform/Button.h"
 #include "scene/Balance.h"
 #include "scene/HudBuilders.h"
@@ -10,6 +13,7 @@
 #include "ui/UIExit.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
+#include "ui/UIShortfall.h"
 #include "ui/UIUpgrade.h"
 
 using namespace UiKit;
@@ -19,13 +23,22 @@ using zt::Scene;
 namespace {
 using Handler = void (UIUpgrade::*)();
 
+// The title keeps clear of the close button in the card's top right corner.
+constexpr float PopUpTitleWidth = 600;
+
+// Under a pop-up's purchase that the money does not reach yet, how much is still missing.
+void PopUpShortfall(Scene& scene, GameObject& popUp, zt::Button& button, std::function<double()> price) {
+    Shortfall(scene, popUp, button, std::move(price), {0.5f, 0}, {-240, 34}).ShortfallText->alignment =
+        zt::TextAnchor::MiddleCenter;
+}
+
 // A hidden pop-up card with a title and a close button.
 GameObject& PopUp(Scene& scene, GameObject& parent, const std::string& name, const std::string& title) {
     auto& popUp = Box(scene, name, parent, Sprites::Panel, Paper);
     Place(popUp, {0.5f, 0.5f}, {0, 0}, {860, 520});
     popUp.SetActive(false);
     auto& t = Label(scene, "Title", popUp, title, TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);
-    Place(t.gameObject(), {0.5f, 1}, {0, -80}, {700, 90});
+    Place(t.gameObject(), {0.5f, 1}, {0, -80}, {PopUpTitleWidth, 90});
     auto& exitButton = MakeButton(scene, name + "Exit", popUp, GreyLook.sprite, GreyLook.tint, "", nullptr);
     auto& exit = exitButton.gameObject().AddComponent<UIExit>();
     exitButton.onClick.AddListener([&exit] { exit.OnExit(); });
@@ -44,6 +57,7 @@ GameObject& BuildCarStationPopUp(Scene& scene, GameObject& holder, UIUpgrade& up
     auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn_Notif", "TEXT_CarStation" + nn + "_Notif", popUp, "BUY",
                          GreenLook, [u = &upgrade, f = buys[n - 1]] { (u->*f)(); });
     Centre(buy);
+    PopUpShortfall(scene, popUp, *buy.button, [s = &station] { return s->NextPrice(); });
     upgrade.TEXT_CarStations_Notif[n - 1] = buy.cost;
     station.UpgradeBtn_Notif = buy.button;
     return popUp;
@@ -64,6 +78,11 @@ GameObject& BuildFirePopUp(Scene& scene, GameObject& holder, UIUpgrade& upgrade,
     auto& repair = MakeButton(scene, "Region" + nn + "CablesPLUSrepair_Notif", fire, RedLook.sprite, RedLook.tint, "",
                               [u = &upgrade, f = repairs[n - 1]] { (u->*f)(); }, false);
     Place(repair.gameObject(), {0.5f, 0}, {0, 130}, BuyButtonSize);
+    PopUpShortfall(scene, fire, repair, [u = &upgrade, n] {
+        const Voltammeter* v = u->Voltammeters[n - 1];
+        if (!v || v->UpgradeNum < 0 || v->UpgradeNum >= static_cast<int>(v->UpgradeCosts.size())) return 0.0;
+        return v->UpgradeCosts[v->UpgradeNum] + v->RepairCosts[v->UpgradeNum];
+    });
     auto& caption = Label(scene, "TEXT_Voltammeter" + nn + "NotificationButtonText", repair.gameObject(),
                           "UPGRADE + REPAIR", SmallFont, White, zt::TextAnchor::MiddleCenter, true);
     Fill(caption.gameObject(), 10, 10, 10, 10);
@@ -85,6 +104,10 @@ NotificationPanels BuildNotificationPopUps(Scene& scene, GameObject& hud, UIMana
     auto plantBuy = BuyButton(scene, "PowerPlantUpgradeBtn_Notif", "TEXT_PowerPlantNextCost_Notif", plant, "UPGRADE",
                               OrangeLook, [u = &upgrade] { u->PowerPlantUpgrade(); });
     Centre(plantBuy);
+    PopUpShortfall(scene, plant, *plantBuy.button, [] {
+        auto* p = ElectricityManagement::instance.get();
+        return p && p->CurrentUpgradeLevel < ElectricityManagement::MaxLevel ? p->NextUpgradeCost : 0.0;
+    });
     upgrade.TEXT_PowerPlantNextCost_Notif = plantBuy.cost;
     ui.PowerPlantUpgradeButtons.push_back(plantBuy.button);
 
@@ -92,6 +115,7 @@ NotificationPanels BuildNotificationPopUps(Scene& scene, GameObject& hud, UIMana
     auto trainBuy = BuyButton(scene, "TrainUpgradeBtn_Notif", "TEXT_TrainNextCost_Notif", train, "BUY", GreenLook,
                               [u = &upgrade] { u->TrainUpgrade(); });
     Centre(trainBuy);
+    PopUpShortfall(scene, train, *trainBuy.button, [t = &world.train] { return t->NextPrice(); });
     upgrade.TEXT_TrainNextCost_Notif = trainBuy.cost;
     world.train.UpgradeBtn_Notif = trainBuy.button;
 

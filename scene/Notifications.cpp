@@ -82,7 +82,7 @@ GameObject& SecurityPopUp(Scene& scene, GameObject& layer, SubPole& pole, int r,
     popUp.SetActive(false);
     auto& title = Label(scene, "Title", popUp, "Thieves at a pole of region " + std::to_string(r + 1), TitleFont, Ink,
                         zt::TextAnchor::MiddleCenter, true);
-    Place(title.gameObject(), {0.5f, 1}, {0, -80}, {720, 90});
+    Place(title.gameObject(), {0.5f, 1}, {0, -80}, {600, 90});  // clear of the close button
     auto& hint = Label(scene, "Hint", popUp, "Tap the thief to chase him off, or secure the pole for good",
                        SmallFont, Muted, zt::TextAnchor::MiddleCenter);
     Place(hint.gameObject(), {0.5f, 0.5f}, {0, 40}, {760, 80});
@@ -150,6 +150,7 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     icon.RegionNumber = target.region;
     icon._screenBoundOffset = Balance::NotificationScreenMargin;
     icon.TrackSeconds = Balance::NotificationTrackSeconds;
+    icon.SwitchScale = Balance::NotificationOnSwitchScale;
     icon.BobHeight = Balance::NotificationBobHeight;
     icon.BobSpeed = Balance::NotificationBobPerSecond;
     icon.Button = &button;

@@ -28,6 +28,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "scene/Balance.h"
 #include "sim/DebugActions.h"
 #include "sim/Harness.h"
@@ -420,6 +421,11 @@ TEST_F(Notifications, AClickOnASwitchMovesTheViewAClickOverTheTargetOpensItsPane
     EXPECT_TRUE(panel->activeInHierarchy());
     EXPECT_FALSE(Pool().Shown(N::FireInRegion02));
     for (zt::Image* image : Pool().IconsImages) EXPECT_FALSE(image->enabled());
+    // With no money the repair's button is off, and the pop-up says how much is missing.
+    h.frames(1);
+    zt::GameObject* shortfall = panel->FindDescendant("Shortfall");
+    ASSERT_NE(shortfall, nullptr);
+    EXPECT_EQ(shortfall->GetComponent<zt::Text>()->text.rfind("Need ", 0), 0u) << shortfall->GetComponent<zt::Text>()->text;
     // Every icon's holder has its sparkles, and they go with the pictures.
     EXPECT_EQ(Pool().Effects.size(), Pool()._notificationsIcons.size());
     for (zt::ParticleSystem* sparkles : Pool().Effects) EXPECT_FALSE(sparkles->enabled());
