@@ -100,7 +100,7 @@ void TextFile::Replace(const std::filesystem::path& file, std::string_view conte
         Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         if (fd.get() < 0) throw FileError(temp, "cannot create", LastError());
         WriteAll(fd.get(), content, temp);
-        if (durability == Durability::Durable && ::fsync(fd.get()) != 0)
+        if (Syncs(durability) && ::fsync(fd.get()) != 0)
             throw FileError(temp, "cannot flush", LastError());
         if (!fd.Close()) throw FileError(temp, "cannot close", LastError());
         if (::rename(temp.c_str(), file.c_str()) != 0) throw FileError(file, "cannot replace", LastError());
@@ -108,7 +108,7 @@ void TextFile::Replace(const std::filesystem::path& file, std::string_view conte
         ::unlink(temp.c_str());
         throw;
     }
-    if (durability == Durability::Durable) SyncFolder(FolderOf(file));
+    if (Syncs(durability)) SyncFolder(FolderOf(file));
 }
 
 void TextFile::Append(const std::filesystem::path& file, std::string_view text) {
@@ -134,7 +134,7 @@ void TextFile::KeepCopy(const std::filesystem::path& file, const std::filesystem
             ::unlink(temp.c_str());
             throw FileError(copy, "cannot replace", ec);
         }
-        if (durability == Durability::Durable) SyncFolder(FolderOf(copy));
+        if (Syncs(durability)) SyncFolder(FolderOf(copy));
         return;
     }
     auto content = ReadAll(file);

@@ -56,6 +56,16 @@ public:
     static void SyncFolder(const std::filesystem::path& folder);
     // The name of the temporary file that Replace writes beside `file`.
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+
+    // Whether durable writes wait for the disk (on by default). A headless run in a throwaway folder
+    // turns it off: nothing there has to survive a power cut, and the syncs would cost most of its time
+    // in writing. Durable writes are then atomic ones.
+    static void SetDiskSync(bool on) { _diskSync = on; }
+    static bool diskSync() { return _diskSync; }
+
+private:
+    static bool Syncs(Durability durability) { return durability == Durability::Durable && _diskSync; }
+    static inline bool _diskSync = true;
 };
 
 }  // namespace zt

@@ -18,6 +18,7 @@
 #include "platform/Screen.h"
 #include "platform/StopSignals.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "platform/Time.h"
 #include "scene/Scenes.h"
 
@@ -31,6 +32,10 @@ Harness::Harness(Options options) : _options(std::move(options)), _previousEcho(
         _dataDir = pattern;
         _ownsDataDir = true;
     }
+    // A throwaway folder is no player's game: its saves need not wait for the disk. A folder that was
+    // named may be the player's own, so its saves stay durable.
+    _previousDiskSync = zt::TextFile::diskSync();
+    zt::TextFile::SetDiskSync(!_ownsDataDir);
     zt::DataFolder::Override(_dataDir);
     zt::Preferences::Reload();
     zt::Engine::Reset();
@@ -51,6 +56,7 @@ Harness::~Harness() {
     zt::Log::SetEchoLevel(_previousEcho);
     zt::Clock::UseSystem();
     zt::DataFolder::Override({});
+    zt::TextFile::SetDiskSync(_previousDiskSync);
     if (_ownsDataDir) {
         std::error_code ec;
         std::filesystem::remove_all(_dataDir, ec);

@@ -110,6 +110,7 @@ private:
     Options _options;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    bool _previousDiskSync = true;
     bool _startPending = false;  // the app has not yet been told that it is in the foreground
     zt::LogType _previousEcho;
     std::vector<std::pair<zt::LogType, std::string>> _logs;

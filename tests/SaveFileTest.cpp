@@ -10,6 +10,7 @@
 #include "core/SimpleAES.h"
 #include "platform/Log.h"
 #include "platform/TextFile.h"
+#include "sim/Harness.h"
 #include "tests/HexText.h"
 #include "tests/SampleRecords.h"
 #include "tests/TempDataFolder.h"
@@ -272,6 +273,26 @@ TEST_F(SaveFileTest, FailedWriteLeavesThePreviousSave) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded.data, KnownRecord());
     EXPECT_FALSE(SaveSystem::SaveOnShutDown(LateGameRecord(), 300));
+}
+
+// A headless game in a throwaway folder saves without waiting for the disk; one on a named folder, which
+// may be the player's own, saves durably; and the process is durable again once the harness is gone.
+TEST(HeadlessSaves, OnlyAThrowawayFolderSkipsTheDiskSync) {
+    {
+        Harness game(Harness::WithoutScene());
+        EXPECT_FALSE(TextFile::diskSync());
+        SaveSystem::SavePlayer(KnownRecord());  // still a whole file, replaced atomically
+        EXPECT_TRUE(SaveSystem::TryLoadPlayer());
+    }
+    EXPECT_TRUE(TextFile::diskSync());
+    TempDataFolder folder;
+    Harness::Options named = Harness::WithoutScene();
+    named.dataDir = folder.path();
+    {
+        Harness game(named);
+        EXPECT_TRUE(TextFile::diskSync());
+    }
+    EXPECT_TRUE(TextFile::diskSync());
 }
 
 }  // namespace
