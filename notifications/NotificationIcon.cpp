@@ -1,6 +1,7 @@
 #include "notifications/NotificationIcon.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "core/StringKeys.h"
@@ -83,6 +84,7 @@ void NotificationIcon::PlaceArrow() {
     const zt::Vec3 centre{area.x + area.w / 2, area.y + area.h / 2, 0};
     const zt::Vec3 bounds{std::max(0.f, area.w / 2 - half.x), std::max(0.f, area.h / 2 - half.y), 0};
     zt::Vec3 at = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
+    const zt::Vec3 aim = at;
     const bool inView = at.z > 0 && at.x > area.x && at.x < area.x + area.w && at.y > area.y && at.y < area.y + area.h;
     if (inView) {
         const zt::Vec3 target = at;
@@ -100,10 +102,44 @@ void NotificationIcon::PlaceArrow() {
     } else {
         NotifcationHelper::GetArrowIndicatorPositionAndAngle(at, _arrowAngle, centre, bounds);
     }
+    if (pool && !AvoidShownIcons(*pool, at, half, centre, bounds) && aim.z > 0)
+        _arrowAngle = std::atan2(aim.y - at.y, aim.x - at.x);  // moved aside: it points from its new spot
     _arrowAt = at.xy();
     Arrow->anchorMin = Arrow->anchorMax = holder->pivot;
     Arrow->anchoredPosition = {_arrowAt.x / scale - holder->anchoredPosition.x, _arrowAt.y / scale - holder->anchoredPosition.y};
     if (ArrowPointer) ArrowPointer->localEulerAngles = {0, 0, _arrowAngle * 360 / Tau};
+}
+
+// An arrow that would lie over a shown icon (two amber badges in one heap read as one) slides along
+// its border, a step of its own size at a time, to the nearest free spot. True when it stays where it was.
+bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre,
+                                       zt::Vec3 bounds) const {
+    std::vector<zt::Rect> icons;
+    for (const NotificationIcon* other : pool._notificationsIcons) {
+        if (other == this || !other->Parent) continue;
+        const IconPlace place = other->Place();
+        if (place != IconPlace::OverTarget && place != IconPlace::OnSwitch) continue;
+        if (auto* rect = other->Parent->gameObject().GetComponent<zt::RectTransform>()) icons.push_back(rect->ScreenRect());
+    }
+    auto free = [&](zt::Vec3 p) {
+        return std::none_of(icons.begin(), icons.end(), [&](const zt::Rect& r) {
+            return p.x + half.x > r.x && p.x - half.x < r.x + r.w && p.y + half.y > r.y && p.y - half.y < r.y + r.h;
+        });
+    };
+    if (free(at)) return true;
+    // Along a side border it slides up and down, along the top or the bottom left and right.
+    const bool side = std::fabs(std::fabs(at.x - centre.x) - bounds.x) < 1;
+    const zt::Vec3 step = side ? zt::Vec3{0, 2 * half.y, 0} : zt::Vec3{2 * half.x, 0, 0};
+    for (int k = 1; k <= 4; ++k) {
+        for (float sign : {-1.f, 1.f}) {
+            const zt::Vec3 p = at + step * (sign * static_cast<float>(k));
+            if (std::fabs(p.x - centre.x) > bounds.x + 0.5f || std::fabs(p.y - centre.y) > bounds.y + 0.5f || !free(p))
+                continue;
+            at = p;
+            return false;
+        }
+    }
+    return true;  // nowhere free near: it stays
 }
 
 IconPlace NotificationIcon::Place() const { return Parent && Parent->gameObject().activeInHierarchy() ? _place : IconPlace::Hidden; }

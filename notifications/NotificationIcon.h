@@ -10,6 +10,7 @@ class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace zt
+class NotificationPool;
 
 // Where a shown icon sits now.
 enum class IconPlace { Hidden, Waiting, OverTarget, OnSwitch, OffScreen };
@@ -72,6 +73,7 @@ private:
     void PlaceHolder();
     void ScaleHolder(float scale);
     void PlaceArrow();
+    bool AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre, zt::Vec3 bounds) const;
     zt::RectTransform* HolderRect() const;
     zt::RoutineId _tracking = 0;
     IconPlace _place = IconPlace::Hidden;

@@ -321,6 +321,17 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     for (zt::GameObject* hit : zt::EventSystem::RaycastAll(arrowCentre(elsewhere)))
         EXPECT_FALSE(hit->transform().IsChildOf(elsewhere.Arrow->gameObject().transform().parent())) << hit->name;
 
+    // Once region 1's station has its icon over it, the arrow keeps off it, sliding along its border,
+    // and points from there.
+    h.advance(Track + 0.05);
+    ASSERT_EQ(Icon(N::CarStation01Unlock).Place(), IconPlace::OverTarget);
+    const zt::Rect here = Icon(N::CarStation01Unlock).Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+    const zt::Rect slid = elsewhere.Arrow->ScreenRect();
+    EXPECT_TRUE(slid.x >= here.x + here.w || slid.x + slid.w <= here.x || slid.y >= here.y + here.h || slid.y + slid.h <= here.y);
+    EXPECT_NEAR(slid.x + slid.w, area.x + area.w, 1);
+    EXPECT_GT(std::fabs(slid.y - arrow.y), arrow.h / 2) << "where it first stood, it covered the icon";
+    const zt::Vec2 from = elsewhere.ArrowScreenPosition();
+    EXPECT_NEAR(elsewhere.ArrowAngle(), std::atan2(target.y - from.y, target.x - from.x), 1e-3);
     // A pop-up open takes it away with the pictures, and it comes back with them.
     Pool().ConstraintIcons(false);
     h.frames(1);
