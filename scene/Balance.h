@@ -138,9 +138,9 @@ inline constexpr double ThiefLeastTake = EachHouseIncome[0] * ThiefShare;
 // The thief car's arrival and drive away, in seconds: long enough to see it come and go.
 inline constexpr float ThiefArriveSeconds = 2.5f;
 inline constexpr float ThiefLeaveSeconds = 1.5f;
-// Security for a pole: about a minute of a region 1 that is half lit, so it is a choice in region 1 and
-// cheap later.
-inline constexpr std::array<float, Regions> PoleSecurityPrice = {10'000, 10'000, 10'000, 10'000};
+// Security for a pole: about a minute of a region 1 that is half lit (750 per second), so it is a choice in
+// region 1 and cheap later; and twice what a first game holds when the thieves' tutorial explains it.
+inline constexpr std::array<float, Regions> PoleSecurityPrice = {45'000, 45'000, 45'000, 45'000};
 
 // ---- Notifications and status lamps ----
 // An icon over a region's building waits this long after a switch, the camera's glide to the region

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "boost/CarStation.h"
@@ -69,31 +70,48 @@ TEST(Balance, TheFirstUpgradeIsAffordableAndEveryTimeJumpPaysBackOnAFullNetwork)
     EXPECT_EQ(Balance::OfflineEarningsMoneyToBuy.size(), static_cast<std::size_t>(Labratory::MaxOfflineModeEarningLevel));
 }
 
-// A new player who follows the guide and saves every coin cannot buy region 1's car station before the
-// guide has explained it, with half a minute to spare for one who reads slower, and can buy it within two
-// minutes of it: the tutorial never shows a building already bought, nor one the player must long wait for.
-TEST(Balance, TheFirstCarStationBecomesAffordableSoonAfterItsTutorial) {
+// A new player who follows the guide and saves every coin cannot buy region 1's car station or a pole's
+// security before the guide has explained them, with half a minute to spare for one who reads slower, and
+// can buy the station within two minutes of its tutorial: the guide never shows a building already bought,
+// nor one the player must long wait for (against the thieves it offers a tap as well as the security).
+TEST(Balance, NoPurchaseComesBeforeTheTutorialThatExplainsIt) {
     Harness h;
     Autoplayer player(Autoplayer::Strategy::Tutorial);
     auto& flow = *TutorialFlow::instance;
     const CarStation& station = *UIUpgrade::instance->CarStationOf(1);
-    std::optional<double> tutorialAt, affordableAt;
+    struct Lesson {
+        TutorialName tutorial;
+        std::function<bool()> affordable;
+        std::optional<double> tutorialAt, affordableAt;
+    };
+    Lesson lessons[] = {
+        {TutorialName::EPCCFlow,
+         [&] { return station.CanBeBought() && Bank::instance->CurrentTotal() >= station.UnlockCost; }},
+        {TutorialName::Thieves, [] { return Bank::instance->CurrentTotal() >= Balance::PoleSecurityPrice[0]; }},
+    };
     const bool seen = h.advanceUntil(
         [&] {
             const auto& started = flow.StartedTutorials;
-            if (!tutorialAt && std::find(started.begin(), started.end(), TutorialName::EPCCFlow) != started.end())
-                tutorialAt = zt::Time::time();
-            if (!affordableAt && station.CanBeBought() && Bank::instance->CurrentTotal() >= station.UnlockCost)
-                affordableAt = zt::Time::time();
+            bool all = true;
+            for (Lesson& l : lessons) {
+                if (!l.tutorialAt && std::find(started.begin(), started.end(), l.tutorial) != started.end())
+                    l.tutorialAt = zt::Time::time();
+                if (!l.affordableAt && l.affordable()) l.affordableAt = zt::Time::time();
+                all = all && l.tutorialAt && l.affordableAt;
+            }
             // A player whose tap on the laboratory left it closed taps it again, to close it as the guide asks.
             if (flow.OnVoltammeterTutorial && !h.shown("CloseLabratoryPanel") && flow.Waiting().empty() &&
                 !flow.Current())
                 h.press("LabratoryBtn");
             player.Step(h);
-            return tutorialAt && affordableAt;
+            return all;
         },
-        600);
-    ASSERT_TRUE(seen) << "tutorial " << tutorialAt.value_or(-1) << " s, affordable " << affordableAt.value_or(-1) << " s";
-    EXPECT_GT(*affordableAt - *tutorialAt, 30) << "the tutorial at " << *tutorialAt << " s";
-    EXPECT_LT(*affordableAt - *tutorialAt, 120) << "the tutorial at " << *tutorialAt << " s";
+        900);
+    for (const Lesson& l : lessons) {
+        SCOPED_TRACE(TutorialNameText(l.tutorial));
+        ASSERT_TRUE(l.tutorialAt && l.affordableAt)
+            << "tutorial " << l.tutorialAt.value_or(-1) << " s, affordable " << l.affordableAt.value_or(-1) << " s";
+        EXPECT_GT(*l.affordableAt - *l.tutorialAt, 30) << "the tutorial at " << *l.tutorialAt << " s";
+    }
+    EXPECT_LT(*lessons[0].affordableAt - *lessons[0].tutorialAt, 120) << "the tutorial at " << *lessons[0].tutorialAt << " s";
 }
