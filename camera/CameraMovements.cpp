@@ -5,14 +5,31 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SingleInstance.h"
+#include "platform/Transform.h"
 #include "platform/VirtualCamera.h"
 
 void CameraMovements::Awake() {
     zt::BecomeSingleInstance(instance, this);
 }
 
-float CameraMovements::RegionSizeFor(float aspect) const {
-    return aspect > 0 ? std::max(defaultWidth / aspect, MinimumSize) : MinimumSize;
+namespace {
+// A cover is a share of the screen: below none and short of all of it.
+float Share(const std::function<float()>& f) { return f ? std::clamp(f(), 0.f, 0.9f) : 0.f; }
+}  // namespace
+
+float CameraMovements::RegionSizeFor(float aspect, float topCover) const {
+    topCover = std::clamp(topCover, 0.f, 0.9f);
+    const float tall = (ContentTop - ContentBottom) / (2 * (1 - topCover));
+    return aspect > 0 ? std::max({defaultWidth / aspect, MinimumSize, tall}) : std::max(MinimumSize, tall);
+}
+
+zt::Vec2 CameraMovements::RegionShiftFor(float aspect, float size, float topCover, float rightCover) const {
+    // Up just enough that the content's top clears the strips, never so far that its bottom leaves the screen.
+    const float clearTop = size * (1 - 2 * std::clamp(topCover, 0.f, 0.9f));
+    const float up = std::clamp(ContentTop - clearTop, 0.f, std::max(0.f, ContentBottom + size));
+    // Right by half the panel's width, so the region stands in the middle of the screen left of it.
+    const float right = size * std::max(0.f, aspect) * std::clamp(rightCover, 0.f, 0.9f);
+    return {right, up};
 }
 
 float CameraMovements::NetworkSizeFor(float aspect) const {
@@ -25,15 +42,27 @@ void CameraMovements::Start() {
 }
 
 void CameraMovements::LateUpdate() {
-    if (MainCamera && MainCamera->aspect() != _aspect) Resize();
+    if (MainCamera && (MainCamera->aspect() != _aspect || Share(TopCover) != _top || Share(RightCover) != _right)) Resize();
 }
 
 void CameraMovements::Resize() {
     if (!MainCamera) return;
     _aspect = MainCamera->aspect();
-    _regionSize = RegionSizeFor(_aspect);
+    _top = Share(TopCover);
+    _right = Share(RightCover);
+    _regionSize = RegionSizeFor(_aspect, _top);
     _networkSize = NetworkSizeFor(_aspect);
-    for (zt::VirtualCamera* c : RegionCameras)
-        if (c) c->orthographicSize = _regionSize;
+    if (_centres.size() != RegionCameras.size()) {
+        _centres.clear();
+        for (zt::VirtualCamera* c : RegionCameras) _centres.push_back(c ? c->transform().position() : zt::Vec3{});
+    }
+    const zt::Vec2 shift = RegionShiftFor(_aspect, _regionSize, _top, _right);
+    for (std::size_t i = 0; i < RegionCameras.size(); ++i) {
+        zt::VirtualCamera* c = RegionCameras[i];
+        if (!c) continue;
+        c->orthographicSize = _regionSize;
+        c->transform().SetPosition(_centres[i] + zt::Vec3{shift.x, shift.y, 0});
+    }
+    if (FreeZoomedIn) FreeZoomedIn->orthographicSize = _regionSize;
     if (ZoomedOutCamera) ZoomedOutCamera->orthographicSize = _networkSize;
 }

@@ -1,18 +1,23 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 
 namespace zt {
 class Camera;
 class VirtualCamera;
 }  // namespace zt
 
-// Sizes the views to the screen's shape, whenever it changes: every region view shows the same width
-// of the world (2 x `defaultWidth`) on any screen, and the zoomed-out view shows the width of the whole
-// network (2 x `NetworkHalfWidth`). A view is never sized below `MinimumSize`, so that a screen held
-// sideways still shows a region from its billboards to the track instead of a thin slice of it.
+// Sizes the views to the screen's shape and to what the HUD covers of it, whenever either changes:
+// every region view shows the same width of the world (2 x `defaultWidth`) on any screen, and the
+// zoomed-out view shows the width of the whole network (2 x `NetworkHalfWidth`). A region view also
+// shows the region's height from `ContentBottom` to `ContentTop` (from the track to the billboards, in
+// world units from the view's centre) below the HUD's strips: where the strips take more of a screen,
+// the view grows and rises to keep that height clear; and where an open panel stands down the right
+// side, the region slides into the middle of what is left.
 class CameraMovements : public zt::Component {
 public:
     static inline zt::Handle<CameraMovements> instance;
@@ -20,13 +25,21 @@ public:
     zt::Camera* MainCamera = nullptr;
     float defaultWidth = 5.4f;
     float NetworkHalfWidth = 26;
-    float MinimumSize = 9.6f;
-    std::vector<zt::VirtualCamera*> RegionCameras;  // the control room's, and the free zoomed-in view
+    float MinimumSize = 9.6f;  // the view never shows less than this, even where the content is shorter
+    float ContentTop = 5.4f;
+    float ContentBottom = -9.6f;
+    std::vector<zt::VirtualCamera*> RegionCameras;  // the control room's, one per region, at their region's centre
+    zt::VirtualCamera* FreeZoomedIn = nullptr;      // the view the player pans: sized, never moved
     zt::VirtualCamera* ZoomedOutCamera = nullptr;
+    // The shares of the screen the HUD covers now: its height at the top, its width at the right.
+    std::function<float()> TopCover, RightCover;
 
-    // The orthographic sizes for a screen of this aspect (width over height).
-    float RegionSizeFor(float aspect) const;
+    // The orthographic sizes for a screen of this aspect (width over height) with that share of its
+    // height covered at the top.
+    float RegionSizeFor(float aspect, float topCover = 0) const;
     float NetworkSizeFor(float aspect) const;
+    // Where a region view stands from its region's centre, for that size and those covers.
+    zt::Vec2 RegionShiftFor(float aspect, float size, float topCover, float rightCover) const;
     // The sizes in use now.
     float RegionSize() const { return _regionSize; }
     float NetworkSize() const { return _networkSize; }
@@ -37,6 +50,8 @@ public:
 
 private:
     void Resize();
+    std::vector<zt::Vec3> _centres;  // each region camera's place as built
+    float _top = -1, _right = -1;
     float _aspect = 0;
     float _regionSize = 0;
     float _networkSize = 0;

@@ -1,6 +1,8 @@
 #include "notifications/NotificationPool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
@@ -67,13 +69,25 @@ zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
 
 zt::Rect NotificationPool::ArrowArea() const {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
-    float top = h - ArrowMargin;
+    // Under the region switches when they make a row across the top; right of them when they stand in
+    // a column down the left edge (a wide screen), under the first of them.
+    std::vector<zt::Rect> switches;
     for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {
         const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
         const auto* rect = button ? button->gameObject().GetComponent<zt::RectTransform>() : nullptr;
-        if (rect && button->gameObject().activeInHierarchy()) top = std::min(top, rect->ScreenRect().y - ArrowMargin);
+        if (rect && button->gameObject().activeInHierarchy()) switches.push_back(rect->ScreenRect());
     }
-    return {ArrowMargin, ArrowMargin, std::max(0.f, w - 2 * ArrowMargin), std::max(0.f, top - ArrowMargin)};
+    float top = h - ArrowMargin, left = ArrowMargin;
+    const bool column = switches.size() > 1 && std::fabs(switches[0].y - switches[1].y) > switches[0].h / 2;
+    for (const zt::Rect& r : switches) {
+        if (column) {
+            left = std::max(left, r.x + r.w + ArrowMargin);
+            top = std::min(top, switches[0].y + switches[0].h - ArrowMargin);
+        } else {
+            top = std::min(top, r.y - ArrowMargin);
+        }
+    }
+    return {left, ArrowMargin, std::max(0.f, w - left - ArrowMargin), std::max(0.f, top - ArrowMargin)};
 }
 
 void NotificationPool::CreateNotification(::Notification notification) {

@@ -53,7 +53,7 @@ public:
     bool Shown(::Notification notification) const;
     zt::RectTransform* SwitchSpot(int region) const;
     // The part of the screen, in pixels, that the off-screen arrows keep to: all of it less the margin,
-    // below the region switches.
+    // below the region switches (right of them where they stand in a column).
     zt::Rect ArrowArea() const;
 
     void Awake() override;

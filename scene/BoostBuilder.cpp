@@ -91,6 +91,8 @@ constexpr Vec3 TrainDisplayOffset{0, 0.95f, 0};
 constexpr float PopUpFont = 40;
 constexpr Vec2 PopUpSize{320, 60};
 constexpr Vec2 BulbSize{34, 34};
+// A switch's caption keeps clear of its bulb, which stands 26 units in from the left edge.
+constexpr float SwitchCaptionLeft = 50, SwitchCaptionRight = 12;
 const Color Gold = Color::Rgb(0xffd45c);
 const Color White{1, 1, 1, 1};
 const Color BarBack = Color::Rgb(0x39476b);
@@ -323,13 +325,17 @@ void BuildControlRoom(Scene& scene, UIControlRoom& room, const HudParts& hud, UI
     room.SwitchOFF = Sprites::Tab;
     room.BulbON = Sprites::BulbOn;
     room.BulbOFF = Sprites::BulbOff;
-    room.ONanchordText = {16, 2};
-    room.OFFanchordText = {16, 0};
+    // The caption's box begins right of the bulb; it stands a little higher while on.
+    const float captionCentre = (SwitchCaptionLeft - SwitchCaptionRight) / 2;
+    room.ONanchordText = {captionCentre, 2};
+    room.OFFanchordText = {captionCentre, 0};
     for (int r = 0; r < 4; ++r) {
         zt::Button* button = hud.regionSwitches[r];
         if (!button) continue;
         GameObject* switchObject = &button->gameObject();
         room.Switches[r] = switchObject->GetComponent<zt::Image>();
+        if (auto* caption = switchObject->GetComponentInChildren<zt::Text>())
+            caption->rectTransform()->Stretch(SwitchCaptionLeft, 8, SwitchCaptionRight, 8);
         auto& glow = Node(scene, "BulbEffect", *switchObject, {0, 0.5f}, {26, 0}, {BulbSize.x * 1.8f, BulbSize.y * 1.8f});
         Picture(glow, Sprites::BulbGlow, Color{1, 0.92f, 0.5f, 0.9f});
         glow.SetActive(false);

@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/Substation.h"
 #include "effects/FireLook.h"
@@ -91,6 +92,19 @@ void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter, int 
     meter.voltammeterEffect = &effect;
 }
 
+// The point a share `t` of the way along a polyline, by length.
+Vec3 PointAlong(const std::vector<Vec3>& points, float t) {
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).Length();
+    float left = total * t;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float len = (points[i] - points[i - 1]).Length();
+        if (left <= len && len > 0) return points[i - 1] + (points[i] - points[i - 1]) * (left / len);
+        left -= len;
+    }
+    return points.back();
+}
+
 void Flame(Scene& scene, GameObject& fire, Vec3 at, float phase) {
     auto& flame = WorldKit::Sprite(scene, "Flame", &fire, at + Vec3{0, FlameSize.y * 0.35f, 0}, Sprites::Flame, FlameSize, SortFlame);
     flame.GetComponent<zt::SpriteRenderer>()->pivot = {0.5f, 0.1f};
@@ -110,9 +124,8 @@ GameObject& BuildFire(Scene& scene, Cables& cables, const RegionParts& region, i
         for (auto* line : cables.CablesRegionsParent->GetChild(r)->gameObject().GetComponentsInChildren<zt::LineRenderer>(true)) {
             const auto points = line->WorldPositions();
             if (points.size() < 2) continue;
-            const Vec3 from = points.front(), to = points.back();
             for (int i = 1; i <= FlamesPerSegment; ++i)
-                Flame(scene, fire, from + (to - from) * (static_cast<float>(i) / (FlamesPerSegment + 1)), phase += 0.61f);
+                Flame(scene, fire, PointAlong(points, static_cast<float>(i) / (FlamesPerSegment + 1)), phase += 0.61f);
         }
     Flame(scene, fire, region.substation.transform().position() + Vec3{-0.4f, 0.3f, 0}, phase += 0.61f);
     Flame(scene, fire, region.substation.transform().position() + Vec3{0.45f, 0.1f, 0}, phase += 0.61f);

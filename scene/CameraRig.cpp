@@ -22,6 +22,10 @@ namespace {
 // screen, and never less than that view's height, so a screen held sideways still sees the plant.
 constexpr float RegionHalfWidth = 5.4f;
 constexpr float RegionMinimumSize = 9.6f;
+// What of a region must show below the HUD: from the bottom of the track to over the billboards (on an
+// upright phone the strips take the 4 units above).
+constexpr float RegionContentTop = 5.4f;
+constexpr float RegionContentBottom = -9.6f;
 // The zoomed-out view shows all four regions side by side, each a view's spacing wide.
 constexpr float RegionSpacing = WorldKit::RegionViews[1].x - WorldKit::RegionViews[0].x;
 constexpr float NetworkHalfWidth = (WorldKit::RegionViews[3].x - WorldKit::RegionViews[0].x + RegionSpacing) / 2;
@@ -32,8 +36,7 @@ constexpr float KeyPanUnitsPerSecond = 12;
 // Far out, billboards and dials are twice as large in the world: up to two regions across, a billboard keeps
 // its size on the screen, and it shrinks only with the whole network in view.
 constexpr float BillboardScaleMult = 2;
-constexpr float ZoomButtonSize = 130;
-constexpr zt::Vec2 ZoomButtonAt{110, 110};  // its centre from the bottom-left corner
+constexpr float ZoomButtonSize = 130;  // the HUD's layout places it, under the region switches
 }  // namespace
 
 void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) {
@@ -52,8 +55,14 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
     sizes.defaultWidth = RegionHalfWidth;
     sizes.MinimumSize = RegionMinimumSize;
     sizes.NetworkHalfWidth = NetworkHalfWidth;
+    sizes.ContentTop = RegionContentTop;
+    sizes.ContentBottom = RegionContentBottom;
     for (zt::VirtualCamera* c : world.controlRoom.regionsVirtualCameras) sizes.RegionCameras.push_back(c);
-    sizes.RegionCameras.push_back(&inCamera);
+    sizes.FreeZoomedIn = &inCamera;
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) {
+        sizes.TopCover = [layout] { return layout->TopCoverShare(); };
+        sizes.RightCover = [layout] { return layout->RightCoverShare(); };
+    }
     sizes.ZoomedOutCamera = &outCamera;
 
     auto& free = rig.AddComponent<OldCamera>();
@@ -64,13 +73,16 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
 
     auto& button = UiKit::IconButton(scene, "CameraZoomBTN", hud.hud, UiKit::GreyLook, Sprites::IconZoomOut, 14,
                                      [f = &free] { f->ChangeCamera(); });
-    UiKit::Place(button.gameObject(), {0, 0}, ZoomButtonAt, {ZoomButtonSize, ZoomButtonSize});
+    UiKit::Place(button.gameObject(), {0, 1}, {ZoomButtonSize, -ZoomButtonSize}, {ZoomButtonSize, ZoomButtonSize});
     free.CameraButtonImage = button.gameObject().transform().children().empty()
                                  ? nullptr
                                  : button.gameObject().transform().children().front()->gameObject().GetComponent<zt::Image>();
     free.SPRITE_ZoomIn = Sprites::IconZoomIn;
     free.SPRITE_ZoomOut = Sprites::IconZoomOut;
-    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) layout->ZoomButton = &button.gameObject();
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) {
+        layout->ZoomButton = &button.gameObject();
+        layout->ZoomButtonSize = ZoomButtonSize;
+    }
 
     // The plant's billboard, every other label that follows the world, and the regions' dials.
     auto& scaling = rig.AddComponent<OnCameraTransition>();

@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "scene/HudBuilders.h"
 #include "scene/UiKit.h"
+#include "ui/UIFitToCanvas.h"
 #include "ui/UIManager.h"
 
 using namespace UiKit;
@@ -93,6 +94,8 @@ void BuildLaboratory(Scene& scene, GameObject& hud, UIManager& ui) {
     panel.GetComponent<zt::Image>()->raycastTarget = false;
     ui.LabratoryPanel = &panel;
     auto& card = Card(scene, panel, CardSize);
+    // The money the inventions cost stays in sight above the card.
+    card.GetComponent<UIFitToCanvas>()->KeepTop = TopStripHeight + 12;
     auto& title = Label(scene, "Title", card, "Laboratory", TitleFont, Ink, zt::TextAnchor::MiddleCenter, true);
     Place(title.gameObject(), {0.5f, 1}, {0, -80}, {700, 90});
     auto& close = IconButton(scene, "CloseLabratoryPanel", card, GreyLook, Sprites::IconClose, 28,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "boost/CarStation.h"
@@ -30,13 +31,19 @@ constexpr Vec2 SubstationSize{1.8f, 1.8f};
 constexpr Vec2 BillboardSize{2.2f, 0.9f};  // wide enough for a region's income in large digits
 // A block spans five half-steps of rows plus a house, and a gap; a region is one to four blocks.
 constexpr float BlockHeight = 3.15f;
-// The first block's top-left house, relative to the region view; blocks stack downwards.
-constexpr Vec3 FirstBlockOffset{-2.9f, 3.0f, 0};
+// The first block's top-left house, relative to the region view; blocks stack downwards, their roofs
+// clear of the trunk line that crosses the top of the view.
+constexpr Vec3 FirstBlockOffset{-2.9f, 2.3f, 0};
+// Blocks end this far below the view's centre, over the security poles by the road; a region past the
+// first with more blocks than that room holds has smaller houses (region 1's one block stands beside them).
+constexpr float LowestBlockBottom = -5.7f;
+constexpr float BlockReachAbove = 1.08f, BlockReachBelow = 2.08f;  // a block's houses round its top-left one
 constexpr Vec3 FirstRegionBlockOffset{-2.9f, -4.2f, 0};  // region 1 keeps the upper half for the plant
 // Cables: a little thicker for the trunk lines to the substations.
 constexpr float HouseCableWidth = 0.04f;
 constexpr float RegionCableWidth = 0.08f;
 constexpr float PoleHeight = 1.6f;
+constexpr float TrunkPoleAlong = 0.35f;
 constexpr float PoleWidth = 0.3f;
 // A house lighting up throws a handful of sparks, over in a moment.
 constexpr int HouseBurstParticles = 24;
@@ -57,8 +64,12 @@ CarStation& BuildCarStation(Scene& scene, GameObject& sub, int r) {
 // The houses of region r, block under block, under the substation standing at `at`.
 GameObject& BuildDistribution(Scene& scene, GameObject& sub, int r, Vec3 at) {
     auto& object = scene.CreateObject("Distribution", &sub);
-    object.transform().localPosition = (r == 0 ? FirstRegionBlockOffset : FirstBlockOffset) + ViewCentre(r) - at;
+    const Vec3 first = r == 0 ? FirstRegionBlockOffset : FirstBlockOffset;
+    object.transform().localPosition = first + ViewCentre(r) - at;
     const int blocks = Balance::HousesPerRegion[r] / HousesPerBlock;
+    const float room = first.y + BlockReachAbove - LowestBlockBottom;
+    const float scale = r == 0 ? 1.f : std::min(1.f, room / (BlockHeight * (blocks - 1) + BlockReachAbove + BlockReachBelow));
+    object.transform().localScale = {scale, scale, 1};
     for (int b = 0; b < blocks; ++b) {
         auto type = static_cast<HouseType>((r * 3 + b * 5 + 2) % 8);  // each block its own kind of house
         BuildBlock(scene, object, b, {0, -BlockHeight * b, 0}, type, b * HousesPerBlock);
@@ -80,11 +91,11 @@ GameObject& BuildDistribution(Scene& scene, GameObject& sub, int r, Vec3 at) {
 }
 
 // The trunk line from `feed` (the plant or the previous substation) to the substation at `at`, over a
-// pole half-way.
+// pole a third of the way, left of the region's houses.
 void BuildTrunkLine(Scene& scene, GameObject& region, Cables& cables, int r, Vec3 feed, Vec3 at) {
     auto& trunk = scene.CreateObject("Region" + RegionNumber(r + 1) + " Cables", &cables.CablesRegionsParent->gameObject());
     Vec3 poleTop{0, PoleHeight, 0};
-    Vec3 mid = (feed + at) * 0.5f;
+    Vec3 mid = feed + (at - feed) * TrunkPoleAlong;
     Sprite(scene, "Pole", &region, mid - Vec3{0, PoleHeight * 0.5f, 0}, Sprites::Pole, {PoleWidth, PoleHeight}, SortCable - 1);
     Cable(scene, "Cable", &trunk, feed, mid + poleTop * 0.5f, RegionCableWidth, cables.NoHumCables);
     Cable(scene, "Cable", &trunk, mid + poleTop * 0.5f, at + Vec3{0, 0.4f, 0}, RegionCableWidth, cables.NoHumCables);
@@ -99,7 +110,7 @@ void BuildHouseCables(Scene& scene, GameObject& distribution, Cables& cables, in
         if (!block->gameObject().GetComponent<HouseAllignment>()) continue;
         for (int i = 0; i < HousesPerBlock; ++i) {
             auto& group = scene.CreateObject("House" + RegionNumber(r + 1) + "-" + std::to_string(++houseIndex), &parent);
-            Cable(scene, "Cable", &group, subFeed, block->position() + HouseSpot(i) + Vec3{0, 0.5f, 0}, HouseCableWidth,
+            Cable(scene, "Cable", &group, subFeed, block->TransformPoint(HouseSpot(i) + Vec3{0, 0.5f, 0}), HouseCableWidth,
                   cables.NoHumCables);
         }
     }

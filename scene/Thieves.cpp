@@ -32,7 +32,8 @@ using zt::Vec3;
 namespace {
 
 // ---- The poles stand on the grass above the road, clear of the train station and the screen edges ----
-constexpr std::array<Vec3, Balance::PolesPerRegion> PoleSpots = {Vec3{-2.5f, -6.9f, 0}, Vec3{3.0f, -6.9f, 0}};
+// The right pole stands left of the BOOST button's corner.
+constexpr std::array<Vec3, Balance::PolesPerRegion> PoleSpots = {Vec3{-2.5f, -6.9f, 0}, Vec3{1.6f, -6.9f, 0}};
 constexpr Vec2 PoleSize{0.6f, 2.0f};
 // The thief's car parks on the road beside the pole, the thief stands at the pole's foot.
 constexpr Vec3 CarOffset{0.9f, -1.95f, 0};

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "boost/CarStation.h"
 #include "notifications/NotificationIcon.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
 #include "tests/UiGame.h"
+#include "ui/UIControlRoom.h"
+#include "ui/UIUpgrade.h"
 
 namespace {
 
@@ -116,5 +123,159 @@ TEST(UiLayout, NoButtonLiesOverAnotherOrOffTheScreenAtAnyShape) {
         ASSERT_TRUE(h.press("CloseUpgradePanel"));
         h.advance(1);
         ExpectTidy(s, "late game");
+    }
+}
+
+namespace {
+
+// A world object as the player sees it: its rectangle on the screen, in the HUD's pixels (y down).
+struct Seen {
+    std::string name;
+    zt::Rect rect;
+};
+
+zt::Rect OnScreen(const zt::SpriteRenderer& s) {
+    const zt::Camera& cam = *zt::Camera::main();
+    const zt::Rect w = s.WorldRect();
+    const zt::Vec3 a = cam.WorldToScreenPoint({w.x, w.y, 0}), b = cam.WorldToScreenPoint({w.x + w.w, w.y + w.h, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// What a player looks at in region `n` (1 to 4): its substation and billboard, dial, car and train
+// stations, security poles and houses, and in region 1 the power plant.
+std::vector<Seen> RegionSights(const Harness& h, int n) {
+    const std::string nn = "0" + std::to_string(n);
+    std::vector<Seen> out;
+    const auto add = [&](const std::string& name) {
+        const zt::GameObject* o = h.find(name);
+        const auto* s = o ? o->GetComponent<zt::SpriteRenderer>() : nullptr;
+        if (s && o->activeInHierarchy()) out.push_back({name, OnScreen(*s)});
+    };
+    add("Substation " + nn);
+    add("VoltammeterDial" + nn);
+    add("CarStation " + nn);
+    add("TrainStation " + nn);
+    add("Pole" + nn + "01");
+    add("Pole" + nn + "02");
+    if (n == 1) add("Power Plant");
+    if (const zt::GameObject* sub = h.find("Substation " + nn)) {
+        if (const zt::GameObject* board = sub->FindDescendant("Billboard"))
+            if (const auto* s = board->GetComponent<zt::SpriteRenderer>()) out.push_back({"billboard of region " + nn, OnScreen(*s)});
+        int house = 0;
+        for (const auto* s : sub->GetComponentsInChildren<zt::SpriteRenderer>())
+            if (s->sprite.rfind("house_", 0) == 0 && s->sprite.size() == 7) out.push_back({"house " + std::to_string(++house), OnScreen(*s)});
+    }
+    return out;
+}
+
+// The HUD over the world: the strips at the top and every shown button, in the same pixels.
+std::vector<Control> HudOver(const Harness& h) {
+    std::vector<Control> out = ShownButtons();
+    for (const char* name : {"TopStrip", "ProgressBars", "RegionSwitches", "UpgradePanel"}) {
+        const zt::GameObject* o = h.find(name);
+        if (o && o->activeInHierarchy()) out.push_back({name, o->GetComponent<zt::RectTransform>()->ScreenRect(), o});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Each region's view shows its buildings, poles and houses whole, and the HUD covers none of them.
+TEST(UiLayout, TheHudLeavesEveryRegionsBuildingsPolesAndHousesInSightAtAnyShape) {
+    for (const Shape& s : Shapes) {
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e15);
+        auto& panel = *UIUpgrade::instance;
+        panel.Region_02_Unlock();
+        panel.Region_03_Unlock();
+        panel.Region_04_Unlock();
+        for (int i = 0; i < 99; ++i) panel.PowerPlantUpgrade();
+        for (int r = 1; r <= 4; ++r) panel.CarStationOf(r)->Upgrade();
+        h.find("PowerHandleButton")->SetActive(true);
+        // Sideways, the upgrade panel stands beside the world: the region on view moves aside for it.
+        const bool wide = s.width >= 1.5f * s.height;
+        for (int n = 1; n <= 4; ++n) {
+            for (bool panel : {false, true}) {
+                if (panel && !wide) continue;
+                if (panel) {
+                    ASSERT_TRUE(h.press("UpgradeBtn"));
+                }
+                UIControlRoom::instance->SetCurrentActiveRegion(n - 1);
+                h.advance(2);
+                SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + ", region " + std::to_string(n) +
+                             (panel ? ", upgrade panel open" : ""));
+                const std::vector<Control> hud = HudOver(h);
+                for (const Seen& sight : RegionSights(h, n)) {
+                    const float tolerance = 2;
+                    EXPECT_GE(sight.rect.x, -tolerance) << sight.name << " is cut at the left edge";
+                    EXPECT_LE(sight.rect.x + sight.rect.w, s.width + tolerance) << sight.name << " is cut at the right edge";
+                    EXPECT_GE(sight.rect.y, -tolerance) << sight.name << " is cut at the bottom";
+                    EXPECT_LE(sight.rect.y + sight.rect.h, s.height + tolerance) << sight.name << " is cut at the top";
+                    // A HUD control may graze a picture's edge, never hide a fifth of it.
+                    for (const Control& c : hud)
+                        EXPECT_LE(Overlap(sight.rect, c.rect), 0.2f * sight.rect.w * sight.rect.h) << c.name << " covers " << sight.name;
+                }
+                // Nor do the region's own pictures crowd each other (the houses of a block stand in rows that
+                // overlap by design).
+                const std::vector<Seen> sights = RegionSights(h, n);
+                for (std::size_t i = 0; i < sights.size() && !panel; ++i)
+                    for (std::size_t j = i + 1; j < sights.size(); ++j) {
+                        const Seen &a = sights[i], &b = sights[j];
+                        if (a.name.rfind("house ", 0) == 0 && b.name.rfind("house ", 0) == 0) continue;
+                        const float smaller = std::min(a.rect.w * a.rect.h, b.rect.w * b.rect.h);
+                        EXPECT_LE(Overlap(a.rect, b.rect), 0.2f * smaller) << a.name << " crowds " << b.name;
+                    }
+                if (panel) {
+                    ASSERT_TRUE(h.press("CloseUpgradePanel"));
+                }
+            }
+        }
+    }
+}
+
+// A panel that spends money leaves the money in sight, whatever the screen's shape.
+TEST(UiLayout, TheMoneyStaysInSightWhileTheLaboratoryOrTheUpgradePanelIsOpen) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        h.advance(1);
+        const auto rectOf = [&](const char* name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        const zt::Rect money = rectOf("UICurrentTotal");
+        for (const auto& [open, card, close] : {std::tuple{"LabratoryBtn", "LabratoryPanel", "CloseLabratoryPanel"},
+                                                std::tuple{"UpgradeBtn", "UpgradePanel", "CloseUpgradePanel"}}) {
+            ASSERT_TRUE(h.press(open));
+            h.frames(2);
+            const zt::GameObject* panel = h.find(card);
+            const zt::GameObject* shown = panel->FindDescendant("Card") ? panel->FindDescendant("Card") : panel;
+            EXPECT_LE(Overlap(money, shown->GetComponent<zt::RectTransform>()->ScreenRect()), 1.f) << card << " hides the money";
+            ASSERT_TRUE(h.press(close));
+            h.frames(1);
+        }
+    }
+}
+
+// The guide's speech window and its chief engineer stand clear of the money strip, and each region
+// switch's bulb clear of its caption.
+TEST(UiLayout, TheGuidesWindowLeavesTheMoneyStripAndTheSwitchBulbsTheirCaptions) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        h.advance(3);  // a first game: the guide greets the player
+        const auto rectOf = [&](const zt::GameObject* o) { return o->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        const zt::GameObject* window = h.find("TutorialWindow");
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->activeInHierarchy());
+        const zt::Rect strip = rectOf(h.find("TopStrip"));
+        EXPECT_LE(Overlap(strip, rectOf(window)), 1.f) << "the speech window lies over the money strip";
+        EXPECT_LE(Overlap(strip, rectOf(h.find("TutorialCharacter"))), 1.f) << "the guide lies over the money strip";
+        for (int n = 1; n <= 4; ++n) {
+            const zt::GameObject* button = h.find("SwitchBTN_Region0" + std::to_string(n));
+            ASSERT_NE(button, nullptr);
+            const zt::Rect bulb = rectOf(button->FindDescendant("Bulb"));
+            const zt::Rect caption = rectOf(button->FindDescendant("Caption"));
+            EXPECT_LE(Overlap(bulb, caption), 0.5f) << "the bulb of region " << n << " lies over its caption";
+        }
     }
 }

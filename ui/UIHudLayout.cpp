@@ -70,17 +70,45 @@ void UIHudLayout::Apply() {
     }
 
     // The progress bars and the region switches: centred under the strip, or under its left end when wide.
+    // Upright the switches make a row under the bars; else the strips end at the bars.
+    _topCover = std::clamp((_shape == Shape::Tall ? underBars + SwitchesHeight + Gap : underBars) / size.y, 0.f, 1.f);
+    _rightCover = _shape == Shape::Wide && panelOpen ? std::clamp(panelWidth / size.x, 0.f, 1.f) : 0.f;
     const float leftColumn = _shape == Shape::Wide ? (panelOpen ? size.x - panelWidth : size.x) : size.x;
-    const float barsX = _shape == Shape::Wide ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
+    // Wider than tall, they keep to the left, clear of the region on view in the middle.
+    const float barsX = _shape != Shape::Tall ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
     if (zt::RectTransform* bars = RectOf(ProgressBars))
         bars->Anchor({0.5f, 1}, {barsX, -underStrip - BarsHeight / 2}, {BarsWidth, BarsHeight});
-    if (zt::RectTransform* switches = RectOf(RegionSwitches))
-        switches->Anchor({0.5f, 1}, {barsX, -underBars - SwitchesHeight / 2}, {BarsWidth, SwitchesHeight});
+    if (zt::RectTransform* switches = RectOf(RegionSwitches)) {
+        // Upright, a row under the bars; wider, a column down the left edge, clear of the region on view
+        // in the middle of the screen.
+        const bool column = _shape != Shape::Tall;
+        const int count = static_cast<int>(switches->transform().childCount());
+        if (column) {
+            const float height = count * SwitchesHeight + std::max(0, count - 1) * Gap;
+            switches->Anchor({0, 1}, {Gap * 2 + SwitchWidth / 2, -underBars - height / 2}, {SwitchWidth, height});
+        } else {
+            switches->Anchor({0.5f, 1}, {barsX, -underBars - SwitchesHeight / 2}, {BarsWidth, SwitchesHeight});
+        }
+        for (int i = 0; i < count; ++i) {
+            auto* button = switches->transform().GetChild(i)->gameObject().GetComponent<zt::RectTransform>();
+            if (!button) continue;
+            if (column)
+                button->Anchor({0.5f, 1}, {0, -SwitchesHeight / 2 - i * (SwitchesHeight + Gap)}, {SwitchWidth, SwitchesHeight});
+            else
+                button->Anchor({0, 0.5f}, {SwitchStep / 2 + SwitchStep * i, 0}, {SwitchWidth, SwitchesHeight});
+        }
+    }
     // Under the panel of a squat screen they would be covered: they wait for it to close.
     const bool coveredByPanel = _shape == Shape::Squat && panelOpen;
     if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
     if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
 
+    if (zt::RectTransform* zoom = RectOf(ZoomButton)) {
+        const int count = RegionSwitches ? RegionSwitches->transform().childCount() : 0;
+        const float switchesHeight = _shape == Shape::Tall ? SwitchesHeight : count * SwitchesHeight + std::max(0, count - 1) * Gap;
+        const float top = underBars + switchesHeight + Gap * 2;
+        zoom->Anchor({0, 1}, {Gap * 2 + ZoomButtonSize / 2, -top - ZoomButtonSize / 2}, {ZoomButtonSize, ZoomButtonSize});
+    }
     if (ZoomButton) {
         const bool covered = std::any_of(ZoomButtonCovers.begin(), ZoomButtonCovers.end(),
                                          [](const zt::GameObject* o) { return o && o->activeInHierarchy(); });

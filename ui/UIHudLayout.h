@@ -14,11 +14,13 @@ class RectTransform;
 // - tall (a phone held upright): the money strip, the progress bars and the region switches across the
 //   top, the upgrade panel rising from the bottom under them, the boost button above the panel's corner
 //   while it is open;
-// - squat (a window about as wide as tall): the same, but the open panel takes the height under the money
-//   strip, so the progress bars and the region switches hide under it, and the boost button stands beside it;
+// - squat (a window about as wide as tall): the same, but the region switches stand in a column down the
+//   left edge, clear of the region on view, and the open panel takes the height under the money strip, so
+//   the progress bars and the region switches hide under it, and the boost button stands beside it;
 // - wide (a phone held sideways, a desktop window): the money strip across the whole width, the progress
-//   bars and the region switches under its left end, the upgrade panel down the right side at the full
-//   height of the screen (the money strip then ends at its edge) and the boost button left of it.
+//   bars under its left end and the region switches in a column down the left edge, the upgrade panel
+//   down the right side at the full height of the screen (the money strip then ends at its edge) and the
+//   boost button left of it.
 class UIHudLayout : public zt::Component {
 public:
     enum class Shape { Tall, Squat, Wide };
@@ -28,7 +30,10 @@ public:
     zt::GameObject* RegionSwitches = nullptr;
     zt::GameObject* UpgradePanel = nullptr;
     zt::GameObject* PowerHandleButton = nullptr;
-    zt::GameObject* ZoomButton = nullptr;  // hidden while the upgrade panel is open: the view waits for it
+    // Under the region switches at the left, over the sky; hidden while the upgrade panel is open: the
+    // view waits for it.
+    zt::GameObject* ZoomButton = nullptr;
+    float ZoomButtonSize = 130;
     std::vector<zt::GameObject*> ZoomButtonCovers;  // and while any of these is shown over it
 
     // Canvas units, as built for an upright phone.
@@ -37,6 +42,8 @@ public:
     float BarsHeight = 56;
     float BarsWidth = 1000;
     float SwitchesHeight = 96;
+    float SwitchWidth = 236;  // each region switch
+    float SwitchStep = 250;   // from one switch to the next in a row
     float Gap = 12;
     zt::Vec2 PanelSize{1080, 1300};
     zt::Vec2 HandleSize{230, 230};
@@ -50,6 +57,10 @@ public:
 
     static Shape ShapeOf(zt::Vec2 canvasSize, float squatAspect, float wideAspect);
     Shape CurrentShape() const { return _shape; }
+    // The shares of the screen the HUD takes from the world as laid out now: the height of the strips
+    // across the top, and the width of an open panel down the right side.
+    float TopCoverShare() const { return _topCover; }
+    float RightCoverShare() const { return _rightCover; }
 
     void Start() override;
     void LateUpdate() override;
@@ -58,4 +69,5 @@ public:
 
 private:
     Shape _shape = Shape::Tall;
+    float _topCover = 0, _rightCover = 0;
 };
