@@ -99,10 +99,6 @@ TEST(Balance, NoPurchaseComesBeforeTheTutorialThatExplainsIt) {
                 if (!l.affordableAt && l.affordable()) l.affordableAt = zt::Time::time();
                 all = all && l.tutorialAt && l.affordableAt;
             }
-            // A player whose tap on the laboratory left it closed taps it again, to close it as the guide asks.
-            if (flow.OnVoltammeterTutorial && !h.shown("CloseLabratoryPanel") && flow.Waiting().empty() &&
-                !flow.Current())
-                h.press("LabratoryBtn");
             player.Step(h);
             return all;
         },
