@@ -188,6 +188,20 @@ void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     // A value below the low bound takes it, else one above the high bound takes that.
     auto clamp = [](float v, float low, float high) { return v < low ? low : (v > high ? high : v); };
     _screenPosition = {clamp(screen.x, m + size.x / 2, w - m - size.x / 2), clamp(screen.y, m, h - m - size.y), screen.z};
+    // Nor does it cover a region switch that can be pressed, bobbing included: it steps below a row of
+    // switches, or right of a column of them, so that a tap on the switch reaches the switch.
+    if (auto* pool = NotificationPool::instance.get()) {
+        const float bob = HolderRect() ? BobHeight * CanvasScale(*HolderRect()) : 0;
+        const bool column = pool->SwitchesInColumn();
+        for (const zt::Rect& r : pool->SwitchRects(true)) {
+            const bool across = _screenPosition.x + size.x / 2 > r.x && _screenPosition.x - size.x / 2 < r.x + r.w;
+            if (!across || _screenPosition.y + size.y + bob <= r.y || _screenPosition.y >= r.y + r.h) continue;
+            if (column)
+                _screenPosition.x = std::min(w - m - size.x / 2, r.x + r.w + size.x / 2);
+            else
+                _screenPosition.y = std::max(m, r.y - size.y - bob);
+        }
+    }
     MoveHolderToScreen(_screenPosition.xy());
     _place = IconPlace::OverTarget;
 }

@@ -7,6 +7,7 @@
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "notifications/NotificationIcon.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
@@ -67,18 +68,31 @@ zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
                : nullptr;
 }
 
+std::vector<zt::Rect> NotificationPool::SwitchRects(bool usableOnly) const {
+    std::vector<zt::Rect> out;
+    for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {
+        const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
+        const auto* rect = button ? button->gameObject().GetComponent<zt::RectTransform>() : nullptr;
+        if (!rect || !button->gameObject().activeInHierarchy()) continue;
+        const auto* press = button->gameObject().GetComponent<zt::Button>();
+        if (usableOnly && !(press && press->interactable())) continue;
+        out.push_back(rect->ScreenRect());
+    }
+    return out;
+}
+
+bool NotificationPool::SwitchesInColumn() const {
+    const std::vector<zt::Rect> switches = SwitchRects();
+    return switches.size() > 1 && std::fabs(switches[0].y - switches[1].y) > switches[0].h / 2;
+}
+
 zt::Rect NotificationPool::ArrowArea() const {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     // Under the region switches when they make a row across the top; right of them when they stand in
     // a column down the left edge (a wide screen), under the first of them.
-    std::vector<zt::Rect> switches;
-    for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {
-        const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
-        const auto* rect = button ? button->gameObject().GetComponent<zt::RectTransform>() : nullptr;
-        if (rect && button->gameObject().activeInHierarchy()) switches.push_back(rect->ScreenRect());
-    }
+    const std::vector<zt::Rect> switches = SwitchRects();
     float top = h - ArrowMargin, left = ArrowMargin;
-    const bool column = switches.size() > 1 && std::fabs(switches[0].y - switches[1].y) > switches[0].h / 2;
+    const bool column = SwitchesInColumn();
     for (const zt::Rect& r : switches) {
         if (column) {
             left = std::max(left, r.x + r.w + ArrowMargin);

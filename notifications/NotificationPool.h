@@ -55,6 +55,10 @@ public:
     // The part of the screen, in pixels, that the off-screen arrows keep to: all of it less the margin,
     // below the region switches (right of them where they stand in a column).
     zt::Rect ArrowArea() const;
+    // The region switches on screen, in pixels; only those that can be pressed now, when asked.
+    std::vector<zt::Rect> SwitchRects(bool usableOnly = false) const;
+    // Whether the switches stand in a column down the left edge (a wide screen) rather than in a row.
+    bool SwitchesInColumn() const;
 
     void Awake() override;
     void Start() override;

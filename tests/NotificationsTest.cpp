@@ -27,6 +27,7 @@
 #include "platform/Input.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
+#include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
 #include "scene/Balance.h"
@@ -353,6 +354,36 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     // Hidden, the icon takes its arrow with it.
     Icon(N::CarStation01Unlock).Parent->gameObject().SetActive(false);
     EXPECT_FALSE(Icon(N::CarStation01Unlock).ArrowShown());
+}
+
+// An icon over a target right under a region switch that can be pressed comes down below the switch,
+// so that a tap on the switch reaches it; a switch of a region not yet bought may be covered.
+TEST_F(Notifications, AnIconOverItsTargetLeavesUsableRegionSwitchesFree) {
+    zt::Camera& camera = *zt::Camera::main();
+    zt::GameObject& point = zt::Scene::Main().CreateObject("UnderTheSwitch");
+    NotificationIcon& plant = Icon(N::PowerPlant);
+    plant.TargetTransform = &point.transform();
+    struct Case {
+        int region;  // whose switch the target stands under
+        bool usable;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.region);
+        const zt::Rect button = Pool().SwitchSpot(c.region)->transform().parent()->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        ASSERT_EQ(Pool().SwitchSpot(c.region)->transform().parent()->gameObject().GetComponent<zt::Button>()->interactable(), c.usable);
+        const zt::Vec3 screen{button.Center().x, button.y - 20, camera.WorldToScreenPoint({0, 0, 0}).z};
+        point.transform().localPosition = camera.ScreenToWorldPoint(screen);
+        plant.Parent->gameObject().SetActive(false);
+        Pool().CreateNotification(N::PowerPlant);
+        const zt::Rect icon = plant.Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        const float bob = Balance::NotificationBobHeight * plant.Parent->gameObject().GetComponent<zt::RectTransform>()->canvas()->scaleFactor();
+        EXPECT_NEAR(icon.x + icon.w / 2, screen.x, 1);
+        if (c.usable) {
+            EXPECT_LE(icon.y + icon.h + bob, button.y + 0.5f);
+        } else {
+            EXPECT_NEAR(icon.y, screen.y, 1) << "its point stays on the target";
+        }
+    }
 }
 
 TEST_F(Notifications, IconsOverTheirTargetsFollowTheViewToTheNextRegion) {
