@@ -239,8 +239,19 @@ void NotificationIcon::PlaceHolder() {
     _tracking = 0;
     if (Type == NotificationType::Emergency) {
         zt::RectTransform* spot = pool ? pool->SwitchSpot(RegionNumber) : nullptr;
-        if (spot) MoveHolderToScreen(spot->ScreenRect().Center());
         ScaleHolder(SwitchScale);
+        const auto* button = spot && spot->transform().parent()
+                                 ? spot->transform().parent()->gameObject().GetComponent<zt::RectTransform>()
+                                 : nullptr;
+        if (button && pool->SwitchesInColumn()) {
+            // Switches one above the other: the icon stands right beside its switch, on its foot, since
+            // over the button it would cover the switch above.
+            const zt::Rect r = button->ScreenRect();
+            const zt::Rect icon = HolderRect() ? HolderRect()->ScreenRect() : zt::Rect{};
+            MoveHolderToScreen({r.x + r.w + icon.w / 2 + _screenBoundOffset, r.y});
+        } else if (spot) {
+            MoveHolderToScreen(spot->ScreenRect().Center());
+        }
         _place = IconPlace::OnSwitch;
         OnSwitchButton = true;
         if (zt::Preferences::GetInt(StringKeys::TUTORIAL_PASSED_MIND_REGION) == 0) {

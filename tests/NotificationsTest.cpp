@@ -681,6 +681,18 @@ TEST(NotificationArrow, ATargetInTheViewHasTheArrowJustAboveItPointingAtIt) {
     const zt::Vec2 at = elsewhere.ArrowScreenPosition();
     EXPECT_LT(std::hypot(target.x - at.x, target.y - at.y), arrow.h * 1.5f) << "near its target";
     EXPECT_NEAR(elsewhere.ArrowAngle(), std::atan2(target.y - at.y, target.x - at.x), 1e-3);
+
+    // The switches stand in a column here: an alarm elsewhere waits right beside its switch, on its
+    // foot, and covers none of them.
+    ASSERT_TRUE(Pool().SwitchesInColumn());
+    Events().CallFireNotification(2);
+    ASSERT_EQ(Icon(N::FireInRegion02).Place(), IconPlace::OnSwitch);
+    const zt::Rect fire = Icon(N::FireInRegion02).Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+    const zt::Rect own = Pool().SwitchRects()[1];
+    EXPECT_GE(fire.x, own.x + own.w);
+    EXPECT_NEAR(fire.y, own.y, 1);
+    for (const zt::Rect& r : Pool().SwitchRects())
+        EXPECT_TRUE(fire.x >= r.x + r.w || fire.y >= r.y + r.h || fire.y + fire.h <= r.y);
 }
 
 }  // namespace
