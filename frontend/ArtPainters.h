@@ -62,6 +62,9 @@ void Flame(cairo_t*, double, double, Look);
 void Smoke(cairo_t*, double, double, Look);
 // The tutorials' guide: TutorialArt.cpp.
 void Guide(cairo_t*, double, double, Look);
+void TutorialRing(cairo_t*, double, double, Look);
+void TutorialHand(cairo_t*, double, double, Look);
+void TutorialHandRight(cairo_t*, double, double, Look);
 // The notification icons and the HUD's traffic light: NotificationArt.cpp.
 void NotifUpgrade(cairo_t*, double, double, Look);
 void NotifTrain(cairo_t*, double, double, Look);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <cairo.h>
 
 #include "frontend/ArtPainters.h"
@@ -56,5 +58,63 @@ void Guide(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xfff6c8);
     cairo_restore(cr);
 }
+
+// The ring round the control to tap: a gold band with a soft glow inside and out, drawn at its size
+// (a framed picture), so its corners stay round however wide the control.
+void TutorialRing(cairo_t* cr, double w, double h, Look) {
+    const double band = std::max(4.0, std::min(w, h) * 0.045);
+    const double r = std::min(std::min(w, h) / 2, band * 6);
+    for (int glow = 3; glow >= 1; --glow) {
+        RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+        Stroke(cr, 0xffd45c, band * (1 + glow), 0.12);
+    }
+    RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+    Stroke(cr, 0xffc21a, band);
+    RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+    Stroke(cr, 0xfff6c8, band * 0.35);
+}
+
+namespace {
+// A gloved hand in a 100 x 100 design box whose forefinger points up and to the left, its tip at the
+// box's top left corner (mirrored: up and to the right), with a dark outline that reads on any background.
+void Hand(cairo_t* cr, double w, double h, bool mirrored) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    if (mirrored) {
+        cairo_translate(cr, 100, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_translate(cr, 50, 50);
+    cairo_rotate(cr, -0.75);
+    cairo_translate(cr, -50, -50);
+    auto shape = [cr] {
+        cairo_new_path(cr);
+        // The forefinger, up from the palm.
+        RoundRect(cr, 40, 2, 18, 52, 9);
+        // The folded fingers and the palm.
+        RoundRect(cr, 36, 40, 44, 40, 14);
+        // The thumb, along the left of the palm.
+        RoundRect(cr, 24, 46, 20, 28, 10);
+        // The cuff.
+        RoundRect(cr, 40, 78, 36, 18, 5);
+    };
+    shape();
+    Stroke(cr, 0x1d2433, 7);
+    shape();
+    Fill(cr, 0xffffff);
+    // Knuckle lines and the cuff's band.
+    for (double y : {52.0, 62.0}) {
+        cairo_move_to(cr, 60, y);
+        cairo_line_to(cr, 76, y);
+    }
+    Stroke(cr, 0xb8c2d3, 2.5);
+    RoundRect(cr, 40, 78, 36, 18, 5);
+    Fill(cr, 0x2f6fd6);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void TutorialHand(cairo_t* cr, double w, double h, Look) { Hand(cr, w, h, false); }
+void TutorialHandRight(cairo_t* cr, double w, double h, Look) { Hand(cr, w, h, true); }
 
 }  // namespace frontend::painters

@@ -31,7 +31,7 @@ void BuildNotifications(zt::Scene& scene, const HudParts& hud, const WorldParts&
 // scene/FirstRun.cpp: the start button of a first game.
 void BuildFirstRun(zt::Scene& scene, zt::GameObject& canvas, const WorldParts& world);
 // scene/Tutorials.cpp: the guide's speech panel, its blockers and the tutorials' messages, over everything.
-void BuildTutorials(zt::Scene& scene, zt::GameObject& canvas, const HudParts& hud);
+void BuildTutorials(zt::Scene& scene, zt::GameObject& canvas, const HudParts& hud, const WorldParts& world);
 // scene/Persistence.cpp: the save's links to the buildings and the autosave, built last since they
 // point at everything.
 void BuildPersistence(zt::Scene& scene, const WorldParts& world, const CableMeters& meters, const HudParts& hud);

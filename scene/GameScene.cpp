@@ -44,7 +44,7 @@ void BuildGameScene(zt::Scene& scene) {
     BuildCameraRig(scene, world, hud);
     BuildNotifications(scene, hud, world, poles);
     BuildFirstRun(scene, canvas, world);
-    BuildTutorials(scene, canvas, hud);
+    BuildTutorials(scene, canvas, hud, world);
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);
 }

@@ -31,6 +31,7 @@
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 #include "tutorials/FirstGame.h"
+#include "tutorials/FixOnSprite.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
 #include "tutorials/UITutorial.h"
@@ -149,28 +150,6 @@ TEST(TutorialFlow, ATutorialAskedForWhileAnotherShowsWaitsItsTurn) {
     EXPECT_EQ(flow.StartedTutorials, expected);
 }
 
-TEST(TutorialFlow, TheFirstGameEndsOnceWithASaveWhenTheTrainsPicturesLand) {
-    PanelGame g;
-    auto& flow = *TutorialFlow::instance;
-    // Three pictures of the train: its end handler still runs once.
-    for (const char* name : {"TrainPicture1", "TrainPicture2", "TrainPicture3"}) {
-        auto& picture = g.Child(name);
-        flow.TutorialHUDAssets.push_back({&picture, T::TrainFlow});
-    }
-    g.h.advance(2);
-    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
-    flow.StartTutorial(T::TrainFlow, false);
-    g.Dismiss(T::PreIntro);
-    g.Dismiss(T::TrainFlow);
-    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 0);
-    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
-    for (auto& p : flow.TutorialHUDAssets) EXPECT_FALSE(p.picture->activeSelf());
-    const auto logs = g.h.logs(zt::LogType::Log);
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& l) { return l.find("__SAVING") != std::string::npos; }),
-              1);
-}
-
 namespace {
 // Where a graphic comes in the drawing order of the whole interface (later is on top); -1 when not drawn.
 int DrawnAt(const GameObject& o) {
@@ -180,6 +159,126 @@ int DrawnAt(const GameObject& o) {
     return -1;
 }
 }  // namespace
+
+// The train's pictures (three more here) fly onto their building along an arc and take its size; the
+// first game goes on while they fly and ends with the last, once, with a save.
+TEST(TutorialFlow, TheTrainsPicturesFlyOntoTheirBuildingAndTheFirstGameEndsOnceWithASave) {
+    PanelGame g;
+    auto& flow = *TutorialFlow::instance;
+    GameObject* holder = g.h.find("TutorialHUDAssets");
+    GameObject* plant = g.h.find("Power Plant");
+    ASSERT_TRUE(holder && plant);
+    std::vector<FixOnSprite*> extra;
+    for (const char* name : {"TrainPicture1", "TrainPicture2", "TrainPicture3"}) {
+        auto& picture = g.Child(name);
+        picture.transform().SetParent(&holder->transform());
+        auto* rect = picture.GetComponent<zt::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0};
+        rect->anchoredPosition = {300, 900};
+        rect->sizeDelta = {200, 200};
+        picture.AddComponent<zt::Image>();
+        auto& fly = picture.AddComponent<FixOnSprite>();
+        fly.TargetTransform = plant;
+        fly.tutorialName = T::TrainFlow;
+        flow.TutorialHUDAssets.push_back(&fly);
+        extra.push_back(&fly);
+    }
+    g.h.advance(2);
+    EXPECT_FALSE(std::filesystem::exists(SaveSystem::SaveFile()));
+    flow.StartTutorial(T::TrainFlow, false);
+    g.Dismiss(T::PreIntro);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::TrainFlow); }, 3));
+    EXPECT_TRUE(g.h.shown("TrainStationPicture"));
+    FixOnSprite& watched = *extra.front();
+    auto* rect = watched.gameObject().GetComponent<zt::RectTransform>();
+    const zt::Vec2 from = rect->CanvasRect().Center();
+    g.Dismiss(T::TrainFlow);
+    g.h.frames(1);
+    EXPECT_TRUE(watched.Flying());
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 1);
+    // Half way it stands above the straight line from its start to the building.
+    ASSERT_TRUE(g.h.advanceUntil([&] { return watched.lerpValue >= 0.5f; }, 3));
+    const zt::Vec2 mid = rect->CanvasRect().Center();
+    const zt::Vec2 to = watched.TargetCanvasRect().Center();
+    ASSERT_NE(to.x, from.x);
+    const float chordY = from.y + (to.y - from.y) * (mid.x - from.x) / (to.x - from.x);
+    EXPECT_GT(mid.y, chordY + 10);
+    // Arrived, it covers the building and holds there a moment.
+    ASSERT_TRUE(g.h.advanceUntil([&] { return watched.lerpValue >= 1.05f; }, 3));
+    const zt::Rect landed = rect->CanvasRect(), building = watched.TargetCanvasRect();
+    EXPECT_NEAR(landed.x, building.x, 1);
+    EXPECT_NEAR(landed.y, building.y, 1);
+    EXPECT_NEAR(landed.w, building.w, 1);
+    EXPECT_NEAR(landed.h, building.h, 1);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::FIRST_GAME), 1);
+    ASSERT_TRUE(g.h.advanceUntil([] { return Preferences::GetInt(StringKeys::FIRST_GAME) == 0; }, 3));
+    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
+    for (FixOnSprite* p : extra) EXPECT_FALSE(p->gameObject().activeSelf());
+    EXPECT_FALSE(g.h.shown("TrainStationPicture"));
+    const auto logs = g.h.logs(zt::LogType::Log);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& l) { return l.find("__SAVING") != std::string::npos; }),
+              1);
+    const auto ends = std::count_if(flow.Timeline.begin(), flow.Timeline.end(), [](const TutorialFlow::Moment& m) {
+        return m.name == T::TrainFlow && !m.started;
+    });
+    EXPECT_EQ(ends, 1);
+}
+
+// The ring and the hand point at the control to tap and let the tap through; the "tap to continue"
+// cue shows only once a message that a tap ends is typed out.
+TEST(TutorialPanel, TheControlToTapIsRingedAndATypedMessageSaysToTap) {
+    PanelGame g;
+    GameObject* cue = g.h.find("TapToContinue");
+    ASSERT_TRUE(cue);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::PreIntro); }, 3));
+    EXPECT_FALSE(cue->activeInHierarchy());
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->FinishedTyping(); }, 3));
+    g.h.frames(1);
+    EXPECT_TRUE(cue->activeInHierarchy());
+    g.Dismiss(T::PreIntro);
+    g.Dismiss(T::Intro);
+    g.Dismiss(T::PowerPlant);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() != nullptr; }, 5));
+    g.h.frames(1);
+    ASSERT_TRUE(g.h.shown("TutorialRing"));
+    ASSERT_TRUE(g.h.shown("TutorialHand"));
+    const zt::Rect ring = g.h.find("TutorialRing")->GetComponent<zt::RectTransform>()->ScreenRect();
+    const zt::Rect start = g.h.find("FirstStartButton")->GetComponent<zt::RectTransform>()->ScreenRect();
+    EXPECT_LT(ring.x, start.x);
+    EXPECT_LT(ring.y, start.y);
+    EXPECT_GT(ring.x + ring.w, start.x + start.w);
+    EXPECT_GT(ring.y + ring.h, start.y + start.h);
+    ASSERT_TRUE(g.h.tapUi("FirstStartButton"));
+    EXPECT_FALSE(g.h.shown("FirstStartButton"));
+    EXPECT_FALSE(g.h.shown("TutorialRing"));
+    EXPECT_FALSE(g.h.shown("TutorialHand"));
+    g.Dismiss(T::SecondIntro);
+    // The menu's message is ended by its button, not by a tap: no cue.
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::MainMenu) && g.panel->FinishedTyping(); }, 5));
+    g.h.frames(1);
+    EXPECT_FALSE(cue->activeInHierarchy());
+    EXPECT_TRUE(g.h.shown("TutorialRing"));
+}
+
+// The status lamps are lifted above the dimmed screen while their tutorial speaks, and go back after.
+TEST(TutorialPanel, TheLampsTutorialLiftsTheHudLampsAndPutsThemBack) {
+    PanelGame g;
+    GameObject* lamps = g.h.find("StatusLamps");
+    ASSERT_EQ(g.panel->HUDLamps, lamps);
+    const zt::Transform* home = lamps->transform().parent();
+    const int before = DrawnAt(*lamps);
+    TutorialFlow::instance->StartTutorial(T::GameStatus, false);
+    g.Dismiss(T::PreIntro);
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::GameStatus); }, 3));
+    EXPECT_TRUE(g.panel->IsLifted(lamps));
+    EXPECT_GT(DrawnAt(*lamps), DrawnAt(*g.panel->RaycastBlocker));
+    g.Dismiss(T::GameStatus);
+    EXPECT_FALSE(g.panel->IsLifted(lamps));
+    EXPECT_EQ(lamps->transform().parent(), home);
+    EXPECT_EQ(DrawnAt(*lamps), before);
+}
+
 
 // A lifted graphic stays in its own parent at its own place and is only drawn above the rest; each goes
 // back to being drawn in place, however many are up and however often one is lifted.
@@ -277,6 +376,9 @@ TEST(TutorialFlow, TheStateDumpShowsTheTutorialOnScreenItsTargetAndEveryKey) {
     EXPECT_TRUE(dump["target"].is_null());
     g.Dismiss(T::PowerPlant);
     g.h.frames(2);
+    // The plant's pictures fly first: the tutorial is still on.
+    EXPECT_EQ(StateDump::Capture()["tutorial"]["current"], "PowerPlant");
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() != nullptr; }, 5));
     dump = StateDump::Capture()["tutorial"];
     EXPECT_EQ(dump["target"], "FirstStartButton");
     EXPECT_EQ(dump["waiting"], nlohmann::ordered_json::array({"RegionsAlarm"}));  // the control comes first

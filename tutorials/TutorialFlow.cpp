@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "tutorials/FirstGame.h"
+#include "tutorials/FixOnSprite.h"
 #include "tutorials/UITutorial.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
@@ -141,10 +142,6 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
             OnVoltammeterTutorial = true;
             if (hud) hud->ActivateHUD();
             break;
-        case TutorialName::Alarms:
-            // The alarm points at the power plant's notification; the car stations come next.
-            StartTutorial(TutorialName::EPCCFlow, true);
-            break;
         case TutorialName::GameStatus:
             HideBlockers(*panel, true);
             panel->BringBackTargetGraphic(panel->HUDLamps);
@@ -159,6 +156,7 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
             HideBlockers(*panel, true);
             zt::Time::SetTimeScale(1);
             break;
+        case TutorialName::Alarms:
         case TutorialName::PowerPlant:
         case TutorialName::Voltammeter:
         case TutorialName::EPCCFlow:
@@ -173,19 +171,21 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
     panel->CanStartNext = true;
 }
 
-// The pictures of the tutorial that are shown go onto their buildings; its end handler runs once, when
+// The pictures of the tutorial that are shown fly onto their buildings; its end handler runs once, when
 // the last has landed (at once when none is shown).
 void TutorialFlow::TutorialAssetResize(TutorialName tutorialName) {
-    int flying = 0;
-    for (const Picture& p : TutorialHUDAssets)
-        if (p.tutorial == tutorialName && p.picture && p.picture->activeInHierarchy()) ++flying;
-    _picturesInFlight[tutorialName] = flying;
-    for (const Picture& p : TutorialHUDAssets)
-        if (p.tutorial == tutorialName && p.picture && p.picture->activeInHierarchy()) {
-            p.picture->SetActive(false);
-            PictureLanded(tutorialName);
-        }
-    if (flying == 0) RunEndHandler(tutorialName);
+    std::vector<FixOnSprite*> flying;
+    for (FixOnSprite* p : TutorialHUDAssets)
+        if (p && p->tutorialName == tutorialName && p->gameObject().activeInHierarchy()) flying.push_back(p);
+    if (TutorialAlarmIconAsset && tutorialName == TutorialAlarmIconAsset->tutorialName &&
+        TutorialAlarmIconAsset->gameObject().activeInHierarchy())
+        flying.push_back(TutorialAlarmIconAsset);
+    _picturesInFlight[tutorialName] = static_cast<int>(flying.size());
+    if (flying.empty()) {
+        RunEndHandler(tutorialName);
+        return;
+    }
+    for (FixOnSprite* p : flying) p->ResizeToAsset();
 }
 
 void TutorialFlow::PictureLanded(TutorialName tutorialName) {
@@ -204,6 +204,7 @@ void TutorialFlow::RunEndHandler(TutorialName tutorialName) {
         case TutorialName::EPCCFlow: OnEPCCTutorialEnd(); break;
         case TutorialName::TrainFlow: OnTrainTutorialEnd(); break;
         case TutorialName::Thieves: OnThiefTutorialEnd(); break;
+        case TutorialName::Alarms: OnAlarmTutorialEnd(); break;
         default: break;
     }
 }
@@ -218,6 +219,15 @@ void TutorialFlow::OnPowerPlantTutorialEnd() {
     // brought back to be pressed a second time.
     if (!start || !start->activeSelf()) return;
     if (auto* panel = UITutorial::instance.get()) panel->AcceptTutorialTargetGraphic(start, false);
+}
+
+void TutorialFlow::OnAlarmTutorialEnd() {
+    auto* panel = UITutorial::instance.get();
+    if (!panel || !TutorialAlarmIconAsset) return;
+    Show(panel->TransparentRaycastBlocker, false);
+    // The alarm has left the plant's picture for the plant itself.
+    if (!panel->PowerPlantBuildingsOnHUD.empty()) Show(panel->PowerPlantBuildingsOnHUD.front(), false);
+    panel->AcceptTutorialTargetGraphic(&TutorialAlarmIconAsset->gameObject(), false);
 }
 
 void TutorialFlow::OnVoltammeterTutorialEnd() {

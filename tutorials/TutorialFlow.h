@@ -12,6 +12,7 @@
 namespace zt {
 class GameObject;
 }
+class FixOnSprite;
 
 // Runs the tutorials in their order: what each does when it opens and when it ends, and which follows.
 // One tutorial is on screen at a time; one asked for while another is open (or its pictures are still
@@ -39,12 +40,10 @@ public:
     // Set when the laboratory tutorial ends: the next closing of the laboratory panel starts the
     // voltammeter tutorial.
     bool OnVoltammeterTutorial = false;
-    // The HUD pictures that fly onto buildings, each standing for one tutorial (set in the scene).
-    struct Picture {
-        zt::GameObject* picture;
-        TutorialName tutorial;
-    };
-    std::vector<Picture> TutorialHUDAssets;
+    // The HUD pictures that fly onto buildings, each for the tutorial it names (set in the scene).
+    std::vector<FixOnSprite*> TutorialHUDAssets;
+    // The alarm icon of the alarms tutorial: it flies onto the power plant and is then tapped there.
+    FixOnSprite* TutorialAlarmIconAsset = nullptr;
     // The power plant's start button, the step's target once the plant's pictures have landed.
     zt::GameObject* FirstStartButton = nullptr;
 
@@ -63,6 +62,8 @@ public:
     void OnEPCCTutorialEnd();
     void OnTrainTutorialEnd();
     void OnThiefTutorialEnd();
+    // The alarm icon has landed on the power plant: it is the control to tap.
+    void OnAlarmTutorialEnd();
 
     // The tutorial open (or whose pictures are flying), if any.
     std::optional<TutorialName> Current() const { return _current; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "economy/ElectricityManagement.h"
 #include "notifications/NotificationPool.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
@@ -10,12 +11,15 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "tutorials/FixOnSprite.h"
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
+#include "ui/AbbrevationUtility.h"
 #include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
@@ -48,6 +52,10 @@ void UITutorial::OnDestroy() { zt::Button::Clicked.Remove(this, &UITutorial::OnB
 
 bool UITutorial::PanelShown() const { return TutorialPanel && TutorialPanel->activeSelf(); }
 
+bool UITutorial::WaitsForTap() const {
+    return PanelShown() && FinishedTyping() && TutorialPanelButton && TutorialPanelButton->interactable();
+}
+
 void UITutorial::OpenTutorialPanel(TutorialName tutorialName, bool hasDelay) {
     StopWriting();
     // The upgrade and laboratory panels close for the message; the settings, above everything, stay.
@@ -78,11 +86,13 @@ zt::Routine UITutorial::OpenTutorialPanelWithDelay(TutorialName tutorialName) {
 }
 
 void UITutorial::ShowMessage(TutorialName tutorialName) {
+    FitToScreen();
     Show(TutorialPanel, true);
     auto* catalogue = Tutorial::instance.get();
     auto found = catalogue ? catalogue->TutorialDictionary.find(tutorialName) : decltype(catalogue->TutorialDictionary.end()){};
     _currentMessage = catalogue && found != catalogue->TutorialDictionary.end() ? found->second : Tutorial::Message(tutorialName);
     _typed = 0;
+    if (TutorialText) TutorialText->fontSize = MessageFontFor(_currentMessage);
     ShowTyped();
     SetOnClick();
     _typing = StartCoroutine(TypeTutorialMessage());
@@ -148,10 +158,13 @@ void UITutorial::ReplaceTutorialPosition(TutorialName name) {
     };
     switch (name) {
         case T::PreIntro: case T::SecondIntro: case T::PowerPlant: blockers(1, -1); break;
-        case T::Intro: case T::Alarms: case T::EPCCFlow: case T::TrainFlow: blockers(1, 1); break;
+        case T::Intro: blockers(1, 1); ShowPictures(PowerPlantBuildingsOnHUD); break;
+        case T::Alarms: blockers(1, 1); ShowAlarm(); break;
+        case T::EPCCFlow: blockers(1, 1); ShowPictures(CarStationBuildingOnHUD); break;
+        case T::TrainFlow: blockers(1, 1); ShowPictures(TrainStationBuildingOnHUD); break;
         case T::MainMenu: blockers(0, -1); CanStartNext = true; break;
         case T::LabFlow: blockers(-1, 1); break;
-        case T::Voltammeter: blockers(1, 1); HideUpgradePanel(); break;
+        case T::Voltammeter: blockers(1, 1); HideUpgradePanel(); ShowPictures(VoltammeterBuildingsOnHUD); break;
         case T::GameStatus:
             blockers(1, 1);
             BringFrontTargetGraphic(HUDLamps);
@@ -167,6 +180,26 @@ void UITutorial::ReplaceTutorialPosition(TutorialName name) {
         case T::RegionsSwitchButton: blockers(1, 1); HideUpgradePanel(); break;
         case T::RegionsAlarm: blockers(1, 0); HideUpgradePanel(); break;
     }
+}
+
+void UITutorial::ShowPictures(const std::vector<GameObject*>& pictures) {
+    for (GameObject* p : pictures) Show(p, true);
+}
+
+// The power plant's picture comes back on the HUD with the price of its next level, which the money now
+// pays, and the alarm icon on it.
+void UITutorial::ShowAlarm() {
+    GameObject* plant = PowerPlantBuildingsOnHUD.empty() ? nullptr : PowerPlantBuildingsOnHUD.front();
+    if (plant) {
+        if (auto* picture = plant->GetComponent<FixOnSprite>()) picture->ReturnToHud();
+        Show(plant, true);
+        if (plant->transform().childCount() > 0) plant->transform().GetChild(0)->gameObject().SetActive(true);
+    }
+    if (AlarmFigure)
+        if (auto* power = ElectricityManagement::instance.get())
+            AlarmFigure->text = AbbrevationUtility::AbbreviateNumber(power->NextUpgradeCost);
+    if (auto* flow = TutorialFlow::instance.get(); flow && flow->TutorialAlarmIconAsset)
+        Show(&flow->TutorialAlarmIconAsset->gameObject(), true);
 }
 
 void UITutorial::AcceptTutorialTargetGraphic(GameObject* target, bool hasDelay) {
@@ -257,7 +290,47 @@ void UITutorial::ProceedAfterPowerPlantNotification() {
 
 // A target without a button of its own is taken at the pointer's press on it; one with a button is
 // taken when that button is clicked, by whatever route (OnButtonClicked).
+void UITutorial::FitToScreen() {
+    const auto* canvas = CanvasRoot ? CanvasRoot->gameObject().GetComponent<zt::Canvas>() : nullptr;
+    if (!canvas || !TutorialWindow) return;
+    const zt::Vec2 size = canvas->CanvasSize();
+    const bool wide = size.x > size.y;
+    zt::Vec2 position = wide ? WideWindowPosition : UprightWindowPosition;
+    if (_currentTutorial == TutorialName::BoostButton) position.y += wide ? WideBoostRaise : UprightBoostRaise;
+    const zt::Vec2 windowSize = wide ? WideWindowSize : UprightWindowSize;
+    TutorialWindow->anchoredPosition = position;
+    TutorialWindow->sizeDelta = {std::min(windowSize.x, size.x - 40), windowSize.y};
+    // The pictures keep to just above the window's top.
+    if (PictureRow) {
+        const float top = (wide ? WideWindowPosition.y : UprightWindowPosition.y) + windowSize.y / 2;
+        const float uprightTop = UprightWindowPosition.y + UprightWindowSize.y / 2;
+        PictureRow->anchoredPosition.y = top - uprightTop;
+    }
+}
+
+// Lines of about 0.52 em per character, 1.25 em high; paragraphs start on new lines.
+float UITutorial::MessageFontFor(const std::string& message) const {
+    auto* rt = TutorialText ? TutorialText->gameObject().GetComponent<zt::RectTransform>() : nullptr;
+    if (!rt) return MessageFontSize;
+    const zt::Rect box = rt->CanvasRect();
+    std::vector<std::size_t> paragraphs{0};
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto c = static_cast<unsigned char>(message[i]);
+        if (c == '\n') paragraphs.push_back(0);
+        else if ((c & 0xC0) != 0x80) ++paragraphs.back();
+    }
+    for (float font = MessageFontSize; font > SmallestMessageFontSize; font -= 2) {
+        const std::size_t perLine = std::max<std::size_t>(1, static_cast<std::size_t>(box.w / (0.52f * font)));
+        std::size_t lines = 0;
+        for (std::size_t n : paragraphs) lines += std::max<std::size_t>(1, (n + perLine - 1) / perLine);
+        if (static_cast<float>(lines) * 1.25f * font <= box.h) return font;
+    }
+    return SmallestMessageFontSize;
+}
+
 void UITutorial::Update() {
+    FitToScreen();
+    if (TapCue && TapCue->activeSelf() != WaitsForTap()) TapCue->SetActive(WaitsForTap());
     if (!_currentTarget) return;
     if (_currentTarget->GetComponent<zt::Button>()) {
         // The game may hold the button back meanwhile (the power plant's upgrade follows the money).
@@ -316,9 +389,26 @@ void UITutorial::CheckForNextTutorial(GameObject* tapped) {
             flow->OnTutorialEnded(_currentTutorial);
             CanStartNext = true;
             break;
-        case TutorialName::Alarms:
+        case TutorialName::Alarms: {
             StopWriting();
+            GameObject* icon = flow->TutorialAlarmIconAsset ? &flow->TutorialAlarmIconAsset->gameObject() : nullptr;
+            if (icon && tapped == icon) {
+                // The alarm opens what it warns of: the power plant's upgrade, whose button comes next.
+                Show(icon, false);
+                if (!PowerPlantBuildingsOnHUD.empty()) Show(PowerPlantBuildingsOnHUD.front(), false);
+                Show(PowerPlantNotificationPanel, true);
+                if (PowerPlantNotificationButton) {
+                    CanStartNext = false;
+                    AcceptTutorialTargetGraphic(PowerPlantNotificationButton, false);
+                } else {
+                    ProceedAfterPowerPlantNotification();
+                }
+            } else if (tapped == PowerPlantNotificationButton) {
+                Show(PowerPlantNotificationPanel, false);
+                ProceedAfterPowerPlantNotification();
+            }
             break;
+        }
         default: break;
     }
 }

@@ -6,12 +6,14 @@
 #include "platform/Component.h"
 #include "platform/Button.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 #include "platform/Routine.h"
 #include "tutorials/TutorialName.h"
 
 namespace zt {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace zt
@@ -34,7 +36,28 @@ public:
     zt::GameObject* RaycastBlocker = nullptr;
     zt::GameObject* TransparentRaycastBlocker = nullptr;
     zt::GameObject* HUDLamps = nullptr;
+    // The thief picture of the thieves tutorial (it flies onto the robbed pole).
     zt::GameObject* ThiefCar = nullptr;
+    // The HUD pictures each tutorial shows beside its message, which then fly onto their buildings.
+    std::vector<zt::GameObject*> PowerPlantBuildingsOnHUD, VoltammeterBuildingsOnHUD, TrainStationBuildingOnHUD,
+        CarStationBuildingOnHUD;
+    // Under the power plant's picture: the figure the alarms tutorial shows on it.
+    zt::Text* AlarmFigure = nullptr;
+    // The power plant's notification pop-up that the alarm icon opens, and its upgrade button.
+    zt::GameObject* PowerPlantNotificationPanel = nullptr;
+    zt::GameObject* PowerPlantNotificationButton = nullptr;
+    // "Tap to continue", shown once a message that a tap ends has been typed out.
+    zt::GameObject* TapCue = nullptr;
+    // The speech window and the row of HUD pictures above it: upright screens give the window more
+    // height, wide ones a lower and wider window that leaves the middle of the view free.
+    zt::RectTransform* TutorialWindow = nullptr;
+    zt::RectTransform* PictureRow = nullptr;
+    zt::Vec2 UprightWindowPosition{0, 330}, UprightWindowSize{1000, 460};
+    zt::Vec2 WideWindowPosition{0, 190}, WideWindowSize{1500, 300};
+    // How far the window rises while the BOOST button it points at stands at the bottom of the screen.
+    float UprightBoostRaise = 470, WideBoostRaise = 360;
+    // The largest font of the message, and the smallest a long one may take to fit its window.
+    float MessageFontSize = 44, SmallestMessageFontSize = 30;
     // Real seconds between two typed characters.
     float normalSpeed = 0.03f;
     // Whether the next tutorial may open at once.
@@ -55,6 +78,8 @@ public:
 
     bool PanelShown() const;
     bool FinishedTyping() const { return _typed >= _currentMessage.size(); }
+    // Whether a tap on the message ends it now (it is typed out and no control waits to be tapped).
+    bool WaitsForTap() const;
     TutorialName CurrentTutorial() const { return _currentTutorial; }
     zt::GameObject* CurrentTarget() const { return _currentTarget; }
     bool IsLifted(const zt::GameObject* graphic) const;
@@ -73,6 +98,12 @@ private:
     zt::Routine TypeTutorialMessage();
     zt::Routine AcceptTutorialTargetGraphicWithDelay(zt::GameObject* target);
     void ShowMessage(TutorialName tutorialName);
+    void ShowPictures(const std::vector<zt::GameObject*>& pictures);
+    void FitToScreen();
+    // A font size at which the whole message fits the text's box, chosen once before it is typed so
+    // that the letters keep their size while they come.
+    float MessageFontFor(const std::string& message) const;
+    void ShowAlarm();
     void StopMessageRoutines();
     void ReplaceTutorialPosition(TutorialName tutorialName);
     void SetOnClick();
