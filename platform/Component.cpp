@@ -1,5 +1,7 @@
 #include "platform/Component.h"
 
+#include <unordered_map>
+
 #include "platform/Dispatch.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -10,6 +12,11 @@ namespace zt {
 
 bool ComponentAlive(const Component* c) { return c && c->IsAlive(); }
 std::weak_ptr<Component> WeakOf(Component* c) { return c->weak_from_this(); }
+
+int Component::KindNumber(std::type_index kind) {
+    static std::unordered_map<std::type_index, int> numbers;
+    return numbers.try_emplace(kind, static_cast<int>(numbers.size())).first->second;
+}
 
 Transform& Component::transform() const { return _gameObject->transform(); }
 Scene& Component::scene() const { return _gameObject->scene(); }

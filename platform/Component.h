@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "platform/Routine.h"
 
@@ -65,12 +68,39 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // The component as a T (its own kind, a base or an interface of it), or nullptr: what a dynamic_cast
+    // gives, without one after the first time a kind is asked for as a T. Look-ups by kind run many
+    // times a frame; a dynamic_cast compares type names along the class tree each time.
+    template <class T>
+    static T* As(Component* c) {
+        if (c->_kind < 0) return dynamic_cast<T*>(c);  // not attached to an object: no kind yet
+        static std::vector<std::int32_t> offsets;  // by kind: where the T lies within it, or NotA
+        const auto kind = static_cast<std::size_t>(c->_kind);
+        if (kind >= offsets.size()) offsets.resize(kind + 1, Unknown);
+        std::int32_t& offset = offsets[kind];
+        if (offset == Unknown) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : NotA;
+        }
+        return offset == NotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+    template <class T>
+    static const T* As(const Component* c) {
+        return As<T>(const_cast<Component*>(c));
+    }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class Scene;
+
+    static constexpr std::int32_t Unknown = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::int32_t NotA = std::numeric_limits<std::int32_t>::min();
+    // A small number for each kind of component, in the order the kinds are first attached.
+    static int KindNumber(std::type_index kind);
+    int _kind = -1;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

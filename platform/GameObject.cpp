@@ -71,6 +71,7 @@ void GameObject::SetRootIndex(int index) { _scene.SetRootIndex(*this, index); }
 
 void GameObject::Attach(std::shared_ptr<Component> c, std::type_index kind) {
     c->_gameObject = this;
+    c->_kind = Component::KindNumber(kind);
     _components.push_back(c);
     _scene.Register(*this, c, kind);
 }

@@ -46,7 +46,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = Component::As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -54,7 +54,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = Component::As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; hidden objects only when asked for.

@@ -23,51 +23,46 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
 
-Rect RectTransform::ParentRect() const {
+RectTransform::Placement RectTransform::Place() const {
     Transform* p = transform().parent();
-    if (p) {
-        if (auto* rt = p->gameObject().GetComponent<RectTransform>()) return rt->LocalRect();
-    }
-    Canvas* c = canvas();
-    Vec2 size = c ? c->CanvasSize() : Vec2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    return {0, 0, size.x, size.y};
-}
-
-Rect RectTransform::LocalRect() const {
-    if (gameObject().GetComponent<Canvas>() && !transform().parent()) {
+    if (!p && gameObject().GetComponent<Canvas>()) {
         Vec2 size = gameObject().GetComponent<Canvas>()->CanvasSize();
-        return {0, 0, size.x, size.y};
+        return {{0, 0, size.x, size.y}, {}};
     }
-    Rect pr = ParentRect();
+    Rect pr;
+    Map up{};
+    if (auto* prt = p ? p->gameObject().GetComponent<RectTransform>() : nullptr) {
+        const Placement parent = prt->Place();
+        pr = parent.local;
+        Vec3 s = p->localScale;
+        Vec2 piv{pr.x + pr.w * prt->pivot.x, pr.y + pr.h * prt->pivot.y};
+        // parent-space of the child == local space of the parent: scale about the parent's pivot, then up.
+        const Map& u = parent.parentToCanvas;
+        Map own{s.x, s.y, piv.x - piv.x * s.x, piv.y - piv.y * s.y};
+        up = {u.sx * own.sx, u.sy * own.sy, u.sx * own.tx + u.tx, u.sy * own.ty + u.ty};
+    } else {
+        Canvas* c = canvas();
+        Vec2 size = c ? c->CanvasSize() : Vec2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        pr = {0, 0, size.x, size.y};
+    }
     float ax0 = pr.x + pr.w * anchorMin.x, ay0 = pr.y + pr.h * anchorMin.y;
     float ax1 = pr.x + pr.w * anchorMax.x, ay1 = pr.y + pr.h * anchorMax.y;
     float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
     // The pivot sits at the anchor reference point moved by anchoredPosition.
     float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
     float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-    return {px - w * pivot.x, py - h * pivot.y, w, h};
+    return {{px - w * pivot.x, py - h * pivot.y, w, h}, up};
 }
 
-RectTransform::Map RectTransform::ParentToCanvas() const {
-    Transform* p = transform().parent();
-    if (!p) return {};
-    auto* prt = p->gameObject().GetComponent<RectTransform>();
-    if (!prt) return {};
-    Map up = prt->ParentToCanvas();
-    Rect r = prt->LocalRect();
-    Vec3 s = p->localScale;
-    Vec2 piv{r.x + r.w * prt->pivot.x, r.y + r.h * prt->pivot.y};
-    // parent-space of the child == local space of the parent: scale about the parent's pivot, then up.
-    Map own{s.x, s.y, piv.x - piv.x * s.x, piv.y - piv.y * s.y};
-    return {up.sx * own.sx, up.sy * own.sy, up.sx * own.tx + up.tx, up.sy * own.ty + up.ty};
-}
+Rect RectTransform::LocalRect() const { return Place().local; }
 
 Rect RectTransform::CanvasRect() const {
-    Rect r = LocalRect();
+    const Placement placed = Place();
+    const Rect& r = placed.local;
     Vec3 s = transform().localScale;
     Vec2 piv{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
     Rect scaled{piv.x - (piv.x - r.x) * s.x, piv.y - (piv.y - r.y) * s.y, r.w * s.x, r.h * s.y};
-    Map m = ParentToCanvas();
+    const Map& m = placed.parentToCanvas;
     Vec2 a = m.Apply({scaled.x, scaled.y});
     return {a.x, a.y, scaled.w * m.sx, scaled.h * m.sy};
 }

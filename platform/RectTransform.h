@@ -34,9 +34,12 @@ private:
         float sx = 1, sy = 1, tx = 0, ty = 0;
         Vec2 Apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
     };
-    // From this element's parent-space coordinates to canvas units.
-    Map ParentToCanvas() const;
-    Rect ParentRect() const;
+    struct Placement {
+        Rect local;          // LocalRect
+        Map parentToCanvas;  // from this element's parent-space coordinates to canvas units
+    };
+    // Both in one walk up the chain of parents.
+    Placement Place() const;
 };
 
 }  // namespace zt
