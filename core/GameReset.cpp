@@ -14,7 +14,7 @@ GameReset::Result GameReset::ResetGame() {
     try {
         const auto save = SaveSystem::SaveFile();
         if (zt::TextFile::Exists(save)) {
-            r.keptAside = SaveSystem::AsideName(save, KeptAsideWhy);
+            r.keptAside = zt::TextFile::AsideName(save, KeptAsideWhy);
             zt::TextFile::KeepCopy(save, r.keptAside);
         }
         // The backup is an older copy of the same game: a new first game must not fall back on it.

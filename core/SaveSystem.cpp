@@ -35,25 +35,6 @@ std::filesystem::path SaveSystem::SaveFile() {
 
 std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
 
-std::filesystem::path SaveSystem::AsideName(const std::filesystem::path& file, const std::string& why) {
-    const std::int64_t now = zt::Clock::UtcTicks();
-    std::string stamp = zt::DateTime::Text(now);  // "YYYY-MM-DD HH:MM:SS"
-    for (char& c : stamp)
-        if (c == ' ') c = 'T';
-        else if (c == ':') c = '-';
-    std::string base = file.string();
-    base += "." + why + "-";
-    base += stamp;
-    base += 'Z';
-    std::string aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = base;
-        aside += '-';
-        aside += std::to_string(n);
-    }
-    return aside;
-}
-
 bool SaveSystem::SaveOnShutDown(const Data& data, float offlineLimitSeconds) {
     zt::Log::Info("__SAVING");
     bool saved;
@@ -173,7 +154,7 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
     bool placeFree = !hadSave;
     if (hadSave) {
         try {
-            const auto aside = AsideName(file, "corrupt");
+            const auto aside = zt::TextFile::AsideName(file, "corrupt");
             zt::TextFile::Move(file, aside);
             placeFree = true;
             zt::Log::Warning("The save could not be read (" + save.reason + "); it was kept as " + aside.string());

@@ -26,9 +26,6 @@ public:
 
     static std::filesystem::path SaveFile();
     static std::filesystem::path BackupFile();
-    // A name beside `file` for a copy kept aside for good: file + "." + why + "-<UTC time>Z", with a
-    // number added when that name is taken ("zt.save.corrupt-2026-01-15T12-00-00Z").
-    static std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& why);
 
     // Logs "__SAVING", stores the packed local time under "LastShutdownTime" and the limit under
     // "OfflineLimit" and makes them durable, then writes the record. A failed write is logged (the

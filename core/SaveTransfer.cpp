@@ -73,7 +73,7 @@ SaveTransfer::Result SaveTransfer::Import(std::string_view text, const std::file
 
     Result r;
     if (zt::TextFile::Exists(file)) {
-        r.keptAside = SaveSystem::AsideName(file, KeptAsideWhy);
+        r.keptAside = zt::TextFile::AsideName(file, KeptAsideWhy);
         try {
             zt::TextFile::KeepCopy(file, r.keptAside);
         } catch (const std::exception& e) {

@@ -8,7 +8,6 @@
 #include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/TextFile.h"
-#include "platform/Time.h"
 
 namespace zt {
 
@@ -21,10 +20,6 @@ T Get(const std::map<std::string, std::variant<int, float, std::string>>& values
     if (it == values.end()) return defaultValue;
     if (auto* v = std::get_if<T>(&it->second)) return *v;
     return defaultValue;
-}
-
-std::string CorruptSuffix() {
-    return ".corrupt-" + std::to_string((Clock::UtcTicks() - Clock::UnixEpochTicks) / Clock::TicksPerSecond);
 }
 
 }  // namespace
@@ -69,8 +64,7 @@ void Preferences::Read() {
         }
         return;
     }
-    auto aside = file;
-    aside += CorruptSuffix();
+    const auto aside = TextFile::AsideName(file, "corrupt");
     Log::Warning("Preferences in " + file.string() + " are damaged (" + problem + "); kept as " + aside.string() +
                  ", starting with empty preferences");
     try {

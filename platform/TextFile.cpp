@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/DateTime.h"
+#include "platform/Time.h"
+
 namespace zt {
 
 namespace {
@@ -156,6 +159,17 @@ void TextFile::SyncFolder(const std::filesystem::path& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) throw FileError(folder, "cannot open the folder", LastError());
     if (::fsync(fd.get()) != 0) throw FileError(folder, "cannot flush the folder", LastError());
+}
+
+std::filesystem::path TextFile::AsideName(const std::filesystem::path& file, const std::string& why) {
+    std::string stamp = DateTime::Text(Clock::UtcTicks());  // "YYYY-MM-DD HH:MM:SS"
+    for (char& c : stamp)
+        if (c == ' ') c = 'T';
+        else if (c == ':') c = '-';
+    const std::string base = file.string() + "." + why + "-" + stamp + "Z";
+    std::string aside = base;
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
 }
 
 }  // namespace zt

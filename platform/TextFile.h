@@ -31,6 +31,9 @@ enum class Durability {
 class TextFile {
 public:
     static bool Exists(const std::filesystem::path& file);
+    // A name beside `file` for a copy kept aside for good: file + "." + why + "-<UTC time>Z", with a
+    // number added when that name is taken ("zt.save.corrupt-2026-01-15T12-00-00Z", then "...Z-2").
+    static std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& why);
     // The whole content; empty optional when the file does not exist.
     static std::optional<std::string> ReadAll(const std::filesystem::path& file);
     // The first line without its line end ("\n" or "\r\n"); empty optional when the file does not exist.

@@ -123,6 +123,9 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
             auto name = entry.path().filename().string();
             if (name.rfind("prefs.json.corrupt-", 0) == 0) {
                 ++aside;
+                // Named as a damaged save is: the UTC time, such as prefs.json.corrupt-2026-01-15T12-00-00Z.
+                EXPECT_EQ(name.size(), std::string("prefs.json.corrupt-2026-01-15T12-00-00Z").size()) << name;
+                EXPECT_EQ(name.back(), 'Z') << name;
                 EXPECT_EQ(TextFile::ReadAll(entry.path()), damaged);
             }
         }
