@@ -2,6 +2,7 @@
 #include "sim/StateDump.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -27,7 +28,19 @@
 
 namespace {
 
+// A script is text: a control character (a NUL, an escape) means a binary file or a damaged one, which
+// is named by its byte rather than echoed to the terminal.
+void CheckText(const std::string& text, int line) {
+    for (unsigned char c : text)
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02x", c);
+            throw ScriptError(line, std::string("the line holds the byte ") + hex + ", which is no text: a script is a text file");
+        }
+}
+
 std::vector<std::string> Split(const std::string& text, int line) {
+    CheckText(text, line);
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < text.size()) {

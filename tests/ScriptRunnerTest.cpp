@@ -29,6 +29,7 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"snapshot\n", 1, "usage: snapshot LABEL"},
         {"tap \"Substation 01\n", 1, "quoted name is not closed"},
         {"money lots\n", 1, "the amount must be a number"},
+        {"wait 1\nwa\x01it\x1b[2J 2\n", 2, "the line holds the byte 0x01, which is no text: a script is a text file"},
         {"money 1e400\n", 1, "the amount \"1e400\" is beyond what a number can hold (at most about 1.8e308)"},
         {"money -5\n", 1, "the amount cannot be negative"},
         {"money 0x10\n", 1, "the amount must be a number, not \"0x10\""},
@@ -57,6 +58,14 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
             EXPECT_EQ(e.line(), c.line) << c.script;
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
+    }
+    // A NUL byte, as a binary file holds, is named, not echoed.
+    std::istringstream binary(std::string("wait 1\0\x7f\n", 9));
+    try {
+        ScriptRunner::Parse(binary);
+        ADD_FAILURE() << "accepted a NUL byte";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("the byte 0x00"), std::string::npos) << e.what();
     }
 }
 
