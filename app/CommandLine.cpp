@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -116,6 +117,19 @@ void CommandLine::CheckWritable(const std::string& option, const std::filesystem
         throw std::runtime_error(cannot + Quoted(folder.string()) + " is not a folder");
     const bool allowed = fs::exists(status) ? ::access(file.c_str(), W_OK) == 0 : ::access(folder.c_str(), W_OK | X_OK) == 0;
     if (!allowed) throw std::runtime_error(cannot + SystemReason());
+}
+
+void CommandLine::CheckWritableFolder(const std::string& option, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const std::string cannot = "cannot write in " + option + " " + Quoted(folder.string()) + ": ";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw std::runtime_error(cannot + ec.message());
+    const fs::path probe = folder / (".zentoria-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error(cannot + SystemReason());
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 void CommandLine::CheckPngName(const std::string& option, const std::filesystem::path& file) {

@@ -46,6 +46,10 @@ public:
     // Throws std::runtime_error (status 1) when `file` cannot be written: it is a folder, its folder does
     // not exist, or either may not be written. Nothing is created; call it before the run starts.
     static void CheckWritable(const std::string& option, const std::filesystem::path& file);
+    // Throws std::runtime_error (status 1) when no file can be made in `folder`: a folder that does not
+    // exist yet is made (the game would make it), then a file is made in it and removed again, which also
+    // finds read-only disks and folders such as /proc that permissions alone do not tell.
+    static void CheckWritableFolder(const std::string& option, const std::filesystem::path& folder);
     // Throws UsageError "<option> wants a file name ending in .png (not ...)" unless `file` ends in ".png"
     // (in any case): every picture is written as PNG, and a name that says otherwise would mislead.
     static void CheckPngName(const std::string& option, const std::filesystem::path& file);

@@ -25,14 +25,17 @@ public:
         return dir && dir->count() ? dir->as<std::string>() : std::string();
     }
 
-    // The harness of a headless command. A data folder the player named is played on the machine's wall
-    // clock, so that the offline time credited at the start and the shutdown time saved at the end are
-    // true; a script that moves the clock gets the manual one, started at the real now. A fresh temporary
-    // folder keeps the harness's fixed date, so that such runs repeat exactly.
+    // The harness of a headless command. A data folder the player named must take files (else
+    // std::runtime_error, status 1), and is played on the machine's wall clock, so that the offline time
+    // credited at the start and the shutdown time saved at the end are true; a script that moves the clock
+    // gets the manual one, started at the real now. A fresh temporary folder keeps the harness's fixed
+    // date, so that such runs repeat exactly.
     static Harness::Options HeadlessOptions(const CLI::App& app, bool scriptMovesWallClock) {
         Harness::Options options;
         options.dataDir = DataDirOption(app);
         if (!options.dataDir.empty()) {
+            // A folder the game cannot write in would lose every save of the run: refused before it starts.
+            CommandLine::CheckWritableFolder("--data-dir", options.dataDir);
             options.systemClock = !scriptMovesWallClock;
             options.startUtcTicks = zt::Clock::UtcTicks();
         }

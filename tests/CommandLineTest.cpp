@@ -96,6 +96,12 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
         ExpectOneErrorLine(run, c.says, c.args);
         EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.args;
     }
+    // A data folder that takes no files (even for root) is refused with one line before any play.
+    for (const char* command : {"simulate", "simulate --seconds 60", "screenshot --out x.png", "play --frames 1"}) {
+        auto run = RunZentoria(std::string("--data-dir /proc ") + command);
+        EXPECT_EQ(run.status, 1) << command;
+        ExpectOneErrorLine(run, "cannot write in --data-dir \"/proc\": ", command);
+    }
     std::filesystem::remove(script);
 }
 
