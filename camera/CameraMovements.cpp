@@ -23,17 +23,19 @@ float CameraMovements::RegionSizeFor(float aspect, float topCover) const {
     return aspect > 0 ? std::max({defaultWidth / aspect, MinimumSize, tall}) : std::max(MinimumSize, tall);
 }
 
-zt::Vec2 CameraMovements::RegionShiftFor(float aspect, float size, float topCover, float rightCover) const {
+zt::Vec2 CameraMovements::RegionShiftFor(float aspect, float size, float topCover, float rightCover, float leftCover) const {
     // Up just enough that the content's top clears the strips, never so far that its bottom leaves the screen.
     const float clearTop = size * (1 - 2 * std::clamp(topCover, 0.f, 0.9f));
     const float up = std::clamp(ContentTop - clearTop, 0.f, std::max(0.f, ContentBottom + size));
-    // Right by half the panel's width, so the region stands in the middle of the screen left of it.
-    const float right = size * std::max(0.f, aspect) * std::clamp(rightCover, 0.f, 0.9f);
+    // Sideways by half the difference of what the HUD covers at the right and at the left, so that what
+    // the view shows stands in the middle of the screen between them.
+    const float right = size * std::max(0.f, aspect) * (std::clamp(rightCover, 0.f, 0.9f) - std::clamp(leftCover, 0.f, 0.9f));
     return {right, up};
 }
 
-float CameraMovements::NetworkSizeFor(float aspect) const {
-    return aspect > 0 ? std::max(NetworkHalfWidth / aspect, RegionSizeFor(aspect)) : RegionSizeFor(aspect);
+float CameraMovements::NetworkSizeFor(float aspect, float topCover, float sideCovers) const {
+    const float free = 1 - std::clamp(sideCovers, 0.f, 0.9f);
+    return aspect > 0 ? std::max(NetworkHalfWidth / (aspect * free), RegionSizeFor(aspect, topCover)) : RegionSizeFor(aspect, topCover);
 }
 
 void CameraMovements::Start() {
@@ -42,7 +44,9 @@ void CameraMovements::Start() {
 }
 
 void CameraMovements::LateUpdate() {
-    if (MainCamera && (MainCamera->aspect() != _aspect || Share(TopCover) != _top || Share(RightCover) != _right)) Resize();
+    if (MainCamera && (MainCamera->aspect() != _aspect || Share(TopCover) != _top || Share(RightCover) != _right ||
+                       Share(LeftCover) != _left || Share(NetworkRightCover) != _networkRight))
+        Resize();
 }
 
 void CameraMovements::Resize() {
@@ -50,8 +54,12 @@ void CameraMovements::Resize() {
     _aspect = MainCamera->aspect();
     _top = Share(TopCover);
     _right = Share(RightCover);
+    _left = Share(LeftCover);
+    _networkRight = Share(NetworkRightCover);
     _regionSize = RegionSizeFor(_aspect, _top);
-    _networkSize = NetworkSizeFor(_aspect);
+    _networkSize = NetworkSizeFor(_aspect, _top, _left + _networkRight);
+    const zt::Vec2 networkShift = RegionShiftFor(_aspect, _networkSize, _top, _networkRight, _left);
+    _networkShift = {networkShift.x, networkShift.y, 0};
     if (_centres.size() != RegionCameras.size()) {
         _centres.clear();
         for (zt::VirtualCamera* c : RegionCameras) _centres.push_back(c ? c->transform().position() : zt::Vec3{});

@@ -31,15 +31,20 @@ public:
     std::vector<zt::VirtualCamera*> RegionCameras;  // the control room's, one per region, at their region's centre
     zt::VirtualCamera* FreeZoomedIn = nullptr;      // the view the player pans: sized, never moved
     zt::VirtualCamera* ZoomedOutCamera = nullptr;
-    // The shares of the screen the HUD covers now: its height at the top, its width at the right.
-    std::function<float()> TopCover, RightCover;
+    // The shares of the screen the HUD covers now: its height at the top, its width at the right (an open
+    // panel), and for the view of the whole network also its width at the left (the region switches
+    // standing in a column) and at the right (the BOOST button beside the world).
+    std::function<float()> TopCover, RightCover, LeftCover, NetworkRightCover;
 
     // The orthographic sizes for a screen of this aspect (width over height) with that share of its
     // height covered at the top.
     float RegionSizeFor(float aspect, float topCover = 0) const;
-    float NetworkSizeFor(float aspect) const;
-    // Where a region view stands from its region's centre, for that size and those covers.
-    zt::Vec2 RegionShiftFor(float aspect, float size, float topCover, float rightCover) const;
+    // Where a view stands from the centre of what it shows, for that size and those covers.
+    zt::Vec2 RegionShiftFor(float aspect, float size, float topCover, float rightCover, float leftCover = 0) const;
+    // The size of the view of the whole network with those covers.
+    float NetworkSizeFor(float aspect, float topCover = 0, float sideCovers = 0) const;
+    // How far the view of the whole network stands from the network's centre now.
+    zt::Vec3 NetworkShift() const { return _networkShift; }
     // The sizes in use now.
     float RegionSize() const { return _regionSize; }
     float NetworkSize() const { return _networkSize; }
@@ -51,7 +56,8 @@ public:
 private:
     void Resize();
     std::vector<zt::Vec3> _centres;  // each region camera's place as built
-    float _top = -1, _right = -1;
+    float _top = -1, _right = -1, _left = -1, _networkRight = -1;
+    zt::Vec3 _networkShift{};
     float _aspect = 0;
     float _regionSize = 0;
     float _networkSize = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/CameraMovements.h"
 #include "platform/Camera.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -33,8 +34,8 @@ void OldCamera::Start() {
     }
     if (ZoomedOutCamera) {
         ZoomedOutCamera->Priority = ZoomedOutRestingPriority;
-        ZoomedOutCamera->transform().SetPosition(ZoomedOutPosition);
         _zoomedOutNextPos = ZoomedOutPosition;
+        ZoomedOutCamera->transform().SetPosition(ZoomedOutAt());
     }
     FollowActiveRegion();
     ShowButtonSprite();
@@ -112,7 +113,12 @@ void OldCamera::Update() {
     PinchStep();
     if (!_pinching) PointerStep();
     if (ZoomedInCamera) ZoomedInCamera->transform().SetPosition(_zoomedInNextPos);
-    if (ZoomedOutCamera) ZoomedOutCamera->transform().SetPosition(_zoomedOutNextPos);
+    if (ZoomedOutCamera) ZoomedOutCamera->transform().SetPosition(ZoomedOutAt());
+}
+
+zt::Vec3 OldCamera::ZoomedOutAt() const {
+    const CameraMovements* sizes = CameraMovements::instance.get();
+    return sizes ? _zoomedOutNextPos + sizes->NetworkShift() : _zoomedOutNextPos;
 }
 
 void OldCamera::PointerStep() {
@@ -187,7 +193,7 @@ void OldCamera::WheelAndKeys() {
     if (wheel > 0 && ZoomedOut() && ZoomedInCamera) {
         // Towards the pointer: the point under it stays under it as the view closes in.
         const Vec3 p = WorldUnder(Input::mousePosition());
-        const Vec3 c = _zoomedOutNextPos;
+        const Vec3 c = ZoomedOutAt();
         const float ratio = ZoomedInCamera->orthographicSize / ZoomedOutCamera->orthographicSize;
         ZoomIn({p.x + (c.x - p.x) * ratio, p.y + (c.y - p.y) * ratio, 0});
     } else if (wheel < 0 && !ZoomedOut()) {

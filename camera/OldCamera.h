@@ -39,6 +39,8 @@ public:
     float DragThresholdPixels = 12;        // a touch moving less than this is a tap, not a pan
 
     bool ZoomedOut() const;
+    // Where the zoomed-out view stands: its target, moved aside for what the HUD covers of the screen.
+    zt::Vec3 ZoomedOutAt() const;
     // Toggles between the zoomed-in and the zoomed-out view.
     void ChangeCamera();
     void ZoomIn(zt::Vec3 at);

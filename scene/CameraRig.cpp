@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "camera/CameraMovements.h"
 #include "camera/OldCamera.h"
 #include "camera/OnCameraTransition.h"
@@ -62,6 +64,8 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
     if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) {
         sizes.TopCover = [layout] { return layout->TopCoverShare(); };
         sizes.RightCover = [layout] { return layout->RightCoverShare(); };
+        sizes.LeftCover = [layout] { return layout->LeftCoverShare(); };
+        sizes.NetworkRightCover = [layout] { return std::max(layout->RightCoverShare(), layout->HandleCoverShare()); };
     }
     sizes.ZoomedOutCamera = &outCamera;
 

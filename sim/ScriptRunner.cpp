@@ -18,6 +18,7 @@
 #include "platform/FloatText.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
 #include "platform/StopSignals.h"
@@ -108,6 +109,18 @@ bool TapNotification(Harness& game, Notification n) {
     game.tapScreen(rect->ScreenRect().Center());
     return true;
 }
+// The keys a script's `key` presses, by name; none for a name it does not know.
+std::vector<zt::KeyCode> KeysOf(const std::string& name) {
+    using zt::KeyCode;
+    if (name == "tab") return {KeyCode::Tab};
+    if (name == "shift-tab") return {KeyCode::LeftShift, KeyCode::Tab};
+    if (name == "enter") return {KeyCode::Return};
+    if (name == "escape") return {KeyCode::Escape};
+    if (name == "plus") return {KeyCode::Plus};
+    if (name == "minus") return {KeyCode::Minus};
+    return {};
+}
+
 }  // namespace
 
 std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
@@ -150,6 +163,10 @@ void ScriptRunner::Check(const Step& step, std::size_t at) {
         if (Number(step, at + 1, "the seconds") < 0) throw ScriptError(step.line, "the seconds cannot be negative");
     } else if (verb == "press" || verb == "tap" || verb == "tapui") {
         Arity(step, at, 2, (verb + " NAME").c_str());
+    } else if (verb == "key") {
+        Arity(step, at, 2, "key tab|shift-tab|enter|escape|plus|minus");
+        if (KeysOf(step.words[at + 1]).empty())
+            throw ScriptError(step.line, "no key is named \"" + step.words[at + 1] + "\" (tab, shift-tab, enter, escape, plus, minus)");
     } else if (verb == "skip-tutorials") {
         Arity(step, at, 1, "skip-tutorials");
     } else if (verb == "notification") {
@@ -240,6 +257,13 @@ void ScriptRunner::Perform(Harness& game, const Step& step, std::size_t at, std:
         if (!game.find(arg(1))) throw ScriptError(step.line, "no object named \"" + arg(1) + "\"");
         bool done = verb == "tap" ? game.tap(arg(1)) : game.tapUi(arg(1));
         if (!done) notes << "line " << step.line << ": \"" << arg(1) << "\" is not shown\n";
+    } else if (verb == "key") {
+        // Held for one frame, with its modifier (shift-tab holds the shift key with Tab).
+        const std::vector<zt::KeyCode> keys = KeysOf(arg(1));
+        for (zt::KeyCode k : keys) zt::Input::SetKey(k, true);
+        game.frames(1);
+        for (zt::KeyCode k : keys) zt::Input::SetKey(k, false);
+        game.frames(1);
     } else if (verb == "skip-tutorials") {
         if (!DebugActions::SkipTutorials()) notes << "line " << step.line << ": no first game's tutorials to skip\n";
         game.frames(1);

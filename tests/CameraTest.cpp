@@ -211,6 +211,34 @@ TEST(CameraZoom, ADoubleTapCountsRealTimeBetweenTwoTapsOnTheGround) {
     }
 }
 
+// The guide's speech window takes two quick taps (finish the text, dismiss it): they are the window's,
+// and neither zoom nor pan the view under it.
+TEST(CameraZoom, TwoQuickTapsOnTheGuidesWindowLeaveTheViewAlone) {
+    Harness h;
+    const auto window = [&] { return h.find("TutorialWindow"); };
+    const auto twoTaps = [&] {
+        const Vec2 at = window()->GetComponent<zt::RectTransform>()->ScreenRect().Center();
+        for (int i = 0; i < 2; ++i) {
+            Input::TouchDown(0, at);
+            h.frames(1);
+            Input::TouchUp(0, at);
+            h.frames(2);
+        }
+    };
+    // The greeting, after which the view glides in to the plant; then the guide's next message.
+    ASSERT_TRUE(h.advanceUntil([&] { return window() && window()->activeInHierarchy(); }, 5));
+    twoTaps();
+    h.advance(3);
+    ASSERT_TRUE(h.advanceUntil([&] { return window()->activeInHierarchy(); }, 10));
+    auto& free = *h.get<OldCamera>();
+    const zt::Transform& panned = h.find("CM ZoomedIn")->transform();  // what a drag would move
+    const Vec3 before = panned.position();
+    twoTaps();
+    h.advance(1);
+    EXPECT_FALSE(free.ZoomedOut());
+    EXPECT_LT(Near(panned.position(), before), 1e-4f);
+}
+
 TEST(CameraZoom, ButtonKeysWheelAndPinchSwitchTheViews) {
     CameraGame g;
     g.h.press("CameraZoomBTN");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "sim/ScriptRunner.h"
 #include "tests/UiGame.h"
 #include "ui/UIKeyboardFocus.h"
 #include "ui/UIManager.h"
@@ -89,4 +91,28 @@ TEST(KeyboardFocus, ButtonsUnderADialogTakeNoFocus) {
         EXPECT_FALSE(g.insideOf("RegionSwitches")) << g.focused();
     }
     EXPECT_NE(g.focused(), "");
+}
+
+// A script's keys are the keyboard's: Tab and Shift+Tab walk the ring, Enter presses its button.
+TEST(KeyboardFocus, AScriptsKeysWalkTheRingAndPressItsButton) {
+    std::string byHand;
+    {
+        KeyboardGame g;
+        g.key(KeyCode::Tab);
+        g.key(KeyCode::Tab);
+        g.key(KeyCode::Tab, true);
+        byHand = g.focused();
+        ASSERT_FALSE(byHand.empty());
+    }
+    KeyboardGame g;
+    std::istringstream script("key tab\nkey tab\nkey shift-tab\n");
+    std::ostringstream notes;
+    ScriptRunner::Run(g.h, ScriptRunner::Parse(script), notes);
+    EXPECT_EQ(g.focused(), byHand);
+    // Enter presses it: the upgrade panel's button opens the panel.
+    for (int i = 0; i < 40 && g.focused() != "UpgradeBtn"; ++i) g.key(KeyCode::Tab);
+    ASSERT_EQ(g.focused(), "UpgradeBtn");
+    std::istringstream enter("key enter\n");
+    ScriptRunner::Run(g.h, ScriptRunner::Parse(enter), notes);
+    EXPECT_TRUE(g.h.find("UpgradePanel")->activeInHierarchy());
 }

@@ -42,6 +42,8 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"fire\n", 1, "usage: fire REGION"},
         {"fire 5\n", 1, "the region is 1, 2, 3 or 4"},
         {"fire 1.5\n", 1, "the region is 1, 2, 3 or 4"},
+        {"key\n", 1, "usage: key tab|shift-tab|enter|escape|plus|minus"},
+        {"key F5\n", 1, "no key is named \"F5\""},
         {"repeat 2\n", 1, "usage: repeat N ACTION"},
         {"repeat 2 repeat 2 wait 1\n", 1, "cannot repeat a repeat"},
         {"repeat 3 press\n", 1, "usage: press NAME"},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boost/CarStation.h"
+#include "camera/OldCamera.h"
 #include "notifications/NotificationIcon.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -231,6 +232,21 @@ TEST(UiLayout, TheHudLeavesEveryRegionsBuildingsPolesAndHousesInSightAtAnyShape)
                 }
             }
         }
+        // Zoomed out, the whole network stands clear of the HUD's controls.
+        h.get<OldCamera>()->ChangeCamera();  // as its button does (a guide's message may stand over the button now)
+        ASSERT_TRUE(h.get<OldCamera>()->ZoomedOut());
+        h.advance(2);
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + ", zoomed out");
+        const std::vector<Control> hud = HudOver(h);
+        for (int n = 1; n <= 4; ++n)
+            for (const Seen& sight : RegionSights(h, n)) {
+                const float tolerance = 2;
+                EXPECT_GE(sight.rect.x, -tolerance) << sight.name << " of region " << n << " is cut at the left edge";
+                EXPECT_LE(sight.rect.x + sight.rect.w, s.width + tolerance) << sight.name << " of region " << n << " is cut at the right edge";
+                for (const Control& c : hud)
+                    EXPECT_LE(Overlap(sight.rect, c.rect), 0.2f * sight.rect.w * sight.rect.h)
+                        << c.name << " covers " << sight.name << " of region " << n;
+            }
     }
 }
 

@@ -73,6 +73,7 @@ void UIHudLayout::Apply() {
     // Upright the switches make a row under the bars; else the strips end at the bars.
     _topCover = std::clamp((_shape == Shape::Tall ? underBars + SwitchesHeight + Gap : underBars) / size.y, 0.f, 1.f);
     _rightCover = _shape == Shape::Wide && panelOpen ? std::clamp(panelWidth / size.x, 0.f, 1.f) : 0.f;
+    _leftCover = _shape != Shape::Tall ? std::clamp((Gap * 3 + std::max(SwitchWidth, ZoomButtonSize)) / size.x, 0.f, 1.f) : 0.f;
     const float leftColumn = _shape == Shape::Wide ? (panelOpen ? size.x - panelWidth : size.x) : size.x;
     // Wider than tall, they keep to the left, clear of the region on view in the middle.
     const float barsX = _shape != Shape::Tall ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
@@ -136,5 +137,7 @@ void UIHudLayout::Apply() {
         }
         handle->Anchor({1, 0}, at, HandleSize);
         SetScale(*PowerHandleButton, scale);
+        const float handleLeft = -at.x + HandleSize.x * scale / 2 + Gap;  // from the right edge
+        _handleCover = _shape != Shape::Tall && PowerHandleButton->activeSelf() ? std::clamp(handleLeft / size.x, 0.f, 1.f) : 0.f;
     }
 }

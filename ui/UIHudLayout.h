@@ -61,6 +61,10 @@ public:
     // across the top, and the width of an open panel down the right side.
     float TopCoverShare() const { return _topCover; }
     float RightCoverShare() const { return _rightCover; }
+    // Beside a wide or square screen's world, what the column of region switches (and the zoom button
+    // under it) takes at the left, and the BOOST button at the right.
+    float LeftCoverShare() const { return _leftCover; }
+    float HandleCoverShare() const { return _handleCover; }
 
     void Start() override;
     void LateUpdate() override;
@@ -69,5 +73,5 @@ public:
 
 private:
     Shape _shape = Shape::Tall;
-    float _topCover = 0, _rightCover = 0;
+    float _topCover = 0, _rightCover = 0, _leftCover = 0, _handleCover = 0;
 };
