@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/Application.h"
 #include "platform/Time.h"
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
@@ -40,6 +41,15 @@ public:
             options.startUtcTicks = zt::Clock::UtcTicks();
         }
         return options;
+    }
+
+    // A run on a data folder the player named ends as a closed window does: the game loses the focus
+    // and quits, so that what the run played is saved (outside a first game, which saves at its end). A
+    // temporary folder goes with the run, and nothing needs saving there.
+    static void EndAsAClosedWindow(const Harness& game) {
+        if (game.options().dataDir.empty()) return;
+        zt::Application::NotifyFocus(false);
+        zt::Application::NotifyQuit();
     }
 
     // The steps of the --script file, none when no script was named; a file that cannot be read or parsed

@@ -50,6 +50,7 @@ void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
             if (!screen.SavePng(o.out)) throw std::runtime_error("cannot write --out \"" + o.out + "\"");
             std::cout << "wrote " << o.out << " (" << w << "x" << h << ")\n";
         }
+        Commands::EndAsAClosedWindow(game);
     }
     zt::StopSignals::EndByReceived();
 }

@@ -189,6 +189,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
             WriteFileOrThrow("--dump-state", o.dump, StateDump::Capture().dump(2) + "\n");
             summary += (summary.empty() ? "State written to " : "; state written to ") + o.dump;
         }
+        Commands::EndAsAClosedWindow(game);
         if (!summary.empty()) std::cout << summary << "\n";
     }
     if (!o.plot.empty()) {

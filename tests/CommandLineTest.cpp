@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/TextFile.h"
 #include "tests/TempDataFolder.h"
 #include "tests/ZentoriaCommand.h"
 
@@ -139,6 +142,24 @@ TEST(CommandLine, PlaySaysWhereItsDataFolderIsAtStart) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_EQ(fresh.err.rfind("Data folder: ", 0), 0u) << fresh.err;
     EXPECT_NE(fresh.err.find("(temporary, removed at the end)"), std::string::npos) << fresh.err;
+}
+
+// A run on a folder the player named keeps what it played: the game is saved at its end, as a closed
+// window saves it, without the script having to lose the focus.
+TEST(CommandLine, ARunOnANamedFolderSavesWhatItPlayed) {
+    TempDataFolder work;
+    const auto script = work / "levels.script", picture = work / "shot.png";
+    zt::TextFile::Replace(script, "wait 2\npress FirstStartButton\nskip-tutorials\nmoney 1e9\npress UpgradeBtn\n"
+                                  "repeat 5 press PowerPlantUpgradeBtn\nwait 2\n");
+    for (const std::string command : {"simulate --script " + Quote(script.string()),
+                                      "screenshot --script " + Quote(script.string()) + " --out " + Quote(picture.string())}) {
+        TempDataFolder folder;
+        auto run = RunZentoria("--data-dir " + Quote(folder.path().string()) + " " + command);
+        ASSERT_EQ(run.status, 0) << command << "\n" << run.err;
+        auto decoded = RunZentoria("--data-dir " + Quote(folder.path().string()) + " save decode");
+        ASSERT_EQ(decoded.status, 0) << command << "\n" << decoded.err;
+        EXPECT_EQ(nlohmann::json::parse(decoded.out)["UpgradeLevelPowerPlant"], 6) << command;
+    }
 }
 
 // Without a display, --frames counts the frames of the headless session as it counts the window's; the
