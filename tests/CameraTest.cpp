@@ -377,3 +377,29 @@ TEST(CameraViews, BillboardsAndDialsGrowInTheWorldBetweenOneAndTwoRegionWidths) 
     g.settle();
     EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x, 1e-5f);
 }
+
+// Nothing of the views is a fixed place from another world: the free view starts on region 1, the
+// billboards' thresholds are one and two region views of this screen, and the zoomed-out view spans
+// the four regions from the first's left edge to the last's right edge, whatever the screen.
+TEST(CameraViews, EveryViewIsDerivedFromThisScenesRegions) {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1000, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        CameraGame g(1.f / 30.f, width, height);
+        const auto& room = *UIControlRoom::instance;
+        const Vec3 first = room.regionsVirtualCameras[0]->transform().position();
+        EXPECT_NEAR(g.h.find("CM ZoomedIn")->transform().position().x, first.x, 1e-3f);
+        const CameraMovements& sizes = *CameraMovements::instance;
+        const auto& scaling = *g.h.get<OnCameraTransition>();
+        EXPECT_FLOAT_EQ(scaling.SmallSize, sizes.RegionSize());
+        EXPECT_FLOAT_EQ(scaling.BigSize, 2 * sizes.RegionSize());
+
+        g.h.press("CameraZoomBTN");
+        g.settle();
+        const zt::Camera& cam = g.main();
+        const float left = room.regionsVirtualCameras[0]->transform().position().x - sizes.defaultWidth;
+        const float right = room.regionsVirtualCameras[3]->transform().position().x + sizes.defaultWidth;
+        const float halfWidth = cam.orthographicSize * static_cast<float>(width) / height;
+        EXPECT_LE(cam.transform().position().x - halfWidth, left + 0.5f);
+        EXPECT_GE(cam.transform().position().x + halfWidth, right - 0.5f);
+    }
+}
