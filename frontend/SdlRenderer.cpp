@@ -204,11 +204,51 @@ float CableSheen(float u) {
 }
 
 // Source over destination, with the source's colours already multiplied by its alpha; the
-// destination keeps its own alpha byte.
+// destination keeps its own alpha byte. A clear source leaves the destination as it was, to the bit.
 inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
-    const std::uint32_t inv = 255 - (s >> 24);
+    const std::uint32_t inv = 256 - (s >> 24);
     const std::uint32_t rb = (((d & 0xff00ffu) * inv) >> 8) & 0xff00ffu, g = (((d & 0xff00u) * inv) >> 8) & 0xff00u;
     return (d & 0xff000000u) | ((s & 0xffffffu) + rb + g);
+}
+
+// The blending loops are plain loops over rows, which the compiler turns into vector code; on x86-64
+// it also makes a copy for processors with AVX2, chosen when the game starts.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define ZT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZT_VECTOR_CLONES
+#endif
+
+// dst[k] = src[k] over dst[k].
+ZT_VECTOR_CLONES void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+    for (int k = 0; k < n; ++k) dst[k] = Over(src[k], dst[k]);
+}
+
+// The same with the source's alpha and colours scaled by 256ths (colours with the alpha multiplied in).
+ZT_VECTOR_CLONES void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n, std::uint32_t ma, std::uint32_t mr,
+                                     std::uint32_t mg, std::uint32_t mb) {
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t px = src[k];
+        const std::uint32_t t = ((px >> 24) * ma >> 8) << 24 | (((px >> 16) & 0xff) * mr >> 8) << 16 | (((px >> 8) & 0xff) * mg >> 8) << 8 |
+                                ((px & 0xff) * mb >> 8);
+        dst[k] = Over(t, dst[k]);
+    }
+}
+
+// Two pixels mixed, `w` of 256 parts of the second: two channels at a time in each half of a word.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t rb = (((a & 0xff00ffu) * v + (b & 0xff00ffu) * w) >> 8) & 0xff00ffu;
+    const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * v + ((b >> 8) & 0xff00ffu) * w) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Each sample point mixed from its four neighbours (top left, top right, bottom left, bottom right)
+// by its place between them.
+ZT_VECTOR_CLONES void MixRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict tl, const std::uint32_t* __restrict tr,
+                             const std::uint32_t* __restrict bl, const std::uint32_t* __restrict br, const std::uint32_t* __restrict wx,
+                             const std::uint32_t* __restrict wy, int n) {
+    for (int k = 0; k < n; ++k) out[k] = Lerp(Lerp(tl[k], tr[k], wx[k]), Lerp(bl[k], br[k], wx[k]), wy[k]);
 }
 
 // Rasterises a cable: each pixel within its width (and a fading pixel beyond) gets the cable's colour,
@@ -312,24 +352,17 @@ void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, i
         const std::uint32_t* src = p.pixels.data() + static_cast<std::ptrdiff_t>(sy) * p.w;
         auto* dst = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
         if (flipX) {
-            for (int x = x0; x < x1; ++x) dst[x] = Over(src[p.w - 1 - (x - left)], dst[x]);
+            if (_sampled.size() < static_cast<std::size_t>(x1 - x0)) _sampled.resize(static_cast<std::size_t>(x1 - x0));
+            for (int x = x0; x < x1; ++x) _sampled[static_cast<std::size_t>(x - x0)] = src[p.w - 1 - (x - left)];
+            BlendRow(dst + x0, _sampled.data(), x1 - x0);
         } else {
-            const std::uint32_t* s = src - left;
-            for (int x = x0; x < x1; ++x) dst[x] = Over(s[x], dst[x]);
+            BlendRow(dst + x0, src + (x0 - left), x1 - x0);
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 namespace {
-
-// Two pixels mixed, `w` of 256 parts of the second: two channels at a time in each half of a word.
-inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    const std::uint32_t v = 256 - w;
-    const std::uint32_t rb = (((a & 0xff00ffu) * v + (b & 0xff00ffu) * w) >> 8) & 0xff00ffu;
-    const std::uint32_t ag = (((a >> 8) & 0xff00ffu) * v + ((b >> 8) & 0xff00ffu) * w) & 0xff00ff00u;
-    return rb | ag;
-}
 
 // The indices k of [from, to) at which lo < start + k * step < hi.
 void Within(float start, float step, float lo, float hi, int& from, int& to) {
@@ -384,13 +417,11 @@ void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, cons
     // Painting coordinates step in 1/65536ths of a pixel along a row.
     constexpr float One = 65536;
     const auto du = static_cast<std::int32_t>(std::lround(dux * One)), dv = static_cast<std::int32_t>(std::lround(dvx * One));
-    auto blend = [&](std::uint32_t* dst, std::uint32_t px) {
-        if (px == 0) return;
-        if (tinted)
-            px = ((px >> 24) * ma >> 8) << 24 | (((px >> 16) & 0xff) * mr >> 8) << 16 | (((px >> 8) & 0xff) * mg >> 8) << 8 | ((px & 0xff) * mb >> 8);
-        *dst = Over(px, *dst);
-        ++_counts.blended;
-    };
+    // Each row is sampled into a row of its own first, then tinted and blended in one plain loop
+    // that the compiler turns into vector code.
+    std::vector<std::uint32_t>& row = _sampled;
+    if (row.size() < static_cast<std::size_t>(x1 - x0)) row.resize(static_cast<std::size_t>(x1 - x0));
+    std::int64_t blended = 0;
     for (int y = y0; y < y1; ++y) {
         float u = 0, v = 0;
         uv(static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
@@ -399,6 +430,15 @@ void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, cons
         int from = 0, to = x1 - x0;
         Within(u, dux, -1, W, from, to);
         Within(v, dvx, -1, H, from, to);
+        if (dvx == 0 && from < to) {
+            // A row that crosses the painting along its rows needs only its visible pixels.
+            const int j = static_cast<int>(std::floor(v));
+            int lo = p.w, hi = 0;
+            for (int r : {j, j + 1})
+                if (r >= 0 && r < p.h) lo = std::min(lo, p.spans[2 * r]), hi = std::max(hi, p.spans[2 * r + 1]);
+            if (lo >= hi) continue;
+            Within(u, dux, static_cast<float>(lo) - 1, static_cast<float>(hi), from, to);
+        }
         if (from >= to) continue;
         int inFrom = from, inTo = to;
         Within(u, dux, 0.05f, W - 1.05f, inFrom, inTo);
@@ -410,21 +450,28 @@ void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, cons
             const float fu = std::floor(uk), fv = std::floor(vk);
             const int i = static_cast<int>(fu), j = static_cast<int>(fv);
             const auto wx = static_cast<std::uint32_t>((uk - fu) * 256), wy = static_cast<std::uint32_t>((vk - fv) * 256);
-            blend(dst + k, Lerp(Lerp(at(i, j), at(i + 1, j), wx), Lerp(at(i, j + 1), at(i + 1, j + 1), wx), wy));
+            row[static_cast<std::size_t>(k)] = Lerp(Lerp(at(i, j), at(i + 1, j), wx), Lerp(at(i, j + 1), at(i + 1, j + 1), wx), wy);
         };
         for (int k = from; k < inFrom; ++k) edge(k);
-        auto U = static_cast<std::int32_t>(std::lround((u + dux * static_cast<float>(inFrom)) * One));
-        auto V = static_cast<std::int32_t>(std::lround((v + dvx * static_cast<float>(inFrom)) * One));
-        for (int k = inFrom; k < inTo; ++k, U += du, V += dv) {
-            const int i = U >> 16, j = V >> 16;
-            const std::uint32_t* q = src + static_cast<std::ptrdiff_t>(j) * p.w + i;
-            const std::uint32_t a = q[0], b = q[1], c2 = q[p.w], d2 = q[p.w + 1];
-            if ((a | b | c2 | d2) == 0) continue;
-            const auto wx = static_cast<std::uint32_t>(U >> 8) & 0xff, wy = static_cast<std::uint32_t>(V >> 8) & 0xff;
-            blend(dst + k, Lerp(Lerp(a, b, wx), Lerp(c2, d2, wx), wy));
+        if (inFrom < inTo) {
+            // Inside, the four neighbours are gathered first and mixed in a loop of its own.
+            const int n = inTo - inFrom;
+            _taps.Fit(static_cast<std::size_t>(n));
+            auto U = static_cast<std::int32_t>(std::lround((u + dux * static_cast<float>(inFrom)) * One));
+            auto V = static_cast<std::int32_t>(std::lround((v + dvx * static_cast<float>(inFrom)) * One));
+            for (int k = 0; k < n; ++k, U += du, V += dv) {
+                const std::uint32_t* q = src + static_cast<std::ptrdiff_t>(V >> 16) * p.w + (U >> 16);
+                _taps.tl[k] = q[0], _taps.tr[k] = q[1], _taps.bl[k] = q[p.w], _taps.br[k] = q[p.w + 1];
+                _taps.wx[k] = static_cast<std::uint32_t>(U >> 8) & 0xff, _taps.wy[k] = static_cast<std::uint32_t>(V >> 8) & 0xff;
+            }
+            MixRow(row.data() + inFrom, _taps.tl.data(), _taps.tr.data(), _taps.bl.data(), _taps.br.data(), _taps.wx.data(), _taps.wy.data(), n);
         }
         for (int k = std::max(inTo, from); k < to; ++k) edge(k);
+        if (tinted) BlendRowTinted(dst + from, row.data() + from, to - from, ma, mr, mg, mb);
+        else BlendRow(dst + from, row.data() + from, to - from);
+        blended += to - from;
     }
+    _counts.blended += blended;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
@@ -597,7 +644,7 @@ bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
     const std::uint64_t hash = HashLine(cmd);
     auto it = _stamps.find(hash);
     if (it != _stamps.end() && (!SameLine(it->second.line, cmd) || it->second.stride != stride)) {
-        _stampPixels -= it->second.at.size();
+        _stampPixels -= it->second.colour.size();
         _stamps.erase(it);
         it = _stamps.end();
     }
@@ -606,20 +653,24 @@ bool SdlRenderer::LineIntoPixels(const LineCmd& cmd) {
         const bool steady = !fresh && seen->second + 1 >= _frame;
         seen->second = _frame;
         if (steady) {
-            Stamp st{cmd, stride, {}, {}, _frame};
+            Stamp st{cmd, stride, {}, {}, {}, _frame};
             RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) {
-                st.at.push_back(static_cast<std::uint32_t>(y * stride + x));
+                const auto at = static_cast<std::uint32_t>(y * stride + x);
+                if (!st.start.empty() && st.start.back() + st.length.back() == at) ++st.length.back();
+                else st.start.push_back(at), st.length.push_back(1);
                 st.colour.push_back(c);
             });
-            _stampPixels += st.at.size();
+            _stampPixels += st.colour.size();
             it = _stamps.emplace(hash, std::move(st)).first;
         }
     }
     if (it != _stamps.end()) {
         Stamp& st = it->second;
         st.used = _frame;
-        for (std::size_t i = 0; i < st.at.size(); ++i) pixels[st.at[i]] = Over(st.colour[i], pixels[st.at[i]]);
-        _counts.blended += static_cast<std::int64_t>(st.at.size());
+        const std::uint32_t* colour = st.colour.data();
+        for (std::size_t r = 0; r < st.start.size(); colour += st.length[r], ++r)
+            BlendRow(pixels + st.start[r], colour, static_cast<int>(st.length[r]));
+        _counts.blended += static_cast<std::int64_t>(st.colour.size());
     } else {
         RasterLine(cmd, surface->w, surface->h, [&](int x, int y, std::uint32_t c) {
             pixels[y * stride + x] = Over(c, pixels[y * stride + x]);
@@ -801,7 +852,7 @@ void SdlRenderer::End() {
     Trim();
     std::erase_if(_stamps, [&](auto& kv) {
         if (kv.second.used + 1 >= _frame) return false;
-        _stampPixels -= kv.second.at.size();
+        _stampPixels -= kv.second.colour.size();
         return true;
     });
     if (_linesSeen.size() > AskedCap) std::erase_if(_linesSeen, [&](const auto& kv) { return kv.second + 1 < _frame; });

@@ -114,7 +114,9 @@ private:
     struct Stamp {
         LineCmd line;
         int stride = 0;
-        std::vector<std::uint32_t> at, colour;
+        // Runs of neighbouring pixels in drawing order: where each starts in the target and how long it
+        // is; their colours follow one another in `colour`.
+        std::vector<std::uint32_t> start, length, colour;
         std::uint64_t used = 0;
     };
     std::unordered_map<std::uint64_t, Stamp> _stamps;
@@ -131,6 +133,14 @@ private:
     bool _hasLayer = false, _composing = false, _fromLayer = false;
     PixelCounts _layerCounts;
     std::vector<Key> _layerKeys, _layerAsked;
+    std::vector<std::uint32_t> _sampled;  // a row of a turned or scaled picture, sampled before it is blended
+    struct TapRows {
+        std::vector<std::uint32_t> tl, tr, bl, br, wx, wy;
+        void Fit(std::size_t n) {
+            if (tl.size() >= n) return;
+            for (auto* v : {&tl, &tr, &bl, &br, &wx, &wy}) v->resize(n);
+        }
+    } _taps;  // the neighbours of a row's sample points
 };
 
 }  // namespace frontend
