@@ -3,6 +3,7 @@
 #include <iostream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
@@ -112,6 +113,19 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
     }
     if (!o.plot.empty() && !(o.seconds > 0))
         throw CommandLine::UsageError("--plot draws the autoplayer's run: give its length with --seconds");
+    // Two outputs in one file would leave only the last one written.
+    {
+        std::vector<std::pair<const char*, std::filesystem::path>> outputs;
+        for (const auto& [option, path] : {std::pair{"--csv", &o.csv}, std::pair{"--dump-state", &o.dump}, std::pair{"--plot", &o.plot}})
+            if (!path->empty()) {
+                std::error_code ec;
+                const auto where = std::filesystem::weakly_canonical(std::filesystem::absolute(*path), ec);
+                for (const auto& [other, otherWhere] : outputs)
+                    if (where == otherWhere)
+                        throw CommandLine::UsageError(std::string(other) + " and " + option + " name the same file \"" + *path + "\"");
+                outputs.emplace_back(option, where);
+            }
+    }
     // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
     const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);

@@ -60,6 +60,8 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"simulate --script " + dir + "/none.script", "there is no such file"},
         {"screenshot --out x.png --script " + dir, "it is a folder"},
         {"save decode --file " + dir, "it is a folder, not a file"},
+        // Outputs of one run go to files of their own.
+        {"simulate --seconds 5 --csv out.txt --dump-state ./out.txt", "--csv and --dump-state name the same file \"./out.txt\""},
         // Pictures are PNG files and their names say so.
         {"screenshot --out x.txt", "--out wants a file name ending in .png, the picture's format (not \"x.txt\")"},
         {"screenshot --out shot", "--out wants a file name ending in .png"},
