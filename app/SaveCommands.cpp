@@ -51,6 +51,8 @@ void CheckMembers(const nlohmann::json& json) {
 }
 
 void Encode(const std::string& file) {
+    // A file that cannot be written is found before the record is read (status 1, reported by main).
+    if (!file.empty()) CommandLine::CheckWritable("--file", file);
     std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) Fail("standard input is not valid JSON");
@@ -90,7 +92,13 @@ void Import(const std::string& file) {
         text = std::move(*read);
     }
     const auto result = SaveTransfer::Import(text, Target({}));
-    if (!result.ok) Fail((file.empty() ? std::string("standard input") : file) + ": " + result.message);
+    if (!result.ok) {
+        // A decoded record (what save decode prints) is no exported line; it has a command of its own.
+        const auto first = text.find_first_not_of(" \t\r\n");
+        const bool record = first != std::string::npos && text[first] == '{';
+        Fail((file.empty() ? std::string("standard input") : file) + ": " + result.message +
+             (record ? " A JSON record is written as the save with: zentoria save encode" : ""));
+    }
     std::cout << result.message << '\n';
 }
 

@@ -92,6 +92,7 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
         {"simulate --seconds 1e9 --dump-state " + missing, "cannot write --dump-state"},
         {"simulate --seconds 1e9 --csv " + missing, "cannot write --csv"},
         {"simulate --script " + Quote(script.string()) + " --dump-state " + dir, "it is a folder"},
+        {"save encode --file " + missing, "cannot write --file"},
         {"screenshot --script " + Quote(script.string()) + " --out " + Quote((folder.path() / "no-such-folder" / "out.png").string()),
          "no-such-folder\" does not exist"},
     };

@@ -144,6 +144,11 @@ TEST_F(SaveCommandsTest, ADamagedExportIsRefusedWithStatus2AndTheSaveStaysAsItWa
     auto run = Save("import", "this is not a save\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("zentoria: standard input: That text is not a Zentoria save"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("save encode"), std::string::npos) << run.err;
+    // A decoded record is pointed to the command that takes it.
+    auto record = Save("import", LateGameRecord().ToJson().dump(2));
+    EXPECT_EQ(record.status, 2);
+    EXPECT_NE(record.err.find("A JSON record is written as the save with: zentoria save encode"), std::string::npos) << record.err;
     EXPECT_EQ(*TextFile::ReadAll(folder / "zt.save"), before);
     TempDataFolder empty;
     auto none = Zentoria("--data-dir '" + empty.path().string() + "' save export", "");
