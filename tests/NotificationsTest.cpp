@@ -5,9 +5,11 @@
 #include <string>
 
 #include "boost/CarStation.h"
+#include "boost/PowerBoostManager.h"
 #include "boost/Train.h"
 #include "boost/TrainAnimationTriggers.h"
 #include "boost/TrainStation.h"
+#include "boost/UIPowerTap.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "economy/Substation.h"
@@ -39,6 +41,7 @@
 #include "ui/UIHUDLamps.h"
 #include "ui/UIKeyboardFocus.h"
 #include "ui/UIManager.h"
+#include "ui/UISelectionLamp.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -622,6 +625,41 @@ TEST_F(Notifications, RedKeepsItsRhythmAndGreenStopsItAtOnce) {
         EXPECT_TRUE(Lamps()._greenEffect->enabled());
         EXPECT_FALSE(Lamps()._redEffect->enabled());
         EXPECT_FALSE(Lamps()._yellowEffect->enabled());
+    }
+}
+
+// While the boost runs, every bought car station's lamp flashes, whichever region is on view, in double
+// flashes one after the other (lit 0.4 s, dark 0.2 s, lit 0.2 s); a train station's flashes only while
+// the train stands there.
+TEST_F(Notifications, TheBuildingLampsFlashWithTheBoostWhereverTheyStand) {
+    Money(1e12);
+    Region(1).CarStation->Upgrade();
+    Region(2).CarStation->Upgrade();
+    Train::instance->Upgrade();
+    h.advance(1);
+    ASSERT_TRUE(Region(1).trainStation->Lamp->canBlink);  // the train stands in region 1
+    ASSERT_FALSE(Region(2).trainStation->Lamp->canBlink);
+    struct Seen {
+        UISelectionLamp* lamp;
+        bool flashes;
+        int litFrames = 0;
+    };
+    std::vector<Seen> lamps = {{Region(1).CarStation->Lamp, true}, {Region(2).CarStation->Lamp, true},
+                               {Region(1).trainStation->Lamp, true}, {Region(2).trainStation->Lamp, false}};
+    for (int frame = 0; frame < 24; ++frame) {  // 0.8 s of tapping, one tap a frame
+        h.get<UIPowerTap>()->OnUIBoostHandle();
+        h.frames(1);
+        for (Seen& s : lamps) s.litFrames += s.lamp->On;
+    }
+    ASSERT_TRUE(PowerBoostManager::instance->ExtraPowerInCircuit());
+    for (const Seen& s : lamps) {
+        SCOPED_TRACE(s.lamp->ID);
+        // A double flash is lit 0.6 s of every 0.8 s.
+        if (s.flashes) {
+            EXPECT_NEAR(s.litFrames, 18, 2);
+        } else {
+            EXPECT_EQ(s.litFrames, 0);
+        }
     }
 }
 
