@@ -161,8 +161,8 @@ void CableLoad(nlohmann::ordered_json& j) {
     }
 }
 
-// The tutorial on screen (or whose pictures fly), the control it waits for, those waiting their turn, and
-// every tutorial key.
+// The tutorial on screen (or whose pictures fly), the control it waits for, those waiting their turn,
+// when each tutorial opened and ended, and every tutorial key.
 void Tutorials(nlohmann::ordered_json& j) {
     auto& t = j["tutorial"] = nlohmann::ordered_json::object();
     const UITutorial* panel = UITutorial::instance.get();
@@ -176,6 +176,11 @@ void Tutorials(nlohmann::ordered_json& j) {
     auto& waiting = t["waiting"] = nlohmann::ordered_json::array();
     if (flow)
         for (const auto& r : flow->Waiting()) waiting.push_back(TutorialNameText(r.name));
+    auto& timeline = t["timeline"] = nlohmann::ordered_json::array();
+    if (flow)
+        for (const auto& m : flow->Timeline)
+            timeline.push_back({{"tutorial", TutorialNameText(m.name)},
+                                {m.started ? "started" : "ended", std::round(m.gameSeconds * 100) / 100}});
     auto& keys = t["keys"] = nlohmann::ordered_json::object();
     for (const char* key : {StringKeys::FIRST_GAME, StringKeys::TUTORIAL_PASSED_POWER_HANDLE,
                             StringKeys::TUTORIAL_PASSED_THIEVES, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,

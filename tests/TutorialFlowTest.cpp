@@ -35,6 +35,7 @@
 #include "tutorials/Tutorial.h"
 #include "tutorials/TutorialFlow.h"
 #include "tutorials/UITutorial.h"
+#include "ui/AbbrevationUtility.h"
 #include "ui/UIKeyboardFocus.h"
 #include "ui/UIManager.h"
 
@@ -542,4 +543,92 @@ TEST(TutorialPanel, EveryRouteOfClickingTheTargetMovesTheTutorialOnOnce) {
         EXPECT_EQ(flow.StartedTutorials, started);
         ElectricityManagement::UpgradeEvent.Remove(&token);
     }
+}
+
+// Event tutorials asked for while a first-game step is busy (its pictures flying, its control waiting to
+// be tapped) wait and open afterwards, one at a time and in the order asked; the step's own end runs
+// once, the first game goes on to its end and every tutorial ends exactly once.
+TEST(TutorialFlow, EventTutorialsAskedForDuringAStepWaitAndTheFirstGameStillEnds) {
+    Harness h;
+    Autoplayer player(Autoplayer::Strategy::Tutorial);
+    auto& flow = *TutorialFlow::instance;
+    auto* panel = UITutorial::instance.get();
+    panel->normalSpeed = 0.01f;
+    auto play = [&](auto done, double seconds) {
+        return h.advanceUntil(
+            [&] {
+                player.Step(h);
+                return done();
+            },
+            seconds);
+    };
+    // The power plant's message is tapped away: while its pictures fly, the region switch's lesson is asked.
+    ASSERT_TRUE(play([&] { return flow.Current() == T::PowerPlant && !panel->PanelShown() && !panel->CurrentTarget(); }, 60));
+    flow.StartTutorial(T::RegionsSwitchButton, false);
+    // Then, while START waits to be tapped, the alarm of another region.
+    ASSERT_TRUE(h.advanceUntil([&] { return panel->CurrentTarget() == FirstGame::instance->FirstStartButton; }, 5));
+    flow.StartTutorial(T::RegionsAlarm, false);
+    h.advance(2);
+    EXPECT_EQ(panel->CurrentTarget(), FirstGame::instance->FirstStartButton);
+    EXPECT_FALSE(panel->PanelShown());
+    ASSERT_EQ(flow.Waiting().size(), 2u);
+    ASSERT_TRUE(play([] { return Preferences::GetInt(StringKeys::FIRST_GAME) == 0; }, 1800));
+    EXPECT_TRUE(std::filesystem::exists(SaveSystem::SaveFile()));
+    // In order: START, then the two that waited, then the rest of the first game.
+    const auto& opened = flow.StartedTutorials;
+    auto at = [&](TutorialName n) { return std::find(opened.begin(), opened.end(), n) - opened.begin(); };
+    EXPECT_LT(at(T::PowerPlant), at(T::RegionsSwitchButton));
+    EXPECT_LT(at(T::RegionsSwitchButton), at(T::RegionsAlarm));
+    EXPECT_LT(at(T::RegionsAlarm), at(T::SecondIntro));
+    // Each opened tutorial ended once, and the plant's end handler pointed at START once.
+    for (TutorialName n : opened) {
+        const auto starts = std::count(opened.begin(), opened.end(), n);
+        const auto ends = std::count_if(flow.Timeline.begin(), flow.Timeline.end(),
+                                        [n](const TutorialFlow::Moment& m) { return m.name == n && !m.started; });
+        EXPECT_EQ(starts, 1) << TutorialNameText(n);
+        EXPECT_EQ(ends, 1) << TutorialNameText(n);
+    }
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TUTORIAL_PASSED_UNLOCK_REGION), 1);
+    EXPECT_EQ(Preferences::GetInt(StringKeys::TUTORIAL_PASSED_MIND_REGION), 1);
+}
+
+// The alarm shows the price of the power plant's next level, which the money now pays; its icon flies
+// onto the plant, opens the plant's notification there, and its upgrade button leads to the car stations.
+TEST(TutorialFlow, TheAlarmShowsThisGamesPriceAndLeadsThroughThePlantsNotification) {
+    Harness h;
+    Autoplayer player(Autoplayer::Strategy::Tutorial);
+    auto& flow = *TutorialFlow::instance;
+    auto* panel = UITutorial::instance.get();
+    ASSERT_TRUE(h.advanceUntil(
+        [&] {
+            if (panel->PanelShown() && panel->CurrentTutorial() == T::Alarms) return true;
+            player.Step(h);
+            return false;
+        },
+        600));
+    const double price = ElectricityManagement::instance->NextUpgradeCost;
+    EXPECT_LT(price, Bank::instance->CurrentTotal());
+    EXPECT_EQ(h.text("AlarmFigureText"), AbbrevationUtility::AbbreviateNumber(price));
+    EXPECT_TRUE(h.shown("AlarmFigure"));
+    EXPECT_TRUE(h.shown("PowerPlantPicture"));
+    EXPECT_TRUE(h.shown("TutorialAlarmIcon"));
+    ASSERT_TRUE(h.advanceUntil([&] { return panel->FinishedTyping(); }, 10));
+    panel->OnTutorialPanelClicked();
+    GameObject* icon = h.find("TutorialAlarmIcon");
+    ASSERT_TRUE(h.advanceUntil([&] { return panel->CurrentTarget() == icon; }, 3));
+    EXPECT_FALSE(h.shown("PowerPlantPicture"));
+    const zt::Rect plant = icon->GetComponent<FixOnSprite>()->TargetCanvasRect();
+    const zt::Vec2 at = icon->GetComponent<zt::RectTransform>()->CanvasRect().Center();
+    EXPECT_NEAR(at.x, plant.x + plant.w / 2, 1);
+    EXPECT_NEAR(at.y, plant.y + plant.h, 1);
+    ASSERT_TRUE(h.tapUi("TutorialAlarmIcon"));
+    EXPECT_FALSE(h.shown("TutorialAlarmIcon"));
+    EXPECT_TRUE(h.shown("PowerPlantNotification"));
+    ASSERT_EQ(panel->CurrentTarget(), h.find("PowerPlantUpgradeBtn_Notif"));
+    const int level = ElectricityManagement::instance->CurrentUpgradeLevel;
+    ASSERT_TRUE(h.tapUi("PowerPlantUpgradeBtn_Notif"));
+    EXPECT_EQ(ElectricityManagement::instance->CurrentUpgradeLevel, level + 1);
+    EXPECT_EQ(panel->CurrentTarget(), nullptr);
+    ASSERT_TRUE(h.advanceUntil([&] { return panel->PanelShown() && panel->CurrentTutorial() == T::EPCCFlow; }, 3));
+    EXPECT_EQ(std::count(flow.StartedTutorials.begin(), flow.StartedTutorials.end(), T::Alarms), 1);
 }
