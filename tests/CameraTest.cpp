@@ -403,3 +403,33 @@ TEST(CameraViews, EveryViewIsDerivedFromThisScenesRegions) {
         EXPECT_GE(cam.transform().position().x + halfWidth, right - 0.5f);
     }
 }
+
+// Where the HUD's strips take more of a screen, a region view grows until the region fits below them and
+// rises so its top meets their edge; beside a panel it slides to the middle of what is left.
+TEST(CameraViews, ARegionViewGrowsAndRisesBelowTheStripsAndSlidesBesideAPanel) {
+    CameraMovements sizes;
+    sizes.defaultWidth = 5.4f;
+    sizes.MinimumSize = 9.6f;
+    sizes.ContentTop = 5.4f;
+    sizes.ContentBottom = -9.6f;
+    struct Case {
+        float aspect, top, right, left;
+    };
+    for (Case c : {Case{9 / 16.f, 0.2f, 0, 0}, Case{16 / 9.f, 0.3f, 0, 0}, Case{16 / 9.f, 0.3f, 0.4f, 0}, Case{1.11f, 0.28f, 0, 0.2f},
+                   Case{0.45f, 0.17f, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.aspect) + " " + std::to_string(c.top) + " " + std::to_string(c.right) + " " + std::to_string(c.left));
+        const float size = sizes.RegionSizeFor(c.aspect, c.top);
+        const zt::Vec2 shift = sizes.RegionShiftFor(c.aspect, size, c.top, c.right, c.left);
+        EXPECT_GE(size * c.aspect, sizes.defaultWidth - 1e-4f);  // never narrower than a region
+        // The region's top clears the strips and its bottom stays on the screen.
+        const float topShare = (shift.y + size - sizes.ContentTop) / (2 * size);
+        EXPECT_GE(topShare, c.top - 1e-4f);
+        EXPECT_LE(shift.y - size, sizes.ContentBottom + 1e-4f);
+        // Its middle stands in the middle of the screen between the left and right covers.
+        const float middleShare = 0.5f - shift.x / (2 * size * c.aspect);
+        EXPECT_NEAR(middleShare, c.left + (1 - c.left - c.right) / 2, 1e-4f);
+    }
+    // An upright phone's strips take the 4 units above the region: its view is as it always was.
+    EXPECT_FLOAT_EQ(sizes.RegionSizeFor(9 / 16.f, 0.2177f), 9.6f);
+    EXPECT_EQ(sizes.RegionShiftFor(9 / 16.f, 9.6f, 0.2177f, 0, 0).y, 0);
+}

@@ -69,28 +69,28 @@ void UIHudLayout::Apply() {
         strip->Anchor({0.5f, 1}, {0, 0}, {StripWidth, StripHeight}, {0.5f, 1});
     }
 
-    // The progress bars and the region switches: centred under the strip, or under its left end when wide.
-    // Upright the switches make a row under the bars; else the strips end at the bars.
-    _topCover = std::clamp((_shape == Shape::Tall ? underBars + SwitchesHeight + Gap : underBars) / size.y, 0.f, 1.f);
+    // What the HUD takes from the world's view: the strips across the top (upright, the row of switches
+    // too), an open panel down the right side, the column of switches and the zoom button at the left.
+    const bool column = _shape != Shape::Tall;
+    const int switchCount = RegionSwitches ? RegionSwitches->transform().childCount() : 0;
+    const float switchesHeight = column ? switchCount * SwitchesHeight + std::max(0, switchCount - 1) * Gap : SwitchesHeight;
+    _topCover = std::clamp((column ? underBars : underBars + SwitchesHeight + Gap) / size.y, 0.f, 1.f);
     _rightCover = _shape == Shape::Wide && panelOpen ? std::clamp(panelWidth / size.x, 0.f, 1.f) : 0.f;
-    _leftCover = _shape != Shape::Tall ? std::clamp((Gap * 3 + std::max(SwitchWidth, ZoomButtonSize)) / size.x, 0.f, 1.f) : 0.f;
+    _leftCover = column ? std::clamp((Gap * 3 + std::max(SwitchWidth, ZoomButtonSize)) / size.x, 0.f, 1.f) : 0.f;
+
+    // The progress bars: centred under the strip upright, under its left end otherwise.
     const float leftColumn = _shape == Shape::Wide ? (panelOpen ? size.x - panelWidth : size.x) : size.x;
-    // Wider than tall, they keep to the left, clear of the region on view in the middle.
-    const float barsX = _shape != Shape::Tall ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
+    const float barsX = column ? std::min(BarsWidth / 2 + Gap * 2, leftColumn / 2) - size.x / 2 : 0;
     if (zt::RectTransform* bars = RectOf(ProgressBars))
         bars->Anchor({0.5f, 1}, {barsX, -underStrip - BarsHeight / 2}, {BarsWidth, BarsHeight});
+    // The region switches: upright, a row under the bars; wider, a column down the left edge, clear of
+    // the region on view in the middle of the screen.
     if (zt::RectTransform* switches = RectOf(RegionSwitches)) {
-        // Upright, a row under the bars; wider, a column down the left edge, clear of the region on view
-        // in the middle of the screen.
-        const bool column = _shape != Shape::Tall;
-        const int count = static_cast<int>(switches->transform().childCount());
-        if (column) {
-            const float height = count * SwitchesHeight + std::max(0, count - 1) * Gap;
-            switches->Anchor({0, 1}, {Gap * 2 + SwitchWidth / 2, -underBars - height / 2}, {SwitchWidth, height});
-        } else {
+        if (column)
+            switches->Anchor({0, 1}, {Gap * 2 + SwitchWidth / 2, -underBars - switchesHeight / 2}, {SwitchWidth, switchesHeight});
+        else
             switches->Anchor({0.5f, 1}, {barsX, -underBars - SwitchesHeight / 2}, {BarsWidth, SwitchesHeight});
-        }
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < switchCount; ++i) {
             auto* button = switches->transform().GetChild(i)->gameObject().GetComponent<zt::RectTransform>();
             if (!button) continue;
             if (column)
@@ -104,9 +104,8 @@ void UIHudLayout::Apply() {
     if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
     if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
 
+    // The zoom button under the switches' left end, over the sky.
     if (zt::RectTransform* zoom = RectOf(ZoomButton)) {
-        const int count = RegionSwitches ? RegionSwitches->transform().childCount() : 0;
-        const float switchesHeight = _shape == Shape::Tall ? SwitchesHeight : count * SwitchesHeight + std::max(0, count - 1) * Gap;
         const float top = underBars + switchesHeight + Gap * 2;
         zoom->Anchor({0, 1}, {Gap * 2 + ZoomButtonSize / 2, -top - ZoomButtonSize / 2}, {ZoomButtonSize, ZoomButtonSize});
     }
