@@ -389,6 +389,25 @@ TEST_F(Notifications, AnIconOverItsTargetLeavesUsableRegionSwitchesFree) {
     }
 }
 
+// A shown icon bobs gently over its holder, within its height and about once a second, while the
+// holder's point stays on the target.
+TEST_F(Notifications, AShownIconBobsWhileItsPointStaysPut) {
+    Pool().CreateNotification(N::PowerPlant);
+    const zt::Vec2 tip = TipOnScreen(N::PowerPlant);
+    auto* picture = Icon(N::PowerPlant).gameObject().GetComponent<zt::RectTransform>();
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 45; ++frame) {  // a second and a half
+        h.frames(1);
+        low = std::min(low, picture->anchoredPosition.y);
+        high = std::max(high, picture->anchoredPosition.y);
+    }
+    EXPECT_GE(low, -0.01f);
+    EXPECT_LE(high, Balance::NotificationBobHeight + 0.01f);
+    EXPECT_GT(high - low, Balance::NotificationBobHeight * 0.9f);
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).x, tip.x, 1);
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).y, tip.y, 1);
+}
+
 TEST_F(Notifications, IconsOverTheirTargetsFollowTheViewToTheNextRegion) {
     Events().CallFireNotification(2);
     Room().SetCurrentActiveRegion(1);
@@ -590,7 +609,7 @@ TEST_F(Notifications, TheLampsFollowFiresEmergenciesAndWarnings) {
     for (const Case& c : {Case{false, false, false, ColorStatus::Green}, Case{false, false, true, ColorStatus::Yellow},
                           Case{false, true, false, ColorStatus::Red}, Case{false, true, true, ColorStatus::Red},
                           Case{true, false, false, ColorStatus::Red}, Case{true, false, true, ColorStatus::Red},
-                          Case{true, true, true, ColorStatus::Red}}) {
+                          Case{true, true, false, ColorStatus::Red}, Case{true, true, true, ColorStatus::Red}}) {
         SCOPED_TRACE(std::to_string(c.fire) + std::to_string(c.emergency) + std::to_string(c.warning));
         Region(2).OnFire = c.fire;  // burning with no icon shown: the lamps still see it
         Icon(N::Pole0201Security).Parent->gameObject().SetActive(c.emergency);
