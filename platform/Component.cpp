@@ -26,7 +26,7 @@ bool Component::isActiveAndEnabled() const { return _alive && _enabled && _gameO
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || !_alive) return;
     _enabled = enabled;
-    GameObject::HierarchyChanged();
+    GameObject::EnablingChanged();
     if (!_awoken || !_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledNotified) {
         _enabledNotified = true;

@@ -88,6 +88,7 @@ void Scene::MergeNewComponents() {
     if (_newComponents.empty()) return;
     for (Component* c : _newComponents) {
         _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
+        _updaters.insert(std::upper_bound(_updaters.begin(), _updaters.end(), c, Earlier), c);
         _unstarted.push_back(c);
     }
     _newComponents.clear();
@@ -95,7 +96,7 @@ void Scene::MergeNewComponents() {
 
 void Scene::RunStarts() {
     // Nothing can have become due unless a component was added or something was shown or enabled.
-    if (_newComponents.empty() && _startsCheckedAt == GameObject::hierarchyVersion()) return;
+    if (_newComponents.empty() && _startsCheckedAt == GameObject::activityVersion()) return;
     _runningDirty = true;
     // A Start may show further objects; they start in the same frame, before their first Update.
     for (int pass = 0; pass < 64; ++pass) {
@@ -112,17 +113,20 @@ void Scene::RunStarts() {
         }
     }
     std::erase_if(_unstarted, [](Component* c) { return c->_started || !c->_alive; });
-    _startsCheckedAt = GameObject::hierarchyVersion();
+    _startsCheckedAt = GameObject::activityVersion();
 }
 
 // The components that run this frame: started, shown and enabled, by execution order. Rebuilt only
 // when something was shown, hidden, enabled, disabled, started or destroyed.
 const std::vector<Component*>& Scene::Running() {
-    if (_runningDirty || _runningAt != GameObject::hierarchyVersion()) {
+    if (_runningDirty || _runningAt != GameObject::activityVersion()) {
         _running.clear();
-        for (Component* c : _sorted)
-            if (c->_started && !(c->_noUpdate && c->_noLateUpdate) && c->isActiveAndEnabled()) _running.push_back(c);
-        _runningAt = GameObject::hierarchyVersion();
+        // Most kinds have neither an Update nor a LateUpdate; once a component has shown that, it is
+        // not looked at again.
+        std::erase_if(_updaters, [](Component* c) { return c->_noUpdate && c->_noLateUpdate; });
+        for (Component* c : _updaters)
+            if (c->_started && c->isActiveAndEnabled()) _running.push_back(c);
+        _runningAt = GameObject::activityVersion();
         _runningDirty = false;
     }
     return _running;
@@ -131,8 +135,13 @@ const std::vector<Component*>& Scene::Running() {
 void Scene::Tick() {
     RunStarts();
     // Copies: an Update may show or hide objects, which rebuilds the list; a component turned off on
-    // the way is skipped by the check.
-    std::vector<Component*> running = Running();
+    // the way is skipped by the check. The copy keeps its memory from frame to frame (a frame played
+    // from inside a frame, which only a test might do, makes its own).
+    std::vector<Component*> nested;
+    std::vector<Component*>& running = _ticking ? nested : _frameRunning;
+    const bool outer = !_ticking;
+    _ticking = true;
+    running = Running();
     for (Component* c : running)
         if (!c->_noUpdate && c->isActiveAndEnabled()) Dispatch::Guarded("Update", c, [c] { c->Update(); });
     RunInvokes();
@@ -141,6 +150,7 @@ void Scene::Tick() {
     for (Component* c : running)
         if (!c->_noLateUpdate && c->_started && c->isActiveAndEnabled())
             Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+    if (outer) _ticking = false;
     Sweep();
 }
 
@@ -184,10 +194,14 @@ void Scene::Sweep() {
             for (Transform* child : std::vector<Transform*>(_objects[i]->transform().children()))
                 if (child->gameObject()._alive) DestroyNow(child->gameObject());
     _needsSweep = false;
-    _runningDirty = true;
     std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });
     std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->stopped; });
+    // Ended calls and routines alone leave the components as they were.
+    const bool anyDestroyed = std::any_of(_objects.begin(), _objects.end(), [](const auto& o) { return !o->_alive; });
+    if (!anyDestroyed) return;
+    _runningDirty = true;
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
+    std::erase_if(_updaters, [](Component* c) { return !c->_alive; });
     std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
     std::erase_if(_unstarted, [](Component* c) { return !c->_alive; });
     std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });

@@ -144,7 +144,10 @@ private:
     std::vector<Component*> _newComponents;
     std::vector<Component*> _unstarted;  // not started yet: hidden, disabled, or new
     std::uint64_t _startsCheckedAt = 0;
+    std::vector<Component*> _updaters;    // those of _sorted that may have an Update or a LateUpdate
     std::vector<Component*> _running;
+    std::vector<Component*> _frameRunning;  // the copy of _running that a frame walks
+    bool _ticking = false;
     std::uint64_t _runningAt = 0;
     bool _runningDirty = true;
     std::vector<Component*> _pendingAwake;
