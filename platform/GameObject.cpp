@@ -73,6 +73,7 @@ void GameObject::Attach(std::shared_ptr<Component> c, std::type_index kind) {
     c->_gameObject = this;
     c->_kind = Component::KindNumber(kind);
     _components.push_back(c);
+    HierarchyChanged();  // a component's life begins: what is found above or below an object may change
     _scene.Register(*this, c, kind);
 }
 

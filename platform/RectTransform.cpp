@@ -21,7 +21,15 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     sizeDelta = {-(left + right), -(bottom + top)};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+// Asked for by every placement: kept until a parent, an activity, or a life of an object or a component
+// changes anywhere.
+Canvas* RectTransform::canvas() const {
+    if (_canvasAt != GameObject::hierarchyVersion()) {
+        _canvas = gameObject().GetComponentInParent<Canvas>(true);
+        _canvasAt = GameObject::hierarchyVersion();
+    }
+    return _canvas;
+}
 
 RectTransform::Placement RectTransform::Place() const {
     Transform* p = transform().parent();

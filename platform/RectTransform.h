@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -40,6 +42,9 @@ private:
     };
     // Both in one walk up the chain of parents.
     Placement Place() const;
+
+    mutable Canvas* _canvas = nullptr;
+    mutable std::uint64_t _canvasAt = 0;
 };
 
 }  // namespace zt

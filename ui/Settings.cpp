@@ -10,10 +10,14 @@
 #include "economy/Bank.h"
 #include "platform/Audio.h"
 #include "platform/Preferences.h"
+#include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/UIIncomePerSecond.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UIManager.h"
+#include "ui/UIShortfall.h"
+#include "ui/UISubstationBillboard.h"
 #include "ui/UIUpgrade.h"
 
 using zt::Preferences;
@@ -45,8 +49,11 @@ void Settings::SetNotation(Notation n) {
 }
 
 void Settings::RefreshNumbers() {
-    // The texts written every frame (incomes, billboards) follow by themselves; these are written
-    // only when their amount changes.
+    // These texts are written only when their amount changes.
+    zt::Scene& scene = zt::Scene::Main();
+    for (UIIncomePerSecond* income : scene.FindObjectsOfType<UIIncomePerSecond>(true)) income->Refresh();
+    for (UISubstationBillboard* billboard : scene.FindObjectsOfType<UISubstationBillboard>(true)) billboard->Refresh();
+    for (UIShortfall* shortfall : scene.FindObjectsOfType<UIShortfall>(true)) shortfall->Refresh();
     if (auto* hud = UIManager::instance.get(); hud && hud->UICurrentTotal && Bank::instance)
         hud->UICurrentTotal->text = AbbrevationUtility::AbbreviateNumber(Bank::instance->CurrentTotal());
     if (auto* panel = UIUpgrade::instance.get()) panel->RefreshCostTexts();

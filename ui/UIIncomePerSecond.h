@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "platform/Component.h"
 
 namespace zt {
@@ -11,7 +13,9 @@ public:
     zt::Text* IncomeText = nullptr;
 
     void Update() override;
+    // Writes the line again at the next frame (the notation has changed).
+    void Refresh() { _shown = std::numeric_limits<double>::quiet_NaN(); }
 
 private:
-    double _shown = -1;
+    double _shown = std::numeric_limits<double>::quiet_NaN();  // nothing written yet
 };

@@ -17,12 +17,20 @@ void UIShortfall::LateUpdate() {
     if (!PurchaseButton || !ShortfallText || !Price) return;
     if (PurchaseButton->interactable()) {
         ShortfallText->text.clear();
+        _written = false;
         return;
     }
     const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
-    ShortfallText->text = Line(WaitsFor ? WaitsFor() : std::string(), Price() - money);
+    std::string waits = WaitsFor ? WaitsFor() : std::string();
+    const double missing = Price() - money;
+    if (_written && missing == _missing && waits == _waits) return;
+    ShortfallText->text = Line(waits, missing);
+    _waits = std::move(waits);
+    _missing = missing;
+    _written = true;
 }
 
 void UIShortfall::OnDisable() {
     if (ShortfallText) ShortfallText->text.clear();
+    _written = false;
 }

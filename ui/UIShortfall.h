@@ -27,4 +27,12 @@ public:
     void LateUpdate() override;
     // A hidden purchase says nothing.
     void OnDisable() override;
+    // Writes the line again at the next frame even if nothing it says has changed (the notation has).
+    void Refresh() { _written = false; }
+
+private:
+    // What the text says now: the line is made again only when one of them changes.
+    bool _written = false;
+    std::string _waits;
+    double _missing = 0;
 };

@@ -4,7 +4,16 @@
 #include "ui/AbbrevationUtility.h"
 
 void UISubstationBillboard::ShowConsumption(double amount) {
-    if (UICurrentConsumption) UICurrentConsumption->text = AbbrevationUtility::AbbreviateNumber(amount);
+    if (!UICurrentConsumption || (_written && amount == _shown)) return;
+    UICurrentConsumption->text = AbbrevationUtility::AbbreviateNumber(amount);
+    _shown = amount;
+    _written = true;
+}
+
+void UISubstationBillboard::Refresh() {
+    if (!_written) return;
+    _written = false;
+    ShowConsumption(_shown);
 }
 
 void UISubstationBillboard::ShowRobbed(bool robbed) {

@@ -10,8 +10,14 @@ class UISubstationBillboard : public zt::Component {
 public:
     zt::Text* UICurrentConsumption = nullptr;
 
-    // The consumption, abbreviated.
+    // The consumption, abbreviated; written only when it changes.
     void ShowConsumption(double amount);
+    // Writes the consumption shown again (the notation has changed).
+    void Refresh();
     // Red while thieves take from the region, white once the last one has gone.
     void ShowRobbed(bool robbed);
+
+private:
+    bool _written = false;
+    double _shown = 0;
 };
