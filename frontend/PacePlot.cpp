@@ -286,10 +286,19 @@ public:
         for (std::size_t i = 0; i < _runs.size(); ++i)
             played += (i == 0 ? "" : i + 1 == _runs.size() ? " and " : ", ") + _runs[i].strategy;
         Font(_cr, 15 * u);
-        Text(_cr, "Money, income and power plant level over " + PacePlot::TimeLabel(_time.span) + " of game time, played by the " +
-                      (_runs.size() > 1 ? "autoplayer strategies " : "autoplayer strategy ") + played,
-             _left, 70 * u, Muted);
-        double x = _left, y = 100 * u;
+        // What was played, on one line where it fits, else on two, broken before "played by".
+        const std::string what = "Money, income and power plant level over " + PacePlot::TimeLabel(_time.span) + " of game time,";
+        const std::string who = std::string("played by the ") + (_runs.size() > 1 ? "autoplayer strategies " : "autoplayer strategy ") + played;
+        double y = 70 * u;
+        if (TextWidth(_cr, what + " " + who) <= _right - _left) {
+            Text(_cr, what + " " + who, _left, y, Muted);
+        } else {
+            Text(_cr, what, _left, y, Muted);
+            y += 20 * u;
+            Text(_cr, who, _left, y, Muted);
+        }
+        double x = _left;
+        y += 30 * u;
         for (std::size_t i = 0; i < _runs.size(); ++i) {
             const std::string name = _runs[i].strategy, summary = Summary(_runs[i]);
             Font(_cr, 15 * u, true);

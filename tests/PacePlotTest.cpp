@@ -117,6 +117,25 @@ TEST(PacePlot, LabelsCrowdedAtTheEndStayInsideTheChart) {
     EXPECT_EQ(picture.Near(PacePlot::Colour(0), width - 30), 0);
 }
 
+// In a small chart of many strategies the line of what was played breaks in two instead of running
+// past the right edge: no grey text lies in the right margin of the header.
+TEST(PacePlot, TheHeaderOfASmallChartStaysInsideIt) {
+    TempDataFolder dir;
+    const auto file = dir / "pace.png";
+    const int width = 640, height = 360;
+    PacePlot::Write({Steady("greedy", 0.004), Steady("idle", 0.001), Steady("tapper", 0.003), Steady("reckless", 0.002)},
+                    width, height, file);
+    const Picture picture = Load(file);
+    ASSERT_EQ(picture.width, width);
+    int inMargin = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = width - 20; x < width; ++x) {
+            const unsigned p = picture.pixels[static_cast<std::size_t>(y * width + x)];
+            if (p != 0xffffff) ++inMargin;  // anything drawn on the white page
+        }
+    EXPECT_EQ(inMargin, 0);
+}
+
 TEST(PacePlot, SimulateDrawsEachStrategyOfTheCommaListInOneChart) {
     TempDataFolder dir;
     const auto file = dir / "pace.png";
