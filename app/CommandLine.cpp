@@ -89,18 +89,24 @@ std::int64_t CommandLine::ReadWhole(const std::string& option, const std::string
 }
 
 CommandLine::Size CommandLine::ReadSize(const std::string& option, const std::string& text) {
-    const std::string wanted =
-        "WIDTHxHEIGHT, each side from 1 to " + std::to_string(MaxSide) + ", such as 540x960";
+    return ReadSize(option, text, {1, 1}, {540, 960});
+}
+
+CommandLine::Size CommandLine::ReadSize(const std::string& option, const std::string& text, Size least, Size example) {
+    auto pair = [](Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); };
+    const std::string wanted = least.width <= 1 && least.height <= 1
+                                   ? "WIDTHxHEIGHT, each side from 1 to " + std::to_string(MaxSide) + ", such as " + pair(example)
+                                   : "WIDTHxHEIGHT, from " + pair(least) + " to " + pair({MaxSide, MaxSide}) + ", such as " + pair(example);
     const auto x = text.find('x');
     if (x == std::string::npos) Wants(option, wanted, text);
-    auto side = [&](const std::string& part) {
+    auto side = [&](const std::string& part, int smallest) {
         int value = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || value < 1 || value > MaxSide)
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || value < smallest || value > MaxSide)
             Wants(option, wanted, text);
         return value;
     };
-    return {side(text.substr(0, x)), side(text.substr(x + 1))};
+    return {side(text.substr(0, x), least.width), side(text.substr(x + 1), least.height)};
 }
 
 void CommandLine::CheckWritable(const std::string& option, const std::filesystem::path& file) {

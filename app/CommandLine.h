@@ -42,6 +42,8 @@ public:
     };
     static constexpr int MaxSide = 8192;
     static Size ReadSize(const std::string& option, const std::string& text);
+    // The same with each side at least that of `least` (a picture too small to hold its texts is refused).
+    static Size ReadSize(const std::string& option, const std::string& text, Size least, Size example);
 
     // Throws std::runtime_error (status 1) when `file` cannot be written: it is a folder, its folder does
     // not exist, or either may not be written. Nothing is created; call it before the run starts.

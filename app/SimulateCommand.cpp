@@ -225,8 +225,10 @@ Commands::Registrar reg([](CLI::App& app) {
                     "How the autoplayer plays: " + KnownStrategies() + " (greedy by default); a comma list plays each")
         ->type_name("NAME[,NAME...]");
     cmd->add_option("--plot", o->plot, "Draw money, income and plant level over the run as a PNG chart")->type_name("FILE");
-    CommandLine::Add(*cmd, "--plot-size", [o](const std::string& text) { o->plotSize = CommandLine::ReadSize("--plot-size", text); },
-                     "Size of the chart in pixels (default 1600x900)", "WxH");
+    CommandLine::Add(*cmd, "--plot-size", [o](const std::string& text) {
+        // A smaller chart cannot hold its title, legend and labels.
+        o->plotSize = CommandLine::ReadSize("--plot-size", text, {640, 360}, {1600, 900});
+    }, "Size of the chart in pixels, at least 640x360 (default 1600x900)", "WxH");
     cmd->add_option("--csv", o->csv, "Write the milestones as CSV to this file")->type_name("FILE");
     cmd->add_option("--script", o->script, "Play a script of timed actions (see the README)")->type_name("FILE");
     cmd->add_option("--dump-state", o->dump, "Write the game state at the end as JSON to this file")->type_name("FILE");

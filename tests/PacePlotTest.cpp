@@ -164,7 +164,8 @@ TEST(PacePlot, SimulateRefusesWhatItCannotPlotOrShare) {
                           Case{"--strategy greedy,greedy", "names \"greedy\" twice"},
                           Case{"--strategy greedy, --seconds 5", "(not \"\")"},
                           Case{"--plot " + png, "--plot draws the autoplayer's run: give its length with --seconds"},
-                          Case{"--seconds 5 --plot " + png + " --plot-size 0x10", "each side from 1 to"},
+                          Case{"--seconds 5 --plot " + png + " --plot-size 0x10", "--plot-size wants WIDTHxHEIGHT, from 640x360 to 8192x8192"},
+                          Case{"--seconds 5 --plot " + png + " --plot-size 639x360", "(not \"639x360\")"},
                           Case{"--seconds 5 --strategy greedy,idle --csv " + png, "--csv plays one strategy"},
                           Case{"--seconds 5 --plot " + Quote(dir.path().string()), "--plot"}}) {
         auto run = RunZentoria("--data-dir " + Quote(dir.path().string()) + " simulate " + c.args);
