@@ -164,7 +164,9 @@ TEST_F(PreferencesTest, KilledInTheMiddleOfWritingLeavesAWholeFile) {
                 Preferences::SetString("mirror", std::to_string(i));
             }
         }
-        ::usleep(200 + std::rand() % 3000);
+        // Mostly a few milliseconds, killing the child in the middle of some write; the last round waits
+        // long enough that even a loaded machine lets the child write, so the check below cannot depend on load.
+        ::usleep(round == 39 ? 300000 : 200 + std::rand() % 3000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
