@@ -196,7 +196,8 @@ void Play(const PlayOptions& o) {
 
 const Commands::Registrar registrar([](CLI::App& app) {
     auto opts = std::make_shared<PlayOptions>();
-    auto* cmd = app.add_subcommand("play", "Open the game's window (without a display: a short headless session and a screenshot)");
+    auto* cmd = app.add_subcommand("play", "Open the game's window (without a display: 20 s of headless play and a screenshot, "
+                                                 "zentoria-screenshot.png in the current folder)");
     CommandLine::Add(*cmd, "--fps", [opts](const std::string& text) {
         if (text != "30" && text != "60") throw CommandLine::UsageError("--fps wants 30 or 60 (not \"" + text + "\")");
         opts->fps = text == "30" ? 30 : 60;

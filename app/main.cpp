@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
             zt::DataFolder::Override(dir);
         },
         "Folder of the save, the preferences and the logs (default: $ZENTORIA_DATA_DIR, else "
-        "$XDG_DATA_HOME/zentoria, else ~/.local/share/zentoria)");
+        "$XDG_DATA_HOME/zentoria, else ~/.local/share/zentoria)")
+        ->type_name("DIR");
     Commands::AddAll(app);
     return CommandLine::Run(app, argc, argv, std::cerr);
 }
