@@ -112,6 +112,7 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     panel.LiftedSortingOrder = SortLifted;
     panel.normalSpeed = TypingSeconds;
     panel.HUDLamps = Found(scene, "StatusLamps");
+    if (hud.regionSwitches[1]) panel.NextRegionSwitch = &hud.regionSwitches[1]->gameObject();
 
     // The solid blocker dims what is not to be tapped; the clear one only catches touches.
     auto& solid = Box(scene, "RaycastBlocker", canvas, Sprites::Shade, SolidBlockerColor);

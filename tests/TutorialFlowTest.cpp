@@ -262,8 +262,9 @@ TEST(TutorialPanel, TheControlToTapIsRingedAndATypedMessageSaysToTap) {
     EXPECT_TRUE(g.h.shown("TutorialRing"));
 }
 
-// The status lamps are lifted above the dimmed screen while their tutorial speaks, and go back after.
-TEST(TutorialPanel, TheLampsTutorialLiftsTheHudLampsAndPutsThemBack) {
+// The status lamps (and the second region's switch) are lifted above the dimmed screen while their
+// tutorial speaks, and go back after.
+TEST(TutorialPanel, TheLampsAndRegionsTutorialsLiftTheirHudPartsAndPutThemBack) {
     PanelGame g;
     GameObject* lamps = g.h.find("StatusLamps");
     ASSERT_EQ(g.panel->HUDLamps, lamps);
@@ -278,6 +279,15 @@ TEST(TutorialPanel, TheLampsTutorialLiftsTheHudLampsAndPutsThemBack) {
     EXPECT_FALSE(g.panel->IsLifted(lamps));
     EXPECT_EQ(lamps->transform().parent(), home);
     EXPECT_EQ(DrawnAt(*lamps), before);
+    // The regions' lesson lifts the second region's switch the same way.
+    GameObject* next = g.h.find("SwitchBTN_Region02");
+    ASSERT_EQ(g.panel->NextRegionSwitch, next);
+    TutorialFlow::instance->StartTutorial(T::RegionsSwitchButton, false);
+    g.Dismiss(T::Intro);  // it waited behind the lamps' lesson
+    ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::RegionsSwitchButton); }, 5));
+    EXPECT_TRUE(g.panel->IsLifted(next));
+    g.Dismiss(T::RegionsSwitchButton);
+    EXPECT_FALSE(g.panel->IsLifted(next));
 }
 
 

@@ -154,6 +154,7 @@ void TutorialFlow::OnTutorialEnded(TutorialName tutorialName) {
         case TutorialName::RegionsSwitchButton:
         case TutorialName::RegionsAlarm:
             HideBlockers(*panel, true);
+            panel->BringBackTargetGraphic(panel->NextRegionSwitch);
             zt::Time::SetTimeScale(1);
             break;
         case TutorialName::Alarms:

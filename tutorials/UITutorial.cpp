@@ -177,7 +177,12 @@ void UITutorial::ReplaceTutorialPosition(TutorialName name) {
             HideUpgradePanel();
             Show(ThiefCar, true);
             break;
-        case T::RegionsSwitchButton: blockers(1, 1); HideUpgradePanel(); break;
+        case T::RegionsSwitchButton:
+            blockers(1, 1);
+            HideUpgradePanel();
+            // The switch of the region waiting for the player stands out above the dimmed screen.
+            BringFrontTargetGraphic(NextRegionSwitch);
+            break;
         case T::RegionsAlarm: blockers(1, 0); HideUpgradePanel(); break;
     }
 }

@@ -36,6 +36,8 @@ public:
     zt::GameObject* RaycastBlocker = nullptr;
     zt::GameObject* TransparentRaycastBlocker = nullptr;
     zt::GameObject* HUDLamps = nullptr;
+    // The switch of the second region, lifted in front while the regions' lesson speaks.
+    zt::GameObject* NextRegionSwitch = nullptr;
     // The thief picture of the thieves tutorial (it flies onto the robbed pole).
     zt::GameObject* ThiefCar = nullptr;
     // The HUD pictures each tutorial shows beside its message, which then fly onto their buildings.
