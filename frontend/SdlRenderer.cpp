@@ -235,6 +235,22 @@ ZT_VECTOR_CLONES void BlendRowTinted(std::uint32_t* __restrict dst, const std::u
     }
 }
 
+// A tint as 256ths, the colours' with the alpha's multiplied in (as a painting's colours are).
+struct Tint256 {
+    explicit Tint256(zt::Color t) {
+        auto part = [](float f) { return static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
+        tinted = !(t.r >= 1 && t.g >= 1 && t.b >= 1 && t.a >= 1);
+        a = part(t.a), r = std::min(a, part(t.r * t.a)), g = std::min(a, part(t.g * t.a)), b = std::min(a, part(t.b * t.a));
+    }
+    // Blends a row of a painting in with the tint.
+    void Blend(std::uint32_t* dst, const std::uint32_t* src, int n) const {
+        if (tinted) BlendRowTinted(dst, src, n, a, r, g, b);
+        else BlendRow(dst, src, n);
+    }
+    bool tinted;
+    std::uint32_t a, r, g, b;
+};
+
 // Two pixels mixed, `w` of 256 parts of the second: two channels at a time in each half of a word.
 inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t v = 256 - w;
@@ -337,7 +353,8 @@ bool SdlRenderer::CanBlendInto(SDL_Surface* s) {
     return s && s->format->BytesPerPixel == 4 && s->format->Rshift == 16 && s->format->Gshift == 8 && s->format->Bshift == 0;
 }
 
-void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX) {
+void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint) {
+    const Tint256 t(tint);
     SDL_RenderFlush(_renderer);  // what was drawn before must be in the pixels first
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
@@ -354,9 +371,9 @@ void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, i
         if (flipX) {
             if (_sampled.size() < static_cast<std::size_t>(x1 - x0)) _sampled.resize(static_cast<std::size_t>(x1 - x0));
             for (int x = x0; x < x1; ++x) _sampled[static_cast<std::size_t>(x - x0)] = src[p.w - 1 - (x - left)];
-            BlendRow(dst + x0, _sampled.data(), x1 - x0);
+            t.Blend(dst + x0, _sampled.data(), x1 - x0);
         } else {
-            BlendRow(dst + x0, src + (x0 - left), x1 - x0);
+            t.Blend(dst + x0, src + (x0 - left), x1 - x0);
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -402,11 +419,7 @@ void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, cons
     const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1), x1 = std::min(surface->w, static_cast<int>(std::ceil(maxX)) + 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1), y1 = std::min(surface->h, static_cast<int>(std::ceil(maxY)) + 1);
     if (x0 >= x1 || y0 >= y1) return;
-    // The tint as 256ths, the colours' with the alpha's multiplied in (the painting's are too).
-    const zt::Color t = cmd.tint;
-    const bool tinted = !(t.r >= 1 && t.g >= 1 && t.b >= 1 && t.a >= 1);
-    auto part = [](float f) { return static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.f, 1.f) * 256)); };
-    const std::uint32_t ma = part(t.a), mr = std::min(ma, part(t.r * t.a)), mg = std::min(ma, part(t.g * t.a)), mb = std::min(ma, part(t.b * t.a));
+    const Tint256 tint(cmd.tint);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
     const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
@@ -467,8 +480,7 @@ void SdlRenderer::BlendTransformed(SDL_Surface* surface, const Painting& p, cons
             MixRow(row.data() + inFrom, _taps.tl.data(), _taps.tr.data(), _taps.bl.data(), _taps.br.data(), _taps.wx.data(), _taps.wy.data(), n);
         }
         for (int k = std::max(inTo, from); k < to; ++k) edge(k);
-        if (tinted) BlendRowTinted(dst + from, row.data() + from, to - from, ma, mr, mg, mb);
-        else BlendRow(dst + from, row.data() + from, to - from);
+        tint.Blend(dst + from, row.data() + from, to - from);
         blended += to - from;
     }
     _counts.blended += blended;
@@ -582,13 +594,17 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     // copied pixel for pixel, which the software renderer does several times faster than a scaled copy.
     const int ew = static_cast<int>(std::lround(cmd.dst.w)), eh = static_cast<int>(std::lround(cmd.dst.h));
     const bool whole = cmd.part == zt::Rect{0, 0, 1, 1} && cmd.radialFill >= 1;
-    // The tint is painted in too: SDL's fast copy works only on untinted pictures.
+    // For SDL's copy the tint is painted in too (its fast copy works only on untinted pictures); a
+    // software target blends the picture in by hand, several times faster than SDL's blit, with the
+    // tint multiplied in as it goes, so a picture that fades keeps its painting.
     const std::uint32_t tint = Pack(cmd.tint);
-    if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels && Steady(cmd.name, cmd.look, ew, eh, tint)) {
+    SDL_Surface* target = _target ? _target() : nullptr;
+    const bool byHand = CanBlendInto(target) && !cmd.flipY;
+    if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels &&
+        Steady(cmd.name, cmd.look, ew, eh, byHand ? NoTint : tint)) {
         const int x = static_cast<int>(std::lround(cmd.dst.x)), y = static_cast<int>(std::lround(cmd.dst.y));
-        // On a software target the picture is blended in by hand: several times faster than SDL's blit.
-        if (SDL_Surface* target = _target ? _target() : nullptr; CanBlendInto(target) && !cmd.flipY) {
-            if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint, true)) BlendInto(target, *p, x, y, cmd.flipX);
+        if (byHand) {
+            if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, NoTint, true)) BlendInto(target, *p, x, y, cmd.flipX, cmd.tint);
             return;
         }
         if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
@@ -604,7 +620,7 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     const int pw = PaintSize(cmd.dst.w, maxPixels), ph = PaintSize(cmd.dst.h, maxPixels);
     // A picture that turns, changes size or fades is sampled into a software target by hand too, from
     // a painting of the nearest size step without the tint, which is multiplied in as it is blended.
-    if (SDL_Surface* target = _target ? _target() : nullptr; info && whole && CanBlendInto(target)) {
+    if (info && whole && CanBlendInto(target)) {
         if (Painting* p = Paint(cmd.name, info, cmd.look, pw, ph, NoTint, true)) BlendTransformed(target, *p, cmd);
         return;
     }

@@ -84,7 +84,7 @@ private:
                     bool own = false);
     Painting* Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint);
     static bool CanBlendInto(SDL_Surface* surface);
-    void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX);
+    void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint);
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
     // flips, sampled smoothly, with the sprite's tint.
     void BlendTransformed(SDL_Surface* surface, const Painting& p, const SpriteCmd& cmd);
