@@ -70,9 +70,14 @@ bool NotificationIcon::ArrowShown() const { return Arrow && Arrow->gameObject().
 // pop-up is open.
 void NotificationIcon::PlaceArrow() {
     if (!Arrow) return;
+    // Most icons have no arrow to place: this runs every frame for each shown icon.
+    if (_place != IconPlace::OffScreen) {
+        if (Arrow->gameObject().activeSelf()) Arrow->gameObject().SetActive(false);
+        return;
+    }
     const auto* picture = gameObject().GetComponent<zt::Image>();
     const zt::Camera* camera = zt::Camera::main();
-    const bool wanted = _place == IconPlace::OffScreen && TargetTransform && camera && (!picture || picture->enabled());
+    const bool wanted = TargetTransform && camera && (!picture || picture->enabled());
     if (Arrow->gameObject().activeSelf() != wanted) Arrow->gameObject().SetActive(wanted);
     zt::RectTransform* holder = HolderRect();
     if (!wanted || !holder) return;
