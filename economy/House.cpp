@@ -36,6 +36,7 @@ void House::LightsOn() {
     }
     if (HasWindowLight(HouseType) && !LightRenderer && transform().childCount() > 0)
         LightRenderer = transform().GetChild(0)->gameObject().GetComponentInChildren<zt::SpriteRenderer>(true);
+    if (!hasLight) _litSince = zt::Time::time();
     hasLight = true;
     _dark = false;
     if (HousesRenderer) HousesRenderer->color = {1, 1, 1, 1};
@@ -49,17 +50,17 @@ void House::LightsOff() {
     if (LightRenderer) LightRenderer->color.a = 0;
 }
 
-void House::Update() {
-    if (!hasLight || !hasLightSprite) return;
+float House::FlickerValue() const {
+    if (_litSince < 0) return animateValue;
+    return animateValue + static_cast<float>((zt::Time::time() - _litSince) * animateSpeed);
+}
+
+void House::OnWillRender() {
     // A switched-off window stays dark; its flicker runs on unseen, to go on from there when lit again.
-    if (_dark) {
-        animateValue += zt::Time::deltaTime() * animateSpeed;
-        return;
-    }
+    if (!hasLight || !hasLightSprite || _dark || !LightRenderer) return;
     // The flicker curves repeat, so a lit window keeps flickering.
-    float length = FlickerCurve.Duration();
-    float at = length > 0 ? FlickerCurve.Keys().front().time + std::fmod(animateValue, length) : animateValue;
-    float alpha = FlickerCurve.Evaluate(at);
-    animateValue += zt::Time::deltaTime() * animateSpeed;
-    if (LightRenderer) LightRenderer->color = {TempColor.r, TempColor.g, TempColor.b, alpha};
+    const float value = FlickerValue();
+    const float length = FlickerCurve.Duration();
+    const float at = length > 0 ? FlickerCurve.Keys().front().time + std::fmod(value, length) : value;
+    LightRenderer->color = {TempColor.r, TempColor.g, TempColor.b, FlickerCurve.Evaluate(at)};
 }

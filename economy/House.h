@@ -38,10 +38,16 @@ public:
     // Switched off (by a fire): the window is dark and does not flicker until the lights come on again.
     bool Dark() const { return _dark; }
 
+    // How far the window's flicker has run along its curve: animateValue at the moment the house first
+    // lit, moving on at animateSpeed per second of game time since (dark or not).
+    float FlickerValue() const;
+
     void Awake() override;
     void Start() override;
-    void Update() override;
+    // The window's light, worked out only when a frame is drawn.
+    void OnWillRender() override;
 
 private:
     bool _dark = false;
+    double _litSince = -1;  // game time of the first lighting; below 0 before it
 };

@@ -231,6 +231,7 @@ void DrawImage(Renderer& r, const zt::Image& img, Rect box, float unit, const Bu
 }  // namespace
 
 void SceneDrawer::Draw(Renderer& renderer) {
+    zt::Scene::Main().PrepareToDraw();
     zt::Camera* cam = zt::Camera::main();
     MoveParticles(zt::Time::time());
     if (cam) {

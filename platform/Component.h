@@ -23,6 +23,7 @@ using RoutineId = std::uint64_t;
 //  - OnEnable / OnDisable: each time the component becomes active and enabled, or stops being so.
 //  - Start: once, before the first frame in which the component is active and enabled.
 //  - Update, then LateUpdate: every frame while active and enabled.
+//  - OnWillRender: before each frame that is drawn, while active and enabled.
 //  - OnDestroy: when the object is destroyed or its scene unloaded (after OnDisable if it was enabled).
 // Any of them that throws is logged, and the engine goes on with the other components and the frame.
 class Component : public std::enable_shared_from_this<Component> {
@@ -62,6 +63,9 @@ public:
     // marks itself), so overrides must not call these base versions.
     virtual void Update() { _noUpdate = true; }
     virtual void LateUpdate() { _noLateUpdate = true; }
+    // Just before a frame is drawn (never in a headless run, where nothing is): looks that only matter
+    // when seen are worked out here rather than every frame. Same rule as Update for the base version.
+    virtual void OnWillRender() { _noWillRender = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -108,7 +112,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
-    bool _noUpdate = false, _noLateUpdate = false;
+    bool _noUpdate = false, _noLateUpdate = false, _noWillRender = false;
     std::uint64_t _sequence = 0;    // creation order within the scene
     int _order = 0;                 // execution order of its kind
 };

@@ -89,6 +89,7 @@ void Scene::MergeNewComponents() {
     for (Component* c : _newComponents) {
         _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
         _updaters.insert(std::upper_bound(_updaters.begin(), _updaters.end(), c, Earlier), c);
+        _lookers.insert(std::upper_bound(_lookers.begin(), _lookers.end(), c, Earlier), c);
         _unstarted.push_back(c);
     }
     _newComponents.clear();
@@ -154,6 +155,13 @@ void Scene::Tick() {
     Sweep();
 }
 
+void Scene::PrepareToDraw() {
+    std::erase_if(_lookers, [](Component* c) { return c->_noWillRender; });
+    for (Component* c : std::vector<Component*>(_lookers))
+        if (c->_alive && c->_started && !c->_noWillRender && c->isActiveAndEnabled())
+            Dispatch::Guarded("OnWillRender", c, [c] { c->OnWillRender(); });
+}
+
 void Scene::Destroy(GameObject* object) {
     if (!object || !object->_alive) return;
     DestroyNow(*object);
@@ -202,6 +210,7 @@ void Scene::Sweep() {
     _runningDirty = true;
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
     std::erase_if(_updaters, [](Component* c) { return !c->_alive; });
+    std::erase_if(_lookers, [](Component* c) { return !c->_alive; });
     std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
     std::erase_if(_unstarted, [](Component* c) { return !c->_alive; });
     std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });

@@ -79,6 +79,9 @@ public:
     // One frame: pending Starts, Update, due delayed calls, timed routines, LateUpdate, then the release
     // of destroyed objects.
     void Tick();
+    // Before a frame is drawn: OnWillRender of every started, shown and enabled component, by execution
+    // order. The window and the screenshots call it; a headless run never draws.
+    void PrepareToDraw();
 
     // Removes every object (kept-across-loads ones too when `includePersistent`), runs their OnDestroy.
     void Clear(bool includePersistent);
@@ -145,6 +148,7 @@ private:
     std::vector<Component*> _unstarted;  // not started yet: hidden, disabled, or new
     std::uint64_t _startsCheckedAt = 0;
     std::vector<Component*> _updaters;    // those of _sorted that may have an Update or a LateUpdate
+    std::vector<Component*> _lookers;     // those of _sorted that may have an OnWillRender
     std::vector<Component*> _running;
     std::vector<Component*> _frameRunning;  // the copy of _running that a frame walks
     bool _ticking = false;

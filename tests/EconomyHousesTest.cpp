@@ -114,14 +114,19 @@ TEST(Houses, WindowsOfTypesCToHFlickerAndGoDarkWhenSwitchedOffWhileTheirFlickerR
             continue;
         }
         ASSERT_NE(house.LightRenderer, nullptr);
-        const float value = house.animateValue;
+        zt::Scene::Main().PrepareToDraw();  // the light is worked out when a frame is drawn
+        const float value = house.FlickerValue();
+        EXPECT_FLOAT_EQ(value, 0.25f);
+        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, value);
         house.LightsOff();
         zt::Engine::Step(0.5f);
-        EXPECT_FLOAT_EQ(house.animateValue, value + 0.25f);
+        zt::Scene::Main().PrepareToDraw();
+        EXPECT_FLOAT_EQ(house.FlickerValue(), value + 0.25f);
         EXPECT_FLOAT_EQ(house.LightRenderer->color.a, 0);
         house.LightsOn();
         zt::Engine::Step(0.5f);
-        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, value + 0.25f);
+        zt::Scene::Main().PrepareToDraw();
+        EXPECT_FLOAT_EQ(house.LightRenderer->color.a, value + 0.5f);
     }
 }
 
