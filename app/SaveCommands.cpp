@@ -82,6 +82,10 @@ void Export(const std::string& out) {
 }
 
 void Import(const std::string& file) {
+    // The data folder must take the imported save, the copy of the old one and the preferences: found
+    // before anything is read or changed (status 1), in one line.
+    const auto save = Target({});
+    CommandLine::CheckWritableFolder("the data folder", save.parent_path());
     std::string text;
     if (file.empty()) {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -91,7 +95,7 @@ void Import(const std::string& file) {
         if (!read) Fail(file + ": no such file");
         text = std::move(*read);
     }
-    const auto result = SaveTransfer::Import(text, Target({}));
+    const auto result = SaveTransfer::Import(text, save);
     if (!result.ok) {
         // A decoded record (what save decode prints) is no exported line; it has a command of its own.
         const auto first = text.find_first_not_of(" \t\r\n");

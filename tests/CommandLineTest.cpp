@@ -108,6 +108,9 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
         EXPECT_EQ(run.status, 1) << command;
         ExpectOneErrorLine(run, "cannot write in --data-dir \"/proc\": ", command);
     }
+    auto import = RunZentoria("--data-dir /proc save import", "any text");
+    EXPECT_EQ(import.status, 1);
+    ExpectOneErrorLine(import, "cannot write in the data folder \"/proc\": ", "save import");
     std::filesystem::remove(script);
 }
 
