@@ -81,10 +81,13 @@ std::vector<zt::Rect> NotificationPool::SwitchRects(bool usableOnly) const {
     return out;
 }
 
-bool NotificationPool::SwitchesInColumn() const {
-    const std::vector<zt::Rect> switches = SwitchRects();
+namespace {
+bool InColumn(const std::vector<zt::Rect>& switches) {
     return switches.size() > 1 && std::fabs(switches[0].y - switches[1].y) > switches[0].h / 2;
 }
+}  // namespace
+
+bool NotificationPool::SwitchesInColumn() const { return InColumn(SwitchRects()); }
 
 zt::Rect NotificationPool::ArrowArea() const {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
@@ -92,7 +95,7 @@ zt::Rect NotificationPool::ArrowArea() const {
     // a column down the left edge (a wide screen), under the first of them.
     const std::vector<zt::Rect> switches = SwitchRects();
     float top = h - ArrowMargin, left = ArrowMargin;
-    const bool column = SwitchesInColumn();
+    const bool column = InColumn(switches);
     for (const zt::Rect& r : switches) {
         if (column) {
             left = std::max(left, r.x + r.w + ArrowMargin);

@@ -8,8 +8,10 @@
 #include "economy/Substation.h"
 #include "economy/SubstationsControl.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "tests/UiGame.h"
 #include "ui/AbbrevationUtility.h"
+#include "ui/Settings.h"
 #include "ui/UIManager.h"
 #include "ui/UISubstationBillboard.h"
 #include "ui/UIUpgrade.h"
@@ -84,4 +86,26 @@ TEST(UiShowsEconomy, AMissingHudOrTextIsLeftAlone) {
     UIManager::instance->ShowMoney(7);
     UIUpgrade::instance->ShowPowerPlantCost(10, false);
     EXPECT_EQ(Bank::instance->CurrentTotal(), 500);
+}
+
+// The consumption is told every frame but written only when it changes: a new amount and the other
+// notation each bring the abbreviated amount back.
+TEST(UiShowsEconomy, TheBillboardFollowsTheAmountAndTheNotation) {
+    Harness h;
+    StartPlant(h);
+    auto* billboard = zt::Scene::Main().FindObjectOfType<UISubstationBillboard>(true);
+    ASSERT_TRUE(billboard && billboard->UICurrentConsumption);
+    zt::Text& text = *billboard->UICurrentConsumption;
+    billboard->ShowConsumption(1'234'567);
+    EXPECT_EQ(text.text, "1.23M");
+    billboard->ShowConsumption(1'234'567);
+    EXPECT_EQ(text.text, "1.23M");
+    billboard->ShowConsumption(2'500);
+    EXPECT_EQ(text.text, "2.5K");
+    Settings::SetNotation(Settings::Notation::Scientific);
+    billboard->ShowConsumption(2'500);
+    EXPECT_EQ(text.text, "2.50e3");
+    Settings::SetNotation(Settings::Notation::Letters);
+    billboard->ShowConsumption(2'500);
+    EXPECT_EQ(text.text, "2.5K");
 }

@@ -1,8 +1,8 @@
 #include "ui/AbbrevationUtility.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -18,13 +18,19 @@ std::optional<std::string> NonFiniteText(double number)
 }
 
 // The exact decimal digits of an integral double. Printing the value itself rather than converting
-// it to an integer type keeps every magnitude up to the largest double defined.
+// it to an integer type keeps every magnitude up to the largest double defined; below 2^63 the integer
+// conversion is exact and much quicker.
 std::string IntegralDigits(double integral)
 {
     char buffer[400];
     // Adding zero turns -0 into +0, so a whole part of zero never reads "-0".
-    std::snprintf(buffer, sizeof buffer, "%.0f", integral + 0.0);
-    return buffer;
+    integral += 0.0;
+    std::to_chars_result end{};
+    if (integral >= 0 && integral < 9.2e18)
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(integral));
+    else
+        end = std::to_chars(buffer, buffer + sizeof buffer, integral, std::chars_format::fixed, 0);
+    return std::string(buffer, end.ptr);
 }
 
 // Adds one to a text of decimal digits.
@@ -41,8 +47,9 @@ void Increment(std::string& digits)
 // 0.34999...) gives 0.4 like the amount the player reads.
 std::string RoundedMagnitude(double value, int decimals)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    char buffer[32] = {};
+    // d.dddddddddddddde+XX, as printf's %.14e writes it.
+    std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14);
     const std::string significant = std::string(1, buffer[0]) + std::string(buffer + 2, 14);
     const int integerDigits = std::atoi(buffer + 17) + 1;
 
