@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 
 namespace frontend {
 
@@ -37,9 +38,18 @@ float SoftClip(float x) {
     const float bent = Knee + (1 - Knee) * std::tanh((m - Knee) / (1 - Knee));
     return std::copysign(bent, x);
 }
+
+std::shared_future<std::shared_ptr<const SoundBank>> Synthesise() {
+    auto make = [] { return std::make_shared<const SoundBank>(Mixer::SampleRate); };
+    try {
+        return std::async(std::launch::async, make).share();
+    } catch (const std::system_error&) {  // no thread to spare: the first sound makes them
+        return std::async(std::launch::deferred, make).share();
+    }
+}
 }  // namespace
 
-Mixer::Mixer(std::uint32_t seed) : _bank(SampleRate), _random(seed) {}
+Mixer::Mixer(std::uint32_t seed) : _bank(Synthesise()), _random(seed) {}
 
 float Mixer::NextRandom() {
     _random = _random * 1664525u + 1013904223u;
@@ -47,9 +57,10 @@ float Mixer::NextRandom() {
 }
 
 void Mixer::Play(zt::SoundCue cue) {
+    const SoundBank& effects = bank();  // waited for outside the lock, so the audio thread plays on
     std::lock_guard guard(_lock);
     if (_muted || _paused || _effects <= 0) return;
-    const auto& sound = _bank.Of(cue);
+    const auto& sound = effects.Of(cue);
     if (sound.empty()) return;
     int same = 0;
     Voice* oldest = nullptr;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace frontend {
 // floats, from an audio callback or offline into a buffer. A soft limiter keeps every sample inside
 // (-1, 1) however many sounds meet; each effect has a few voices of its own, so thirty taps a second
 // ring as a quick rattle instead of piling up into noise. Safe to call from the game's thread and the
-// audio thread at once.
+// audio thread at once. The effects are synthesised on a thread of their own, so that the window
+// opens meanwhile; the first sound played waits for them if it comes sooner.
 class Mixer : public zt::AudioBackend {
 public:
     static constexpr int SampleRate = 44100;
@@ -39,7 +42,7 @@ public:
     std::vector<float> RenderSeconds(double seconds);
 
     int Voices(zt::SoundCue cue) const;
-    const SoundBank& bank() const { return _bank; }
+    const SoundBank& bank() const { return *_bank.get(); }
 
 private:
     struct Voice {
@@ -57,7 +60,7 @@ private:
     void MixAmbience(float& left, float& right);
     float Limit(float& left, float& right);
 
-    SoundBank _bank;
+    std::shared_future<std::shared_ptr<const SoundBank>> _bank;
     mutable std::mutex _lock;
     std::array<Voice, MaxVoices> _voices{};
     std::uint64_t _starts = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,15 +18,18 @@ namespace frontend {
 
 namespace {
 
-// Paintings kept between frames, in bytes of pixels: the whole art of a phone screen at high density
-// fits with room to spare.
-constexpr std::size_t Budget = 20u << 20;
+// Paintings kept between frames, in bytes of pixels: what a phone screen at high density shows (about
+// 8 MB in the late game at 1080x1920) fits; the sizes a glide left behind go first.
+constexpr std::size_t Budget = 10u << 20;
 // Gradients are drawn as bands this many pixels high: the steps are far below what the eye can see.
 constexpr int BandPixels = 6;
 // Painted sizes grow in steps of this factor, so a painting is shrunk by at most this much.
 constexpr float SizeStep = 1.25f;
 // Pictures up to this many pixels a side are painted at their exact size once their size is steady.
 constexpr int ExactPixels = 2048;
+// More sizes and tints of one picture than this coming into view at once are a swarm (particles,
+// flickering windows), painted at stepped sizes until they hold still.
+constexpr int SwarmKeys = 8;
 // The sizes asked for are remembered for a frame; past this many the stale ones are dropped.
 constexpr std::size_t AskedCap = 4096;
 // A painting not drawn for this many frames (two seconds) is let go.
@@ -107,6 +112,21 @@ void SdlRenderer::Begin(zt::Color clear) {
     SDL_RenderClear(_renderer);
 }
 
+namespace {
+// Paints the picture into w x h pixels at `pixels` (`stride` bytes a row, already clear), as cairo's
+// colours multiplied by their alpha: straight into the memory that keeps the painting.
+void PaintInto(void* pixels, int w, int h, int stride, const SpriteInfo* info, Look look) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, stride);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    if (info) Art::Paint(*info, cr, w, h, look);
+    else Art::PaintMissing(cr, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+}  // namespace
+
 SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint,
                                           bool own) {
     const Key key{Id(name), static_cast<int>(look), w, h, tint, own};
@@ -115,18 +135,35 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
         it->second.used = _frame;
         return &it->second;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
-    if (info) Art::Paint(*info, cr, w, h, look);
-    else Art::PaintMissing(cr, w, h);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (own) return Keep(key, surface, tint);
+    if (own) {
+        // A picture painted at its exact size replaces its paintings at other sizes, unless they are
+        // still on screen: the cache holds each picture about once.
+        DropOtherSizes(key);
+        return Keep(key, info, look, tint);
+    }
+    Painting p;
+    p.w = w;
+    p.h = h;
+    // A software renderer's texture lends its own pixels to be painted in; any other gets them
+    // copied in from a buffer that goes at once.
+    const bool lend = static_cast<bool>(_target);
+    p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, lend ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!p.texture) return nullptr;
+    void* pixels = nullptr;
+    int stride = 0;
+    std::vector<std::uint32_t> staging;
+    const bool lent = lend && SDL_LockTexture(p.texture, nullptr, &pixels, &stride) == 0;
+    if (lent) {
+        std::memset(pixels, 0, static_cast<std::size_t>(stride) * h);
+    } else {
+        staging.assign(static_cast<std::size_t>(w) * h, 0);
+        pixels = staging.data();
+        stride = w * 4;
+    }
+    PaintInto(pixels, w, h, stride, info, look);
     // Cairo keeps colours multiplied by their alpha; SDL blends plain colours. A tint is multiplied in
     // on the way.
-    const int stride = cairo_image_surface_get_stride(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
+    auto* data = static_cast<unsigned char*>(pixels);
     const std::uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -140,9 +177,6 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
             row[x] = ((a * ta + 127) / 255 << 24) | un(16, tr) | un(8, tg) | un(0, tb);
         }
     }
-    Painting p;
-    p.w = w;
-    p.h = h;
     auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x]; };
     p.middle = pixel(w / 2, h / 2);
     if (info && info->framed) {
@@ -150,40 +184,36 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
         for (int x = 0; x < w; ++x) p.row.push_back(pixel(x, h / 2));
     }
     p.used = _frame;
-    p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (p.texture) {
-        SDL_UpdateTexture(p.texture, nullptr, data, stride);
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-    }
-    cairo_surface_destroy(surface);
-    if (!p.texture) return nullptr;
+    if (lent) SDL_UnlockTexture(p.texture);
+    else SDL_UpdateTexture(p.texture, nullptr, pixels, stride);
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     _bytes += static_cast<std::size_t>(w) * h * 4;
-    return &(_paintings[key] = p);
+    return &(_paintings[key] = std::move(p));
 }
 
-SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint) {
-    // Cairo's colours multiplied by their alpha are just what blending them in needs; the tint is
-    // multiplied in, and each row remembers where its visible pixels start and end.
+SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint) {
+    // Cairo's colours multiplied by their alpha are just what blending them in needs: the picture is
+    // painted straight into the pixels kept, the tint multiplied in, and each row remembers where its
+    // visible pixels start and end.
     Painting p;
-    p.w = cairo_image_surface_get_width(surface);
-    p.h = cairo_image_surface_get_height(surface);
+    p.w = std::get<2>(key);
+    p.h = std::get<3>(key);
     p.used = _frame;
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
     const std::uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
-    p.pixels.resize(static_cast<std::size_t>(p.w) * p.h);
+    p.pixels.assign(static_cast<std::size_t>(p.w) * p.h, 0);
     p.spans.resize(static_cast<std::size_t>(p.h) * 2);
+    PaintInto(p.pixels.data(), p.w, p.h, p.w * 4, info, look);
     for (int y = 0; y < p.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::uint32_t* row = p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.w;
         int first = p.w, last = 0;
         for (int x = 0; x < p.w; ++x) {
             std::uint32_t px = row[x];
             if (tint != NoTint) {
                 auto ch = [&](int shift, std::uint32_t t) { return ((px >> shift) & 0xff) * t * ta / (255 * 255) << shift; };
                 px = ((px >> 24) * ta / 255 << 24) | ch(16, tr) | ch(8, tg) | ch(0, tb);
+                row[x] = px;
             }
-            p.pixels[static_cast<std::size_t>(y) * p.w + x] = px;
             if (px >> 24) {
                 first = std::min(first, x);
                 last = x + 1;
@@ -192,9 +222,25 @@ SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, cairo_surface_t* surfac
         p.spans[2 * y] = first;
         p.spans[2 * y + 1] = last;
     }
-    cairo_surface_destroy(surface);
     _bytes += p.pixels.size() * 4;
     return &(_paintings[key] = std::move(p));
+}
+
+void SdlRenderer::DropOtherSizes(const Key& key) {
+    const auto [id, look, w, h, tint, own] = key;
+    constexpr int Least = std::numeric_limits<int>::min();
+    for (auto it = _paintings.lower_bound(Key{id, look, Least, Least, 0, false});
+         it != _paintings.end() && std::get<0>(it->first) == id && std::get<1>(it->first) == look;) {
+        // Paintings at stepped sizes are untinted (the tint is applied as they are drawn).
+        const std::uint32_t other = std::get<4>(it->first);
+        if ((other != tint && other != NoTint) || it->second.used >= _frame) {
+            ++it;
+            continue;
+        }
+        _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = _paintings.erase(it);
+    }
 }
 
 // The sheen of the "cable" pattern at a point of its repeat (0 to 1): a soft pulse in the middle.
@@ -786,13 +832,31 @@ int SdlRenderer::Id(const std::string& name) {
 const SpriteInfo* SdlRenderer::Info(const std::string& name) { return _infos[static_cast<std::size_t>(Id(name))]; }
 
 bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint) {
-    const Key key{Id(name), static_cast<int>(look), w, h, tint, false};
+    const int id = Id(name);
+    const Key key{id, static_cast<int>(look), w, h, tint, false};
     auto [it, added] = _asked.try_emplace(key, _frame);
     // What goes into the kept layer has stayed put for a while: it is drawn as it is every frame.
-    const bool steady = _composing || (!added && it->second + 1 >= _frame);
+    const bool same = _composing || (!added && it->second + 1 >= _frame);
     if (_composing) _layerAsked.push_back(key);
+    const bool fresh = added || it->second != _frame;  // the first ask of this size and tint in the frame
     it->second = _frame;
-    return steady;
+    // A picture that has just come into view holds its size too (only one drawn otherwise, at another
+    // size or with another tint, in the previous frame is on the move), unless it comes as a swarm of
+    // sizes and tints, as particles do.
+    const Sighting& seen = Sight(id, static_cast<int>(look), fresh ? 1 : 0);
+    const bool justInView = seen.before == 0 || seen.before + 1 < _frame;  // frames count from 1
+    return same || (justInView && seen.keys <= SwarmKeys);
+}
+
+const SdlRenderer::Sighting& SdlRenderer::Sight(int id, int look, int keys) {
+    Sighting& seen = _seen[{id, look}];
+    if (seen.last != _frame) {
+        seen.before = seen.last;
+        seen.last = _frame;
+        seen.keys = 0;
+    }
+    seen.keys += keys;
+    return seen;
 }
 
 void SdlRenderer::Label(const TextCmd& cmd) { _counts.blended += _text.Draw(cmd); }
@@ -852,7 +916,10 @@ bool SdlRenderer::BeginFromLayer() {
     // picture that moves to one of them is drawn just as it would be without the layer.
     for (const Key& key : _layerKeys)
         if (auto it = _paintings.find(key); it != _paintings.end()) it->second.used = _frame;
-    for (const Key& key : _layerAsked) _asked[key] = _frame;
+    for (const Key& key : _layerAsked) {
+        _asked[key] = _frame;
+        Sight(std::get<0>(key), std::get<1>(key), 1);
+    }
     return true;
 }
 
@@ -873,6 +940,7 @@ void SdlRenderer::End() {
     });
     if (_linesSeen.size() > AskedCap) std::erase_if(_linesSeen, [&](const auto& kv) { return kv.second + 1 < _frame; });
     if (_asked.size() > AskedCap) std::erase_if(_asked, [&](const auto& kv) { return kv.second + 1 < _frame; });
+    if (_seen.size() > AskedCap) std::erase_if(_seen, [&](const auto& kv) { return kv.second.last + 1 < _frame; });
     _text.Trim();
     ++_frame;
 }

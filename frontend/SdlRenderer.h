@@ -15,7 +15,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace frontend {
 
@@ -50,6 +49,9 @@ public:
 
     // Forgets every painting and text picture (after the pixel density changed).
     void Forget();
+    // Bytes of pixels the paintings and the text lines kept between frames hold.
+    std::size_t paintingBytes() const { return _bytes; }
+    std::size_t textBytes() const { return _text.bytes(); }
     // The size a picture is painted at for a box side of `pixels`.
     static int PaintSize(float pixels, int maxPixels);
 
@@ -82,7 +84,9 @@ private:
     static constexpr std::uint32_t NoTint = 0xffffffffu;
     Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint = NoTint,
                     bool own = false);
-    Painting* Keep(const Key& key, cairo_surface_t* surface, std::uint32_t tint);
+    Painting* Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint);
+    // Lets go of the paintings of a picture at sizes other than `key`'s that this frame has not drawn.
+    void DropOtherSizes(const Key& key);
     static bool CanBlendInto(SDL_Surface* surface);
     void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint);
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
@@ -96,7 +100,8 @@ private:
     void Trim();
     // Adds the part of the box that lies on the picture to a count.
     void Count(std::int64_t& count, int x, int y, int w, int h) const;
-    // Whether the picture was asked for at this size in the previous frame too.
+    // Whether the picture holds its size: it was asked for at this size (and tint) in the previous
+    // frame too, or not at all.
     bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint);
     // Pictures are known by a number within the renderer, so its caches never copy or compare names.
     int Id(const std::string& name);
@@ -107,6 +112,14 @@ private:
     TextCache _text;
     std::map<Key, Painting> _paintings;
     std::map<Key, std::uint64_t> _asked;
+    // The frames in which each picture (and look) was last drawn, and the one before that.
+    struct Sighting {
+        std::uint64_t last = 0, before = 0;
+        int keys = 0;  // sizes and tints asked for in the last frame
+    };
+    std::map<std::pair<int, int>, Sighting> _seen;
+    // Notes that the picture is drawn (or kept in the layer) in this frame, at `keys` more sizes and tints.
+    const Sighting& Sight(int id, int look, int keys);
     std::set<std::string> _unknownLogged;
     std::unordered_map<std::string, int> _ids;
     std::vector<const SpriteInfo*> _infos;

@@ -13,8 +13,9 @@ namespace frontend {
 namespace {
 // Smaller text than this cannot be read on a phone; best fit stops shrinking there.
 constexpr int SmallestSize = 8;
-// Line pictures kept between frames, in bytes of pixels.
-constexpr std::size_t Budget = 8u << 20;
+// Line pictures kept between frames, in bytes of pixels: a screenful of text at 1080x1920 takes about
+// a quarter of it; the lines of counting amounts and typed messages go first.
+constexpr std::size_t Budget = 2u << 20;
 // Layouts are tiny; a cap on their number keeps a counting text from piling them up.
 constexpr std::size_t LayoutCap = 2000;
 // A line picture not shown for this many frames (two seconds) is let go.
@@ -62,30 +63,50 @@ TextCache::Layout TextCache::Wrap(const std::string& text, int size, bool bold, 
         TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return w;
     };
+    // Each line's width is kept as it is measured, so no line is measured twice.
+    auto keep = [&](std::string line, int measured) {
+        out.widths.push_back(measured >= 0 ? measured : width(line));
+        out.lines.push_back(std::move(line));
+    };
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        std::size_t pos = 0;
-        while (pos <= paragraph.size()) {
-            std::size_t space = paragraph.find(' ', pos);
-            std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && width(candidate) > maxWidth) {
-                out.lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
+        // Most texts fit on their line whole: one measurement instead of one per word. (Spaces that
+        // start a paragraph are dropped, as at the start of every wrapped line.)
+        const int whole = paragraph.starts_with(' ') ? -1 : width(paragraph);
+        if (whole >= 0 && static_cast<float>(whole) <= maxWidth) {
+            keep(std::move(paragraph), whole);
+        } else {
+            std::string line;
+            int lineWidth = -1;  // not measured yet
+            std::size_t pos = 0;
+            while (pos <= paragraph.size()) {
+                std::size_t space = paragraph.find(' ', pos);
+                std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+                if (line.empty()) {
+                    line = word;
+                    lineWidth = -1;
+                } else {
+                    std::string candidate = line + " " + word;
+                    const int w = width(candidate);
+                    if (static_cast<float>(w) > maxWidth) {
+                        keep(std::move(line), lineWidth);
+                        line = word;
+                        lineWidth = -1;
+                    } else {
+                        line = std::move(candidate);
+                        lineWidth = w;
+                    }
+                }
+                if (space == std::string::npos) break;
+                pos = space + 1;
             }
-            if (space == std::string::npos) break;
-            pos = space + 1;
+            keep(std::move(line), lineWidth);
         }
-        out.lines.push_back(line);
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    for (auto& l : out.lines) out.widths.push_back(width(l));
     return out;
 }
 

@@ -28,6 +28,8 @@ public:
     // Ends a frame: drops what has not been used lately if over budget.
     void Trim();
     void Clear();
+    // Bytes of pixels the line pictures kept hold.
+    std::size_t bytes() const { return _bytes; }
 
     // Where the fonts of the fonts-dejavu-core package live.
     static constexpr const char* RegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
