@@ -5,6 +5,9 @@
 #include <numbers>
 #include <system_error>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace frontend {
 
 namespace {
@@ -25,6 +28,8 @@ constexpr float LimiterReleaseSeconds = 0.15f;
 // still rarely needs the limiter.
 constexpr float EffectsHeadroom = 0.8f;
 constexpr float StealFadeSeconds = 0.005f;
+// How much less the thread that synthesises the effects asks of the processor than the game's own.
+constexpr int SynthesisNice = 10;
 
 bool Varies(zt::SoundCue c) {
     return c == zt::SoundCue::Tap || c == zt::SoundCue::TutorialTyping || c == zt::SoundCue::ButtonClick;
@@ -40,7 +45,12 @@ float SoftClip(float x) {
 }
 
 std::shared_future<std::shared_ptr<const SoundBank>> Synthesise() {
-    auto make = [] { return std::make_shared<const SoundBank>(Mixer::SampleRate); };
+    auto make = [] {
+        // At a lower priority than the game's own thread, so that on a busy machine the window opens
+        // first.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SynthesisNice);
+        return std::make_shared<const SoundBank>(Mixer::SampleRate);
+    };
     try {
         return std::async(std::launch::async, make).share();
     } catch (const std::system_error&) {  // no thread to spare: the first sound makes them

@@ -206,19 +206,18 @@ SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info,
     PaintInto(p.pixels.data(), p.w, p.h, p.w * 4, info, look);
     for (int y = 0; y < p.h; ++y) {
         std::uint32_t* row = p.pixels.data() + static_cast<std::ptrdiff_t>(y) * p.w;
-        int first = p.w, last = 0;
-        for (int x = 0; x < p.w; ++x) {
-            std::uint32_t px = row[x];
-            if (tint != NoTint) {
+        if (tint != NoTint)
+            for (int x = 0; x < p.w; ++x) {
+                const std::uint32_t px = row[x];
                 auto ch = [&](int shift, std::uint32_t t) { return ((px >> shift) & 0xff) * t * ta / (255 * 255) << shift; };
-                px = ((px >> 24) * ta / 255 << 24) | ch(16, tr) | ch(8, tg) | ch(0, tb);
-                row[x] = px;
+                row[x] = ((px >> 24) * ta / 255 << 24) | ch(16, tr) | ch(8, tg) | ch(0, tb);
             }
-            if (px >> 24) {
-                first = std::min(first, x);
-                last = x + 1;
-            }
-        }
+        // The visible pixels run from the first to the last that are not clear: only the clear edges
+        // are looked at.
+        int first = 0, last = p.w;
+        while (first < p.w && (row[first] >> 24) == 0) ++first;
+        while (last > first && (row[last - 1] >> 24) == 0) --last;
+        if (first == p.w) last = 0;
         p.spans[2 * y] = first;
         p.spans[2 * y + 1] = last;
     }
