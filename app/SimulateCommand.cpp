@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -78,16 +79,18 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
     ProgressLine progress(seconds);
     trace.Observe(0);
     for (double t = 0; t < seconds && !zt::StopSignals::Received(); t += 1) {
+        // Whole seconds, the last one cut to what is left of the run (--seconds 2.5 plays 2.5 s).
+        const double step = std::min(1.0, seconds - t);
         for (const std::string& pressed : player.Step(game))
             if (Autoplayer::IsPurchase(pressed)) milestones.Purchase(zt::Time::time() - start, pressed);
         if (player.TapsDuring(t)) {
             const int taps = player.TapsPerSecondOf();
             for (int tap = 0; tap < taps; ++tap) {
                 if (player.WouldTapNow()) Autoplayer::TapHandle(game);
-                game.advance(1.0 / taps);
+                game.advance(step / taps);
             }
         } else {
-            game.advance(1);
+            game.advance(step);
         }
         player.ChaseThieves(zt::Time::time() - start);
         milestones.Observe(zt::Time::time() - start);
@@ -97,7 +100,7 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
             csv << e.gameSeconds << ',' << e.level << ',' << e.money << ',' << e.incomePerSecond << ',' << e.buildingsPerSecond
                 << ",\"" << e.event << "\"\n";
         }
-        progress.Update(t + 1);
+        progress.Update(t + step);
     }
     return zt::Time::time() - start;
 }

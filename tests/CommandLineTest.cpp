@@ -168,6 +168,19 @@ TEST(CommandLine, ARunOnANamedFolderSavesWhatItPlayed) {
     }
 }
 
+// The autoplayer plays the seconds asked for, a fraction of one included.
+TEST(CommandLine, SimulatePlaysTheSecondsAskedFor) {
+    TempDataFolder work;
+    const auto dump = work / "state.json";
+    for (const double seconds : {2.5, 3.0}) {
+        auto run = RunZentoria("simulate --seconds " + std::to_string(seconds) + " --dump-state " + Quote(dump.string()));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const double played = nlohmann::json::parse(*zt::TextFile::ReadAll(dump))["gameSeconds"];
+        EXPECT_GE(played, seconds) << seconds;
+        EXPECT_LT(played, seconds + 0.1) << seconds;  // and the scene's first frame
+    }
+}
+
 // Without a display, --frames counts the frames of the headless session as it counts the window's; the
 // session is 20 s of play otherwise.
 TEST(CommandLine, HeadlessPlayPlaysTheFramesAskedFor) {
