@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/SingleInstance.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "ui/UIHUDLamps.h"
 
@@ -90,6 +91,9 @@ bool InColumn(const std::vector<zt::Rect>& switches) {
 bool NotificationPool::SwitchesInColumn() const { return InColumn(SwitchRects()); }
 
 zt::Rect NotificationPool::ArrowArea() const {
+    // Worked out once a frame, and again if the screen or the hierarchy changes within it.
+    const AreaKey key{zt::Time::frameCount(), zt::Screen::width(), zt::Screen::height(), zt::GameObject::hierarchyVersion()};
+    if (key == _areaKey) return _area;
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     // Under the region switches when they make a row across the top; right of them when they stand in
     // a column down the left edge (a wide screen), under the first of them.
@@ -104,7 +108,9 @@ zt::Rect NotificationPool::ArrowArea() const {
             top = std::min(top, r.y - ArrowMargin);
         }
     }
-    return {left, ArrowMargin, std::max(0.f, w - left - ArrowMargin), std::max(0.f, top - ArrowMargin)};
+    _area = {left, ArrowMargin, std::max(0.f, w - left - ArrowMargin), std::max(0.f, top - ArrowMargin)};
+    _areaKey = key;
+    return _area;
 }
 
 void NotificationPool::CreateNotification(::Notification notification) {

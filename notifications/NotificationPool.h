@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "notifications/Notification.h"
@@ -66,4 +67,13 @@ public:
 
 private:
     bool _initialized = false;
+    // The arrow area of this frame: every icon parked off-screen asks for it every frame.
+    struct AreaKey {
+        std::int64_t frame = -1;
+        int width = 0, height = 0;
+        std::uint64_t hierarchy = 0;
+        bool operator==(const AreaKey&) const = default;
+    };
+    mutable AreaKey _areaKey;
+    mutable zt::Rect _area{};
 };
