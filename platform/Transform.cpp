@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/GameObject.h"
@@ -129,6 +130,20 @@ float Rad(float deg) { return deg * std::numbers::pi_v<float> / 180.f; }
 }  // namespace
 
 Transform::Mat Transform::LocalMatrix() const {
+    // Most objects are not turned: the rotation is then the identity, written as the sines and cosines
+    // of zero would make it (to the sign of each zero).
+    const Vec3& e = localEulerAngles;
+    if (e.x == 0 && e.y == 0 && e.z == 0 && !std::signbit(e.x) && !std::signbit(e.y) && !std::signbit(e.z)) {
+        const float s[3] = {localScale.x, localScale.y, localScale.z};
+        const float r[3][3] = {{1, 0, 0}, {0, 1, -0.f}, {0, 0, 1}};
+        Mat out{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) out.m[i][j] = r[i][j] * s[j];
+        out.m[0][3] = localPosition.x;
+        out.m[1][3] = localPosition.y;
+        out.m[2][3] = localPosition.z;
+        return out;
+    }
     float cx = std::cos(Rad(localEulerAngles.x)), sx = std::sin(Rad(localEulerAngles.x));
     float cy = std::cos(Rad(localEulerAngles.y)), sy = std::sin(Rad(localEulerAngles.y));
     float cz = std::cos(Rad(localEulerAngles.z)), sz = std::sin(Rad(localEulerAngles.z));
