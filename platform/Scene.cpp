@@ -32,6 +32,7 @@ bool Scene::Earlier(const Component* a, const Component* b) {
 GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(objectName));
     _objects.push_back(object);
+    ++_objectsVersion;
     _roots.push_back(object.get());
     if (parent) object->transform().SetParent(&parent->transform());
     return *object;
@@ -217,6 +218,7 @@ void Scene::Sweep() {
     for (auto& o : _objects)
         if (!o->_alive) o->transform().DetachForDestroy();
     std::erase_if(_objects, [](const std::shared_ptr<GameObject>& o) { return !o->_alive; });
+    ++_objectsVersion;
 }
 
 void Scene::Clear(bool includePersistent) {

@@ -75,6 +75,9 @@ public:
     }
     const std::vector<GameObject*>& roots() const { return _roots; }
     std::size_t objectCount() const { return _objects.size(); }
+    // Moves whenever an object is created or freed: a pointer to an object found while it stays the
+    // same still points at a live or destroyed (not yet freed) object.
+    std::uint64_t objectsVersion() const { return _objectsVersion; }
 
     // One frame: pending Starts, Update, due delayed calls, timed routines, LateUpdate, then the release
     // of destroyed objects.
@@ -158,6 +161,7 @@ private:
     int _buildDepth = 0;
     bool _needsSweep = false;
     std::uint64_t _sequence = 0;
+    std::uint64_t _objectsVersion = 0;
 
     std::vector<Invocation> _invokes;
     std::vector<std::unique_ptr<RoutineEntry>> _routines;

@@ -116,7 +116,22 @@ void Harness::passWallTime(double seconds) {
     zt::Clock::AdvanceManual(seconds);
 }
 
-zt::GameObject* Harness::find(std::string_view name) const { return zt::Scene::Main().FindIncludingHidden(name); }
+// Scripts and the autoplayer look the same few names up again and again, each time through every object
+// of the scene: what was found is kept until an object is created or freed. A kept object that has
+// been destroyed or renamed since is looked for afresh; another object renamed to a kept name meanwhile
+// is not noticed (the scene's objects keep the names they are built with).
+zt::GameObject* Harness::find(std::string_view name) const {
+    const zt::Scene& scene = zt::Scene::Main();
+    if (_foundAt != scene.objectsVersion()) {
+        _found.clear();
+        _foundAt = scene.objectsVersion();
+    }
+    if (auto it = _found.find(name); it != _found.end() && it->second->IsAlive() && it->second->name == name)
+        return it->second;
+    zt::GameObject* g = scene.FindIncludingHidden(name);
+    if (g) _found.insert_or_assign(std::string(name), g);
+    return g;
+}
 
 bool Harness::shown(std::string_view name) const {
     auto* g = find(name);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -114,4 +115,10 @@ private:
     bool _startPending = false;  // the app has not yet been told that it is in the foreground
     zt::LogType _previousEcho;
     std::vector<std::pair<zt::LogType, std::string>> _logs;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, zt::GameObject*, NameHash, std::equal_to<>> _found;  // by find
+    mutable std::uint64_t _foundAt = ~std::uint64_t{0};
 };
