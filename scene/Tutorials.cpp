@@ -34,6 +34,7 @@ constexpr Vec2 GuidePosition{110, 60};
 constexpr Vec2 GuideSize{200, 240};
 // The text keeps clear of the guide on the left.
 constexpr float TextLeft = 230;
+constexpr float TextSide = 48;
 // A character is typed every 30 ms: the longest message reads out in about nine seconds.
 constexpr float TypingSeconds = 0.03f;
 const Color SolidBlockerColor{0.05f, 0.07f, 0.12f, 0.45f};
@@ -139,7 +140,7 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     panel.UprightWindowSize = WindowSize;
     panel.MessageFontSize = MessageFont;
     auto& text = Label(scene, "TutorialText", window, "", MessageFont, Ink, zt::TextAnchor::UpperLeft);
-    Fill(text.gameObject(), TextLeft, 40 + TapCueSize.y, 48, 40);
+    Fill(text.gameObject(), TextLeft, 40 + TapCueSize.y, TextSide, 40);
     text.bestFit = false;
     panel.TutorialText = &text;
     auto& cue = Label(scene, "TapToContinue", window, "Tap to continue \xE2\x96\xB8", TapCueFont, TapCueColor,
@@ -147,9 +148,22 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     Place(cue.gameObject(), {1, 0}, {-48 - TapCueSize.x / 2, 24 + TapCueSize.y / 2}, TapCueSize);
     cue.gameObject().SetActive(false);
     panel.TapCue = &cue.gameObject();
-    // The guide leans in over the window's top left corner.
+    // The guide leans in over one of the window's top corners, or stands on its top in the middle.
     auto& guide = Place(Node(scene, "TutorialCharacter", window), {0, 1}, GuidePosition, GuideSize);
     Picture(guide, Sprites::Guide);
+    panel.CharacterRectTransform = &Rect(guide);
+    auto marker = [&](const char* name, Vec2 anchor, Vec2 position) {
+        return &Rect(Place(Node(scene, name, window), anchor, position, GuideSize));
+    };
+    panel.CharLeftPosition = marker("CharLeftPosition", {0, 1}, GuidePosition);
+    panel.CharRightPosition = marker("CharRightPosition", {1, 1}, {-GuidePosition.x, GuidePosition.y});
+    panel.CharExceptionPosition = marker("CharExceptionPosition", {0.5f, 1}, {0, GuideSize.y / 2});
+    panel.TextInsetBesideGuide = TextLeft;
+    panel.TextInset = TextSide;
+    // A window placed high keeps below the money strip and the region switches under it.
+    if (auto* strip = Found(scene, "TopStrip")) panel.KeepClearAbove.push_back(&Rect(*strip));
+    for (zt::Button* regionSwitch : hud.regionSwitches)
+        if (regionSwitch) panel.KeepClearAbove.push_back(&Rect(regionSwitch->gameObject()));
     open.SetActive(false);
 
     // The HUD pictures, above the window and the blockers; they fly onto the buildings they show.

@@ -642,3 +642,34 @@ TEST(TutorialFlow, TheAlarmShowsThisGamesPriceAndLeadsThroughThePlantsNotificati
     ASSERT_TRUE(h.advanceUntil([&] { return panel->PanelShown() && panel->CurrentTutorial() == T::EPCCFlow; }, 3));
     EXPECT_EQ(std::count(flow.StartedTutorials.begin(), flow.StartedTutorials.end(), T::Alarms), 1);
 }
+
+// The guide takes its side of the window for each tutorial, and the message keeps to the other side.
+TEST(TutorialPanel, TheGuideStandsOnItsSideOfTheWindowForEachTutorial) {
+    enum Side { Left, Right, Middle };
+    const std::pair<TutorialName, Side> cases[] = {
+        {T::PreIntro, Right},  {T::Intro, Right},     {T::Voltammeter, Right}, {T::Thieves, Right},
+        {T::MainMenu, Left},   {T::LabFlow, Left},    {T::BoostButton, Left},  {T::TrainFlow, Left},
+        {T::GameStatus, Middle}, {T::RegionsAlarm, Right},
+    };
+    PanelGame g;
+    const auto rectOf = [&](const char* name) { return g.h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+    for (const auto& [name, side] : cases) {
+        SCOPED_TRACE(TutorialNameText(name));
+        g.panel->OpenTutorialPanel(name, false);
+        g.h.frames(1);
+        const zt::Rect window = rectOf("TutorialWindow"), guide = rectOf("TutorialCharacter"), text = rectOf("TutorialText");
+        const float guideX = guide.Center().x - window.Center().x, textX = text.Center().x - window.Center().x;
+        switch (side) {
+            case Left: EXPECT_LT(guideX, -window.w / 4); EXPECT_GT(textX, 0); break;
+            case Right: EXPECT_GT(guideX, window.w / 4); EXPECT_LT(textX, 0); break;
+            case Middle:
+                EXPECT_NEAR(guideX, 0, 1);
+                EXPECT_NEAR(textX, 0, 1);
+                EXPECT_GE(guide.y, window.y + window.h - 1) << "the guide stands on the window's top";
+                break;
+        }
+        // The guide's head stays on the screen.
+        EXPECT_LE(guide.y + guide.h, rectOf("TutorialPanel").y + rectOf("TutorialPanel").h);
+        g.panel->Close();
+    }
+}

@@ -17,6 +17,8 @@
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "tests/UiGame.h"
+#include "tutorials/TutorialName.h"
+#include "tutorials/UITutorial.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIUpgrade.h"
 
@@ -269,6 +271,39 @@ TEST(UiLayout, TheMoneyStaysInSightWhileTheLaboratoryOrTheUpgradePanelIsOpen) {
             ASSERT_TRUE(h.press(close));
             h.frames(1);
         }
+    }
+}
+
+// The main menu's message stands beside the upgrade button it points at, and the laboratory's high
+// up: on the screen, under the money strip, and (on an upright screen) in its upper half.
+TEST(UiLayout, TheMenuAndLaboratoryMessagesStandHighOnTheScreenAndClearOfTheMoney) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        h.frames(1);
+        const auto rectOf = [&](const char* name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        UITutorial& panel = *UITutorial::instance;
+        for (const TutorialName name : {TutorialName::MainMenu, TutorialName::LabFlow}) {
+            SCOPED_TRACE(TutorialNameText(name));
+            panel.Close();
+            if (name == TutorialName::MainMenu) panel.AcceptTutorialTargetGraphic(h.find("UpgradeBtn"), false);
+            panel.OpenTutorialPanel(name, false);
+            h.frames(2);
+            const zt::Rect window = rectOf("TutorialWindow"), guide = rectOf("TutorialCharacter");
+            const zt::Rect strip = rectOf("TopStrip");
+            EXPECT_LE(Overlap(strip, window), 1.f) << "the speech window lies over the money strip";
+            EXPECT_LE(Overlap(strip, guide), 1.f) << "the guide lies over the money strip";
+            EXPECT_GE(window.x, 0);
+            EXPECT_GE(window.y, 0);
+            EXPECT_LE(window.x + window.w, s.width + 0.5f);
+            if (s.width < s.height) EXPECT_GT(window.y + window.h / 2, s.height / 2.f) << "the window stands in the upper half";
+            if (name == TutorialName::MainMenu) {
+                const zt::Rect target = rectOf("UpgradeBtn");
+                EXPECT_LE(window.x, target.x) << "the window reaches under the upgrade button";
+                EXPECT_GE(window.x + window.w, target.x + target.w - 2 * s.density()) << "the window reaches under the upgrade button";
+            }
+        }
+        panel.Close();
     }
 }
 

@@ -150,8 +150,56 @@ void UITutorial::OnTutorialPanelClicked() {
     CanStartNext = true;
 }
 
+UITutorial::Placement UITutorial::PlacementOf(TutorialName name) {
+    using T = TutorialName;
+    switch (name) {
+        case T::MainMenu: return {GuideSide::Left, WindowPlace::BesideTarget};
+        case T::LabFlow: return {GuideSide::Left, WindowPlace::High};
+        case T::BoostButton: return {GuideSide::Left, WindowPlace::Raised};
+        case T::TrainFlow: return {GuideSide::Left, WindowPlace::Low};
+        case T::GameStatus: return {GuideSide::Exception, WindowPlace::Low};
+        default: return {GuideSide::Right, WindowPlace::Low};
+    }
+}
+
+void UITutorial::moveCharacter(const zt::RectTransform* marker) {
+    if (!CharacterRectTransform || !marker) return;
+    CharacterRectTransform->anchorMin = marker->anchorMin;
+    CharacterRectTransform->anchorMax = marker->anchorMax;
+    CharacterRectTransform->pivot = marker->pivot;
+    CharacterRectTransform->anchoredPosition = marker->anchoredPosition;
+    // The message leaves room on the side the guide leans in from; one standing in the middle, above
+    // the window, leaves it the whole width.
+    auto* text = TutorialText ? TutorialText->gameObject().GetComponent<zt::RectTransform>() : nullptr;
+    if (!text) return;
+    const bool middle = marker == CharExceptionPosition, left = marker == CharLeftPosition;
+    const float l = !middle && left ? TextInsetBesideGuide : TextInset;
+    const float r = !middle && !left ? TextInsetBesideGuide : TextInset;
+    text->anchoredPosition.x = (l - r) / 2;
+    text->sizeDelta.x = -(l + r);
+}
+
+float UITutorial::GuideOverhang() const {
+    const zt::RectTransform* guide = CharacterRectTransform;
+    if (!guide) return 0;
+    return std::max(0.f, guide->anchoredPosition.y + guide->sizeDelta.y * (1 - guide->pivot.y));
+}
+
+float UITutorial::HighestFreeTop(float canvasHeight) const {
+    float top = canvasHeight;
+    for (const zt::RectTransform* row : KeepClearAbove)
+        if (row && row->gameObject().activeInHierarchy()) top = std::min(top, row->CanvasRect().y);
+    return top;
+}
+
 void UITutorial::ReplaceTutorialPosition(TutorialName name) {
     using T = TutorialName;
+    const Placement place = PlacementOf(name);
+    moveCharacter(place.side == GuideSide::Left    ? CharLeftPosition
+                  : place.side == GuideSide::Right ? CharRightPosition
+                                                   : CharExceptionPosition);
+    // The window lines up with the control waiting to be tapped as the message opens.
+    _placedBeside = place.window == WindowPlace::BesideTarget ? _currentTarget : nullptr;
     auto blockers = [this](int transparent, int solid) {
         if (transparent >= 0) Show(TransparentRaycastBlocker, transparent == 1);
         if (solid >= 0) Show(RaycastBlocker, solid == 1);
@@ -301,15 +349,29 @@ void UITutorial::FitToScreen() {
     const zt::Vec2 size = canvas->CanvasSize();
     const bool wide = size.x > size.y;
     zt::Vec2 position = wide ? WideWindowPosition : UprightWindowPosition;
-    if (_currentTutorial == TutorialName::BoostButton) position.y += wide ? WideBoostRaise : UprightBoostRaise;
     const zt::Vec2 windowSize = wide ? WideWindowSize : UprightWindowSize;
+    const float width = std::min(windowSize.x, size.x - 2 * ScreenMargin);
+    const WindowPlace place = PlacementOf(_currentTutorial).window;
+    if (place == WindowPlace::Raised) position.y += wide ? WideBoostRaise : UprightBoostRaise;
+    if (place == WindowPlace::High || place == WindowPlace::BesideTarget) {
+        // Under the HUD rows with the guide's head clear of them, but never off the screen's bottom.
+        const float top = HighestFreeTop(size.y) - HighWindowGap - GuideOverhang();
+        position.y = std::max(top - windowSize.y / 2, windowSize.y / 2 + ScreenMargin);
+        const auto* target = _placedBeside ? _placedBeside->GetComponent<zt::RectTransform>() : nullptr;
+        if (place == WindowPlace::BesideTarget && target && _placedBeside->activeInHierarchy()) {
+            // The window's right edge lines up with the control's, and the window stays on the screen.
+            const zt::Rect at = target->CanvasRect();
+            const float centre = std::clamp(at.x + at.w - width / 2, ScreenMargin + width / 2,
+                                            std::max(ScreenMargin + width / 2, size.x - ScreenMargin - width / 2));
+            position.x = centre - size.x / 2;
+        }
+    }
     TutorialWindow->anchoredPosition = position;
-    TutorialWindow->sizeDelta = {std::min(windowSize.x, size.x - 40), windowSize.y};
+    TutorialWindow->sizeDelta = {width, windowSize.y};
     // The pictures keep to just above the window's top.
     if (PictureRow) {
-        const float top = (wide ? WideWindowPosition.y : UprightWindowPosition.y) + windowSize.y / 2;
         const float uprightTop = UprightWindowPosition.y + UprightWindowSize.y / 2;
-        PictureRow->anchoredPosition.y = top - uprightTop;
+        PictureRow->anchoredPosition.y = position.y + windowSize.y / 2 - uprightTop;
     }
 }
 

@@ -54,6 +54,20 @@ public:
     // height, wide ones a lower and wider window that leaves the middle of the view free.
     zt::RectTransform* TutorialWindow = nullptr;
     zt::RectTransform* PictureRow = nullptr;
+    // The guide, and the places it takes on the window's edge: beside the window's left or right top
+    // corner, or standing on its top in the middle (the lamps' lesson, which looks up at them).
+    zt::RectTransform* CharacterRectTransform = nullptr;
+    zt::RectTransform* CharLeftPosition = nullptr;
+    zt::RectTransform* CharRightPosition = nullptr;
+    zt::RectTransform* CharExceptionPosition = nullptr;
+    // The message keeps this far from the window's side where the guide stands, and TextInset from the other.
+    float TextInsetBesideGuide = 230, TextInset = 48;
+    // The HUD rows at the top of the screen: a window placed high (beside the upgrade button, or for the
+    // laboratory) stays below all of them, guide included, this far under the lowest.
+    std::vector<zt::RectTransform*> KeepClearAbove;
+    float HighWindowGap = 24;
+    // A window placed high keeps at least this far from the screen's sides.
+    float ScreenMargin = 20;
     zt::Vec2 UprightWindowPosition{0, 330}, UprightWindowSize{1000, 460};
     zt::Vec2 WideWindowPosition{0, 190}, WideWindowSize{1500, 300};
     // How far the window rises while the BOOST button it points at stands at the bottom of the screen.
@@ -64,6 +78,17 @@ public:
     float normalSpeed = 0.03f;
     // Whether the next tutorial may open at once.
     bool CanStartNext = true;
+
+    // Where the guide stands for a tutorial, and where its window goes: low above the HUD buttons
+    // (the usual place, from which the pictures fly), raised above the BOOST button it points at, high
+    // under the HUD rows, or high beside the control to tap and lined up with it.
+    enum class GuideSide { Left, Right, Exception };
+    enum class WindowPlace { Low, Raised, High, BesideTarget };
+    struct Placement {
+        GuideSide side;
+        WindowPlace window;
+    };
+    static Placement PlacementOf(TutorialName tutorialName);
 
     static constexpr float TutorialDelaySeconds = 1;
     static constexpr float TargetDelaySeconds = 0.68f;
@@ -102,6 +127,12 @@ private:
     void ShowMessage(TutorialName tutorialName);
     void ShowPictures(const std::vector<zt::GameObject*>& pictures);
     void FitToScreen();
+    // Puts the guide on its marker for the tutorial and the message on the window's other side.
+    void moveCharacter(const zt::RectTransform* marker);
+    // How far the guide stands up above the window's top, in canvas units.
+    float GuideOverhang() const;
+    // The lowest bottom of the HUD rows the window keeps clear of, in canvas units from the bottom.
+    float HighestFreeTop(float canvasHeight) const;
     // A font size at which the whole message fits the text's box, chosen once before it is typed so
     // that the letters keep their size while they come.
     float MessageFontFor(const std::string& message) const;
@@ -124,6 +155,8 @@ private:
     std::size_t _typed = 0;  // bytes of the message shown, always at a character's end
     TutorialName _currentTutorial = TutorialName::PreIntro;
     zt::GameObject* _currentTarget = nullptr;
+    // The control the window was lined up with when its message opened (the main menu's upgrade button).
+    zt::GameObject* _placedBeside = nullptr;
     // Every lifted graphic, with how it was drawn before, so each goes back as it was however many are up.
     std::map<zt::GameObject*, Lifted> _lifted;
     // Set while a target's click is being answered: a click that answer makes (a step pressing a button
