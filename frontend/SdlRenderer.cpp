@@ -269,6 +269,11 @@ ZT_VECTOR_CLONES void BlendRow(std::uint32_t* __restrict dst, const std::uint32_
     for (int k = 0; k < n; ++k) dst[k] = Over(src[k], dst[k]);
 }
 
+// One colour (multiplied by its alpha) over a row.
+ZT_VECTOR_CLONES void FillRow(std::uint32_t* __restrict dst, std::uint32_t colour, int n) {
+    for (int k = 0; k < n; ++k) dst[k] = Over(colour, dst[k]);
+}
+
 // The same with the source's alpha and colours scaled by 256ths (colours with the alpha multiplied in).
 ZT_VECTOR_CLONES void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n, std::uint32_t ma, std::uint32_t mr,
                                      std::uint32_t mg, std::uint32_t mb) {
@@ -571,6 +576,7 @@ void SdlRenderer::Framed(const SpriteCmd& cmd, const SpriteInfo& info) {
     auto fill = [&](std::uint32_t m, SDL_Rect r) {
         const Uint8 a = static_cast<Uint8>(m >> 24);
         if (a == 0 || r.w <= 0 || r.h <= 0) return;
+        if (a < 255 && BlendFill(r, m)) return;
         SDL_SetRenderDrawBlendMode(_renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(m >> 16), static_cast<Uint8>(m >> 8), static_cast<Uint8>(m), a);
         SDL_RenderFillRect(_renderer, &r);
@@ -685,11 +691,31 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     Count(_counts.blended, static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h));
 }
 
+bool SdlRenderer::BlendFill(const SDL_Rect& r, std::uint32_t argb) {
+    SDL_Surface* surface = _target ? _target() : nullptr;
+    if (!CanBlendInto(surface)) return false;
+    const int x0 = std::max(0, r.x), y0 = std::max(0, r.y), x1 = std::min(surface->w, r.x + r.w), y1 = std::min(surface->h, r.y + r.h);
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(_renderer);  // what was drawn before must be in the pixels first
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t a = argb >> 24;
+    auto premultiply = [&](int shift) { return (((argb >> shift) & 0xff) * a + 127) / 255 << shift; };
+    const std::uint32_t colour = a << 24 | premultiply(16) | premultiply(8) | premultiply(0);
+    for (int y = y0; y < y1; ++y)
+        FillRow(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch) + x0, colour, x1 - x0);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    _counts.blended += static_cast<std::int64_t>(x1 - x0) * (y1 - y0);
+    return true;
+}
+
 void SdlRenderer::Fill(zt::Rect box, zt::Color color) {
     SDL_SetRenderDrawBlendMode(_renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
     SDL_Rect r{x0, y0, static_cast<int>(std::lround(box.x + box.w)) - x0, static_cast<int>(std::lround(box.y + box.h)) - y0};
+    if (color.a < 1 && BlendFill(r, static_cast<std::uint32_t>(Byte(color.a)) << 24 | static_cast<std::uint32_t>(Byte(color.r)) << 16 |
+                                        static_cast<std::uint32_t>(Byte(color.g)) << 8 | Byte(color.b)))
+        return;
     SDL_RenderFillRect(_renderer, &r);
     Count(color.a < 1 ? _counts.blended : _counts.opaque, r.x, r.y, r.w, r.h);
 }

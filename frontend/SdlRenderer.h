@@ -15,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace frontend {
 
@@ -92,6 +93,9 @@ private:
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
     // flips, sampled smoothly, with the sprite's tint.
     void BlendTransformed(SDL_Surface* surface, const Painting& p, const SpriteCmd& cmd);
+    // Blends a colour (ARGB, not multiplied by its alpha) over a box of a software target by hand;
+    // false when the target is not one.
+    bool BlendFill(const SDL_Rect& r, std::uint32_t argb);
     void Gradient(const SpriteInfo& info, zt::Rect box, zt::Color tint);
     void Framed(const SpriteCmd& cmd, const SpriteInfo& info);
     void Radial(const SpriteCmd& cmd, Painting& p);
