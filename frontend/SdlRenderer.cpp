@@ -230,9 +230,11 @@ void SdlRenderer::DropOtherSizes(const Key& key) {
     constexpr int Least = std::numeric_limits<int>::min();
     for (auto it = _paintings.lower_bound(Key{id, look, Least, Least, 0, false});
          it != _paintings.end() && std::get<0>(it->first) == id && std::get<1>(it->first) == look;) {
-        // Paintings at stepped sizes are untinted (the tint is applied as they are drawn).
+        // Paintings at stepped sizes are untinted (the tint is applied as they are drawn). One drawn in
+        // the previous frame is still on screen too: particles of one picture take many sizes at once,
+        // each of them again and again.
         const std::uint32_t other = std::get<4>(it->first);
-        if ((other != tint && other != NoTint) || it->second.used >= _frame) {
+        if ((other != tint && other != NoTint) || it->second.used + 1 >= _frame) {
             ++it;
             continue;
         }
