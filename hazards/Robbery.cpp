@@ -5,6 +5,9 @@
 #include "core/StringKeys.h"
 #include "economy/Substation.h"
 #include "hazards/IRobbable.h"
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
+#include "platform/Button.h"
 #include "platform/BoxCollider.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -67,6 +70,11 @@ zt::Routine Robbery::StageFirstRobbery() {
     _stagedTarget = RobbableBuildings.front();
     _stagedTarget->GetRobbed(BaseRobAmount);
     Invoke("StartRobberyTutorial", TutorialDelaySeconds, [this] { StartRobberyTutorial(); });
+    // The staged thief is neither tapped nor secured away before the guide has explained him: his pole's
+    // security icon comes up held back, and the thieves tutorial's icon, landing on it, lets it go.
+    if (auto* pool = NotificationPool::instance.get())
+        if (NotificationIcon* security = pool->Icon(Notification::Pole0100Security); security && security->Button)
+            security->Button->SetInteractable(false);
     if (FirstThiefBoxCollider) FirstThiefBoxCollider->SetEnabled(false);
 }
 

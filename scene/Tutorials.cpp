@@ -186,9 +186,24 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     panel.TrainStationBuildingOnHUD =
         PictureRow(scene, pictures, flow, TutorialName::TrainFlow,
                    {{"TrainStationPicture", Sprites::TrainStation, 2.67f, &first.trainStation.gameObject()}});
+    // The staged thief robs region 1's first pole.
     const auto thief = PictureRow(scene, pictures, flow, TutorialName::Thieves,
-                                  {{"ThiefPicture", Sprites::ThiefCar, 2, Found(scene, "Pole0101")}});
+                                  {{"ThiefPicture", Sprites::ThiefCar, 2, Found(scene, "Pole0100")}});
     panel.ThiefCar = thief.front();
+    // On the thief's corner, the pole's security icon: it flies onto the real one, which can then be tapped.
+    {
+        GameObject& picture = *thief.front();
+        const Vec2 place = Rect(picture).anchoredPosition, size = Rect(picture).sizeDelta;
+        auto& icon = Place(Node(scene, "TutorialEmergencyIcon", pictures), {0.5f, 0}, place + Vec2{size.x / 2, size.y / 2},
+                           AlarmIconSize);
+        Picture(icon, Sprites::NotifThief).raycastTarget = false;
+        icon.SetActive(false);
+        auto& flight = *picture.GetComponent<FixOnSprite>();
+        flight.TutorialEmergency = &icon;
+        // The notification's icon, the only child of its holder (the security page has a button of its name).
+        if (GameObject* holder = Found(scene, "Pole0100SecurityHolder"); holder && holder->transform().childCount() > 0)
+            flight.EmergencyIcon = &holder->transform().GetChild(0)->gameObject();
+    }
 
     // The alarm: a figure on the power plant's picture and the alarm icon on its corner, which flies
     // onto the plant and opens the plant's notification when tapped there.

@@ -13,6 +13,8 @@
 #include "core/StringKeys.h"
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
@@ -30,6 +32,7 @@
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
+#include "tests/UiGame.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/FixOnSprite.h"
 #include "tutorials/Tutorial.h"
@@ -672,4 +675,43 @@ TEST(TutorialPanel, TheGuideStandsOnItsSideOfTheWindowForEachTutorial) {
         EXPECT_LE(guide.y + guide.h, rectOf("TutorialPanel").y + rectOf("TutorialPanel").h);
         g.panel->Close();
     }
+}
+
+// The staged thief's security icon is held back until the guide has explained him; the thieves
+// tutorial's own copy of it flies beside the thief's picture, lands on the real one with it, and lets
+// the real one be tapped.
+TEST(TutorialFlow, TheThievesSecurityIconFliesOntoTheRobbedPoleAndLetsItsButtonGo) {
+    Harness h;
+    StartPlant(h);  // past the first game: the first thief is staged at region 1's first pole
+    TutorialFlow::SkipTutorials = false;  // and his lesson is shown, not skipped
+    UITutorial& panel = *UITutorial::instance;
+    panel.normalSpeed = 0.01f;
+    NotificationIcon* security = NotificationPool::instance->Icon(Notification::Pole0100Security);
+    ASSERT_TRUE(security && security->Button);
+    ASSERT_TRUE(h.advanceUntil([&] { return panel.PanelShown() && panel.CurrentTutorial() == T::Thieves; }, 30));
+    ASSERT_TRUE(NotificationPool::instance->Shown(Notification::Pole0100Security));
+    EXPECT_FALSE(security->Button->interactable()) << "the staged thief's security is held back";
+    GameObject* copy = h.find("TutorialEmergencyIcon");
+    GameObject* thief = h.find("ThiefPicture");
+    ASSERT_TRUE(copy && thief);
+    EXPECT_TRUE(copy->activeInHierarchy()) << "the icon stands on the thief's picture";
+    ASSERT_TRUE(h.advanceUntil([&] { return panel.FinishedTyping(); }, 30));
+    panel.OnTutorialPanelClicked();
+    const auto centre = [](GameObject* o) { return o->GetComponent<zt::RectTransform>()->CanvasRect().Center(); };
+    zt::Vec2 last{};
+    int frames = 0;
+    while (thief->activeInHierarchy() && frames < 600) {
+        EXPECT_TRUE(copy->activeInHierarchy()) << "the icon flies as long as the picture, frame " << frames;
+        EXPECT_FALSE(security->Button->interactable());
+        last = centre(copy);
+        h.frames(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "the thief's picture never landed";
+    EXPECT_GT(frames, 10) << "the flight takes its time";
+    EXPECT_FALSE(copy->activeInHierarchy()) << "the icon hides as it lands, with the picture";
+    const zt::Vec2 real = centre(&security->gameObject());
+    EXPECT_LT((last - real).Length(), 2.f) << "the icon landed on the real one";
+    EXPECT_TRUE(security->Button->interactable()) << "the real icon can be tapped";
+    EXPECT_FALSE(panel.PanelShown());
 }

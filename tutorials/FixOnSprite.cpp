@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -17,12 +20,35 @@ namespace {
 constexpr float BareTargetSide = 160;
 }  // namespace
 
+namespace {
+// The parent's bottom left corner in canvas units: a flying rectangle is placed from there.
+zt::Vec2 ParentOrigin(const zt::RectTransform& rt) {
+    if (auto* parent = rt.transform().parent())
+        if (auto* prt = parent->gameObject().GetComponent<zt::RectTransform>()) {
+            const zt::Rect p = prt->CanvasRect();
+            return {p.x, p.y};
+        }
+    return {};
+}
+}  // namespace
+
 void FixOnSprite::OnEnable() {
     if (Backing && !_flying) Backing->SetActive(true);
+    if (tutorialName == TutorialName::Thieves && TutorialEmergency && !_flying) {
+        // Back on the picture's corner, where it waits for the flight.
+        if (auto* rt = _emergencyHudTaken ? TutorialEmergency->GetComponent<zt::RectTransform>() : nullptr) {
+            rt->anchorMin = _emergencyHud.anchorMin;
+            rt->anchorMax = _emergencyHud.anchorMax;
+            rt->anchoredPosition = _emergencyHud.anchoredPosition;
+            rt->sizeDelta = _emergencyHud.sizeDelta;
+        }
+        TutorialEmergency->SetActive(true);
+    }
 }
 
 void FixOnSprite::OnDisable() {
     if (Backing) Backing->SetActive(false);
+    if (tutorialName == TutorialName::Thieves && TutorialEmergency) TutorialEmergency->SetActive(false);
 }
 
 void FixOnSprite::ResizeToAsset() {
@@ -75,6 +101,22 @@ zt::Rect FixOnSprite::TargetCanvasRect() const {
 // the building's place is taken again every frame, so the picture lands on it even while the view moves.
 zt::Routine FixOnSprite::LerpToAsset() {
     auto* rt = gameObject().GetComponent<zt::RectTransform>();
+    // The thieves' security icon flies beside the picture, on the same progress, so the two land together.
+    zt::RectTransform* icon = tutorialName == TutorialName::Thieves && TutorialEmergency && TutorialEmergency->activeInHierarchy()
+                                  ? TutorialEmergency->GetComponent<zt::RectTransform>()
+                                  : nullptr;
+    auto* iconTarget = icon && EmergencyIcon ? EmergencyIcon->GetComponent<zt::RectTransform>() : nullptr;
+    zt::Vec2 iconFrom{}, iconOrigin{};
+    if (icon && iconTarget && lerpValue < EndProgress) {
+        _emergencyHud = {icon->anchorMin, icon->anchorMax, icon->anchoredPosition, icon->sizeDelta};
+        _emergencyHudTaken = true;
+        iconFrom = icon->CanvasRect().Center();
+        iconOrigin = ParentOrigin(*icon);
+        icon->anchorMin = icon->anchorMax = {0, 0};
+        icon->pivot = {0.5f, 0.5f};
+    } else {
+        icon = nullptr;
+    }
     if (rt && lerpValue < EndProgress) {
         // From wherever the HUD holds it to a point in canvas units from the bottom left corner.
         _hud = {rt->anchorMin, rt->anchorMax, rt->anchoredPosition, rt->sizeDelta};
@@ -82,12 +124,7 @@ zt::Routine FixOnSprite::LerpToAsset() {
         if (Backing) Backing->SetActive(false);
         const zt::Rect start = rt->CanvasRect();
         // Places are worked out in canvas units and set from the parent's bottom left corner.
-        zt::Vec2 origin{};
-        if (auto* parent = rt->transform().parent())
-            if (auto* prt = parent->gameObject().GetComponent<zt::RectTransform>()) {
-                const zt::Rect p = prt->CanvasRect();
-                origin = {p.x, p.y};
-            }
+        const zt::Vec2 origin = ParentOrigin(*rt);
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->pivot = {0.5f, 0.5f};
         const zt::Vec2 from = start.Center();
@@ -99,11 +136,17 @@ zt::Routine FixOnSprite::LerpToAsset() {
             rt->anchoredPosition = ArcPoint(from, to, ArcHeight, t) - origin;
             rt->sizeDelta = ResizeToTarget ? zt::Vec2{zt::Mathf::Lerp(fromSize.x, target.w, t), zt::Mathf::Lerp(fromSize.y, target.h, t)}
                                            : fromSize;
+            if (icon) {
+                // The real icon follows its pole on screen; it is taken again every frame.
+                const zt::Vec2 iconTo = iconTarget->gameObject().activeInHierarchy() ? iconTarget->CanvasRect().Center() : to;
+                icon->anchoredPosition = ArcPoint(iconFrom, iconTo, ArcHeight, t) - iconOrigin;
+            }
             lerpValue += zt::Time::deltaTime() * ResizeSpeed;
             co_await zt::NextFrame{};
         }
     }
     lerpValue = std::max(lerpValue, EndProgress);
+    if (tutorialName == TutorialName::Thieves) LandEmergencyIcon();
     ProceedInTutorial();
 }
 
@@ -114,6 +157,13 @@ void FixOnSprite::ReturnToHud() {
     rt->anchorMax = _hud.anchorMax;
     rt->anchoredPosition = _hud.anchoredPosition;
     rt->sizeDelta = _hud.sizeDelta;
+}
+
+void FixOnSprite::LandEmergencyIcon() {
+    if (TutorialEmergency) TutorialEmergency->SetActive(false);
+    if (auto* pool = NotificationPool::instance.get())
+        if (NotificationIcon* security = pool->Icon(Notification::Pole0100Security); security && security->Button)
+            security->Button->SetInteractable(true);
 }
 
 void FixOnSprite::ProceedInTutorial() {

@@ -31,6 +31,11 @@ public:
     bool HideOnLanding = true;
     // The card behind the picture on the HUD: shown and hidden with it, left behind when it flies.
     zt::GameObject* Backing = nullptr;
+    // Thieves' picture only: the security icon shown on it, which flies beside it onto the robbed pole's
+    // real security icon (EmergencyIcon); as it lands, that icon's button, held back while the staged
+    // thief came, may be pressed again.
+    zt::GameObject* TutorialEmergency = nullptr;
+    zt::GameObject* EmergencyIcon = nullptr;
     // 0 before the flight, 1.5 at its end; never reset, so a picture flies once.
     float lerpValue = 0;
 
@@ -54,6 +59,7 @@ public:
 
 private:
     zt::Routine LerpToAsset();
+    void LandEmergencyIcon();
     void ProceedInTutorial();
 
     bool _flying = false;
@@ -61,6 +67,6 @@ private:
     struct Place {
         zt::Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
     };
-    Place _hud{};
-    bool _hudTaken = false;
+    Place _hud{}, _emergencyHud{};
+    bool _hudTaken = false, _emergencyHudTaken = false;
 };

@@ -9,6 +9,8 @@
 #include "economy/ElectricityManagement.h"
 #include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
+#include "notifications/NotificationIcon.h"
+#include "notifications/NotificationPool.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -269,6 +271,10 @@ void TutorialFlow::OnThiefTutorialEnd() {
     }
     if (Robbery* thieves = Robbery::instance.get(); thieves && thieves->FirstThiefBoxCollider)
         thieves->FirstThiefBoxCollider->SetEnabled(true);
+    // The staged thief's pole may be secured now, also when its lesson was skipped and nothing flew.
+    if (auto* pool = NotificationPool::instance.get())
+        if (NotificationIcon* security = pool->Icon(Notification::Pole0100Security); security && security->Button)
+            security->Button->SetInteractable(true);
     zt::Time::SetTimeScale(1);
 }
 
