@@ -653,22 +653,29 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     const std::uint32_t tint = Pack(cmd.tint);
     SDL_Surface* target = _target ? _target() : nullptr;
     const bool byHand = CanBlendInto(target) && !cmd.flipY;
+    int held = 0;
     if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels &&
-        Steady(cmd.name, cmd.look, ew, eh, byHand ? NoTint : tint)) {
+        Steady(cmd.name, cmd.look, ew, eh, byHand ? NoTint : tint, &held)) {
         const int x = static_cast<int>(std::lround(cmd.dst.x)), y = static_cast<int>(std::lround(cmd.dst.y));
+        // A picture that keeps changing size (smoke that swells, a puff that grows) is not painted at
+        // each size it passes through: it is sampled from a stepped painting until it holds a size.
+        const bool passing = held == 1 && !_composing && !_paintings.contains({Id(cmd.name), static_cast<int>(cmd.look), ew, eh, NoTint, true});
         if (byHand) {
-            if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, NoTint, true)) BlendInto(target, *p, x, y, cmd.flipX, cmd.tint);
+            if (!passing) {
+                if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, NoTint, true)) BlendInto(target, *p, x, y, cmd.flipX, cmd.tint);
+                return;
+            }
+        } else {
+            if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
+                Tint(p->texture, {1, 1, 1, 1});
+                SDL_Rect dst{x, y, ew, eh};
+                int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
+                if (flip == 0) SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
+                else SDL_RenderCopyEx(_renderer, p->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                Count(_counts.blended, dst.x, dst.y, dst.w, dst.h);
+            }
             return;
         }
-        if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, tint)) {
-            Tint(p->texture, {1, 1, 1, 1});
-            SDL_Rect dst{x, y, ew, eh};
-            int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
-            if (flip == 0) SDL_RenderCopy(_renderer, p->texture, nullptr, &dst);
-            else SDL_RenderCopyEx(_renderer, p->texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-            Count(_counts.blended, dst.x, dst.y, dst.w, dst.h);
-        }
-        return;
     }
     const int pw = PaintSize(cmd.dst.w, maxPixels), ph = PaintSize(cmd.dst.h, maxPixels);
     // A picture that turns, changes size or fades is sampled into a software target by hand too, from
@@ -858,12 +865,16 @@ int SdlRenderer::Id(const std::string& name) {
 
 const SpriteInfo* SdlRenderer::Info(const std::string& name) { return _infos[static_cast<std::size_t>(Id(name))]; }
 
-bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint) {
+bool SdlRenderer::Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint, int* held) {
     const int id = Id(name);
     const Key key{id, static_cast<int>(look), w, h, tint, false};
     auto [it, added] = _asked.try_emplace(key, _frame);
     // What goes into the kept layer has stayed put for a while: it is drawn as it is every frame.
     const bool same = _composing || (!added && it->second + 1 >= _frame);
+    // The frames before this one that asked for it one after another.
+    auto since = _heldSince.try_emplace(key, _frame).first;
+    if (!same) since->second = _frame;
+    if (held) *held = static_cast<int>(_frame - since->second);
     if (_composing) _layerAsked.push_back(key);
     const bool fresh = added || it->second != _frame;  // the first ask of this size and tint in the frame
     it->second = _frame;
@@ -967,6 +978,7 @@ void SdlRenderer::End() {
     });
     if (_linesSeen.size() > AskedCap) std::erase_if(_linesSeen, [&](const auto& kv) { return kv.second + 1 < _frame; });
     if (_asked.size() > AskedCap) std::erase_if(_asked, [&](const auto& kv) { return kv.second + 1 < _frame; });
+    if (_heldSince.size() > _asked.size() + AskedCap) std::erase_if(_heldSince, [&](const auto& kv) { return !_asked.contains(kv.first); });
     if (_seen.size() > AskedCap) std::erase_if(_seen, [&](const auto& kv) { return kv.second.last + 1 < _frame; });
     _text.Trim();
     ++_frame;

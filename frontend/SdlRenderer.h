@@ -106,7 +106,8 @@ private:
     void Count(std::int64_t& count, int x, int y, int w, int h) const;
     // Whether the picture holds its size: it was asked for at this size (and tint) in the previous
     // frame too, or not at all.
-    bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint);
+    // `held`, when given, is set to how many frames before this one asked for it one after another.
+    bool Steady(const std::string& name, Look look, int w, int h, std::uint32_t tint, int* held = nullptr);
     // Pictures are known by a number within the renderer, so its caches never copy or compare names.
     int Id(const std::string& name);
     const SpriteInfo* Info(const std::string& name);
@@ -116,6 +117,7 @@ private:
     TextCache _text;
     std::map<Key, Painting> _paintings;
     std::map<Key, std::uint64_t> _asked;
+    std::map<Key, std::uint64_t> _heldSince;  // the first frame of the frames in a row that asked for it
     // The frames in which each picture (and look) was last drawn, and the one before that.
     struct Sighting {
         std::uint64_t last = 0, before = 0;
