@@ -19,9 +19,9 @@ int Component::KindNumber(std::type_index kind) {
 }
 
 Transform& Component::transform() const { return _gameObject->transform(); }
+bool Component::isActiveAndEnabled() const { return _alive && _enabled && _gameObject->activeInHierarchy(); }
 Scene& Component::scene() const { return _gameObject->scene(); }
 
-bool Component::isActiveAndEnabled() const { return _alive && _enabled && _gameObject->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || !_alive) return;

@@ -12,8 +12,7 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    if (_cachedAt == _hierarchyVersion) return _cachedActive;
+bool GameObject::WorkOutActive() const {
     bool active = _alive;
     for (const Transform* t = &_transform; t && active; t = t->parent())
         if (!t->gameObject()._activeSelf) active = false;

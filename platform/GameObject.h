@@ -29,7 +29,8 @@ public:
     Scene& scene() const { return _scene; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Asked for by every component every frame: kept until any object's activity, parent or life changes.
+    bool activeInHierarchy() const { return _cachedAt == _hierarchyVersion ? _cachedActive : WorkOutActive(); }
     void SetActive(bool active);
     bool IsAlive() const { return _alive; }
     bool persistent() const { return _persistent; }
@@ -99,6 +100,7 @@ private:
         for (Transform* child : t.children()) Collect<T>(*child, includeHidden, out);
     }
     void Attach(std::shared_ptr<Component> c, std::type_index kind);
+    bool WorkOutActive() const;
     void SendActivity(bool nowActive);
 
     Scene& _scene;
@@ -107,8 +109,6 @@ private:
     bool _activeSelf = true;
     bool _alive = true;
     bool _persistent = false;
-    // activeInHierarchy is asked for by every component every frame: keep the answer until any object's
-    // activity, parent or life changes.
     mutable std::uint64_t _cachedAt = 0;
     mutable bool _cachedActive = false;
     static inline std::uint64_t _hierarchyVersion = 1;

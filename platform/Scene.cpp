@@ -24,6 +24,9 @@ Scene& Scene::Main() {
     return scene;
 }
 
+// isActiveAndEnabled, in line: the frame asks it of every running component twice.
+bool Scene::ActiveAndEnabled(const Component* c) { return c->_alive && c->_enabled && c->_gameObject->activeInHierarchy(); }
+
 bool Scene::Earlier(const Component* a, const Component* b) {
     if (a->_order != b->_order) return a->_order < b->_order;
     return a->_sequence < b->_sequence;
@@ -105,11 +108,11 @@ void Scene::RunStarts() {
         MergeNewComponents();
         std::vector<Component*> due;
         for (Component* c : _unstarted)
-            if (c->_alive && !c->_started && c->_awoken && c->isActiveAndEnabled()) due.push_back(c);
+            if (c->_alive && !c->_started && c->_awoken && ActiveAndEnabled(c)) due.push_back(c);
         if (due.empty()) break;
         std::stable_sort(due.begin(), due.end(), Earlier);
         for (Component* c : due) {
-            if (c->_started || !c->isActiveAndEnabled()) continue;
+            if (c->_started || !ActiveAndEnabled(c)) continue;
             c->_started = true;
             Dispatch::Guarded("Start", c, [c] { c->Start(); });
         }
@@ -127,7 +130,7 @@ const std::vector<Component*>& Scene::Running() {
         // not looked at again.
         std::erase_if(_updaters, [](Component* c) { return c->_noUpdate && c->_noLateUpdate; });
         for (Component* c : _updaters)
-            if (c->_started && c->isActiveAndEnabled()) _running.push_back(c);
+            if (c->_started && ActiveAndEnabled(c)) _running.push_back(c);
         _runningAt = GameObject::activityVersion();
         _runningDirty = false;
     }
@@ -145,12 +148,12 @@ void Scene::Tick() {
     _ticking = true;
     running = Running();
     for (Component* c : running)
-        if (!c->_noUpdate && c->isActiveAndEnabled()) Dispatch::Guarded("Update", c, [c] { c->Update(); });
+        if (!c->_noUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("Update", c, [c] { c->Update(); });
     RunInvokes();
     RunRoutines();
     running = Running();
     for (Component* c : running)
-        if (!c->_noLateUpdate && c->_started && c->isActiveAndEnabled())
+        if (!c->_noLateUpdate && c->_started && ActiveAndEnabled(c))
             Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
     if (outer) _ticking = false;
     Sweep();
@@ -159,7 +162,7 @@ void Scene::Tick() {
 void Scene::PrepareToDraw() {
     std::erase_if(_lookers, [](Component* c) { return c->_noWillRender; });
     for (Component* c : std::vector<Component*>(_lookers))
-        if (c->_alive && c->_started && !c->_noWillRender && c->isActiveAndEnabled())
+        if (c->_alive && c->_started && !c->_noWillRender && ActiveAndEnabled(c))
             Dispatch::Guarded("OnWillRender", c, [c] { c->OnWillRender(); });
 }
 
@@ -260,13 +263,13 @@ GameObject* Scene::FindIncludingHidden(std::string_view wanted) const {
 
 void Scene::BroadcastFocus(bool hasFocus) {
     for (Component* c : std::vector<Component*>(_sorted))
-        if (c->_started && c->isActiveAndEnabled())
+        if (c->_started && ActiveAndEnabled(c))
             Dispatch::Guarded("OnApplicationFocus", c, [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Scene::BroadcastPause(bool paused) {
     for (Component* c : std::vector<Component*>(_sorted))
-        if (c->_started && c->isActiveAndEnabled())
+        if (c->_started && ActiveAndEnabled(c))
             Dispatch::Guarded("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); });
 }
 

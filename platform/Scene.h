@@ -141,6 +141,7 @@ private:
     void Sweep();
     void DestroyNow(GameObject& object);
     static bool Earlier(const Component* a, const Component* b);
+    static bool ActiveAndEnabled(const Component* c);
 
     std::string _name;
     int _buildIndex = -1;
