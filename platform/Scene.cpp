@@ -187,6 +187,7 @@ void Scene::DestroyNow(GameObject& object) {
         if (c->_awoken) Dispatch::Guarded("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
     }
     object._alive = false;
+    _destroyed = true;
     GameObject::HierarchyChanged();
 }
 
@@ -201,16 +202,17 @@ void Scene::Sweep() {
     if (!_needsSweep) return;
     // An object put under a parent after the parent was destroyed goes with it; by index, because an
     // OnDestroy may create objects.
-    for (std::size_t i = 0; i < _objects.size(); ++i)
-        if (!_objects[i]->_alive)
-            for (Transform* child : std::vector<Transform*>(_objects[i]->transform().children()))
-                if (child->gameObject()._alive) DestroyNow(child->gameObject());
+    if (_destroyed)
+        for (std::size_t i = 0; i < _objects.size(); ++i)
+            if (!_objects[i]->_alive)
+                for (Transform* child : std::vector<Transform*>(_objects[i]->transform().children()))
+                    if (child->gameObject()._alive) DestroyNow(child->gameObject());
     _needsSweep = false;
     std::erase_if(_invokes, [](const Invocation& i) { return i.cancelled; });
     std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->stopped; });
-    // Ended calls and routines alone leave the components as they were.
-    const bool anyDestroyed = std::any_of(_objects.begin(), _objects.end(), [](const auto& o) { return !o->_alive; });
-    if (!anyDestroyed) return;
+    // Ended calls and routines alone leave the objects and components as they were.
+    if (!_destroyed) return;
+    _destroyed = false;
     _runningDirty = true;
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
     std::erase_if(_updaters, [](Component* c) { return !c->_alive; });

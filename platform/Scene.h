@@ -161,6 +161,7 @@ private:
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
     bool _needsSweep = false;
+    bool _destroyed = false;  // an object was destroyed since the last sweep
     std::uint64_t _sequence = 0;
     std::uint64_t _objectsVersion = 0;
 
