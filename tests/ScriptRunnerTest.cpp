@@ -147,3 +147,27 @@ TEST(SimulateCommand, AMalformedScriptExitsWithStatus2AndTheLineNumber) {
 
 }  // namespace
 #endif
+
+// The harness keeps what it found by name, yet always answers as a search of the scene would: the first
+// live object of that name in creation order, after objects are made, destroyed, hidden or renamed.
+TEST(Harness, FindingByNameFollowsTheScene) {
+    Harness h(Harness::WithoutScene());
+    zt::Scene& scene = zt::Scene::Main();
+    scene.Load("Names", 1, [](zt::Scene&) {});
+    EXPECT_EQ(h.find("Lamp"), nullptr);
+    zt::GameObject& first = scene.CreateObject("Lamp");
+    EXPECT_EQ(h.find("Lamp"), &first);  // made after a miss
+    zt::GameObject& second = scene.CreateObject("Lamp");
+    EXPECT_EQ(h.find("Lamp"), &first);  // a later one of the same name comes second
+    first.SetActive(false);
+    EXPECT_EQ(h.find("Lamp"), &first);
+    EXPECT_FALSE(h.shown("Lamp"));
+    first.name = "Old lamp";
+    EXPECT_EQ(h.find("Lamp"), &second);
+    EXPECT_EQ(h.find("Old lamp"), &first);
+    scene.Destroy(&second);
+    EXPECT_EQ(h.find("Lamp"), nullptr);
+    h.frames(1);  // the destroyed object is released
+    EXPECT_EQ(h.find("Lamp"), nullptr);
+    EXPECT_EQ(h.find("Old lamp"), &first);
+}
