@@ -156,10 +156,16 @@ std::string Harness::text(std::string_view name) const {
     return t ? t->text : std::string();
 }
 
+// A finger taps what it sees: the looks worked out for a drawn frame (the billboards over the world) are
+// worked out before a tap is aimed, as the window draws a frame before the player can tap it.
+void Harness::AimAtWhatIsShown() { zt::Scene::Main().PrepareToDraw(); }
+
 void Harness::tapScreen(zt::Vec2 p) {
+    AimAtWhatIsShown();
     zt::Input::SetMousePosition(p);
     zt::Input::SetMouseButton(0, true);
     frames(1);
+    AimAtWhatIsShown();
     zt::Input::SetMouseButton(0, false);
     frames(1);
 }
@@ -167,6 +173,7 @@ void Harness::tapScreen(zt::Vec2 p) {
 bool Harness::tapUi(std::string_view name) {
     auto* g = find(name);
     if (!g || !g->activeInHierarchy()) return false;
+    AimAtWhatIsShown();
     auto* rt = g->GetComponent<zt::RectTransform>();
     if (!rt) return false;
     tapScreen(rt->ScreenRect().Center());

@@ -105,6 +105,7 @@ public:
 
 private:
     void OnLog(const std::string& message, const std::string& stack, zt::LogType type);
+    void AimAtWhatIsShown();
     // One frame of `seconds` (or whatever the options' frame plays); the seconds it played.
     double Step(float seconds);
 

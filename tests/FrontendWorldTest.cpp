@@ -272,6 +272,40 @@ TEST_F(FrontendWorld, EveryKindOfDrawableTheSceneHoldsIsDrawn) {
     EXPECT_NEAR(bar.dst.y + bar.dst.h / 2, 120, 0.5f);
 }
 
+// A billboard over the world is placed when a frame is drawn (a headless frame leaves it where it was),
+// after the camera has moved for that frame; whether its content shows follows every frame, drawn or not.
+TEST_F(FrontendWorld, AWorldBillboardIsPlacedWhenDrawnAndShowsItsContentEveryFrame) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<zt::RectTransform>();
+    canvas.AddComponent<zt::Canvas>();
+    auto& board = scene.CreateObject("Board", &canvas);
+    auto& rect = board.AddComponent<zt::RectTransform>();
+    rect.Anchor({0, 0}, {0, 0}, {20, 10});
+    auto& content = scene.CreateObject("Content", &board);
+    auto& car = scene.CreateObject("Car");
+    auto& follow = board.AddComponent<UIWorldFollower>();
+    follow.Target = &scene.CreateObject("Building").transform();
+    follow.WorldOffset = {1, -1, 0};
+    follow.Content = &content;
+    follow.VisibleWith = &car;
+    car.SetActive(false);
+    zt::Engine::Step(0.1f);
+    EXPECT_FALSE(content.activeSelf());
+    EXPECT_EQ(rect.anchoredPosition.x, 0);
+    EXPECT_EQ(rect.anchoredPosition.y, 0);
+    drawer.Draw(r);
+    const zt::Vec2 drawnAt = rect.anchoredPosition;
+    EXPECT_NEAR(rect.ScreenRect().Center().x, 70, 0.5f);
+    EXPECT_NEAR(rect.ScreenRect().Center().y, 80, 0.5f);
+    car.SetActive(true);
+    zt::Camera::main()->transform().localPosition = {-1, 0, -10};
+    zt::Engine::Step(0.1f);
+    EXPECT_TRUE(content.activeSelf());
+    EXPECT_EQ(rect.anchoredPosition.x, drawnAt.x);
+    drawer.Draw(r);
+    EXPECT_NEAR(rect.ScreenRect().Center().x, 90, 0.5f);
+}
+
 // In the game itself every picture and text of the interface hangs under a canvas (the drawer draws
 // no other), and the charge bars of a charging car station and train are drawn, filled as far as the
 // charge has come.

@@ -45,8 +45,9 @@ bool Inside(const zt::GameObject* o, const zt::GameObject* ancestor) {
     return false;
 }
 
-// Every button a player sees, with its rectangle on the screen.
+// Every button a player sees, with its rectangle on the screen as a frame is drawn.
 std::vector<Control> ShownButtons() {
+    zt::Scene::Main().PrepareToDraw();
     std::vector<Control> out;
     for (zt::Graphic* g : zt::Canvas::GraphicsInDrawOrder()) {
         const zt::GameObject& o = g->gameObject();

@@ -6,13 +6,20 @@
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
-// The billboard's rectangle is anchored at the canvas's bottom-left corner, so its anchored position is
-// the screen point in canvas units.
+// Whether the content shows is part of the game (a hidden button cannot be pressed), so it follows every
+// frame.
 void UIWorldFollower::LateUpdate() {
     if (Content && VisibleWith) {
         const bool visible = VisibleWith->activeInHierarchy();
         if (Content->activeSelf() != visible) Content->SetActive(visible);
     }
+}
+
+// The billboard's rectangle is anchored at the canvas's bottom-left corner, so its anchored position is
+// the screen point in canvas units. Placed when a frame is drawn, after the camera has moved for it.
+void UIWorldFollower::OnWillRender() { Place(); }
+
+void UIWorldFollower::Place() {
     auto* camera = zt::Camera::main();
     auto* rect = gameObject().GetComponent<zt::RectTransform>();
     if (!camera || !rect || !Target) return;

@@ -7,7 +7,8 @@ class GameObject;
 class Transform;
 }
 
-// Keeps a billboard of the interface over its object in the world as the camera moves.
+// Keeps a billboard of the interface over its object in the world as the camera moves. It is placed only
+// when a frame is drawn (or a tap is aimed, which aims at what was drawn): a headless run never moves it.
 class UIWorldFollower : public zt::Component {
 public:
     zt::Transform* Target = nullptr;
@@ -17,4 +18,7 @@ public:
     zt::GameObject* VisibleWith = nullptr;
 
     void LateUpdate() override;
+    void OnWillRender() override;
+    // Over its target as the main camera sees it now.
+    void Place();
 };
