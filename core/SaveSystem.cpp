@@ -21,6 +21,12 @@ constexpr const char* DefaultEncryptKey = "qz7vx2wk4tpa9ye1md6ngh8r";
 
 SaveSystem::LoadResult Fail(std::string reason) { return {std::nullopt, std::move(reason), {}}; }
 
+// Anything at all under the name: a file, a folder, a link that leads nowhere.
+bool Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 }  // namespace
 
 std::string SaveSystem::encryptKey() {
@@ -150,7 +156,8 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
         return {std::move(save.data), Source::Save, {}};
     }
 
-    const bool hadSave = zt::TextFile::Exists(file);
+    // A folder in the save's place is moved aside too, untouched: the game could not save over it.
+    const bool hadSave = Present(file);
     bool placeFree = !hadSave;
     if (hadSave) {
         try {
@@ -173,7 +180,7 @@ SaveSystem::Recovery SaveSystem::LoadPlayerOrRecover() {
         }
         return {std::move(backup.data), Source::Backup, BackupRestoredMessage};
     }
-    if (hadSave || zt::TextFile::Exists(backupFile)) {
+    if (hadSave || Present(backupFile)) {
         zt::Log::Warning("The previous save cannot be used either (" + backup.reason + "); a new game begins");
         return {std::nullopt, Source::NewGame, SaveLostMessage};
     }

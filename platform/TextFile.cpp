@@ -53,8 +53,12 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
     }
 }
 
-// False when the file is missing; any other reason it cannot be opened is an error.
+// False when the file is missing; any other reason it cannot be opened is an error. A folder in its
+// place is one too: the stream would open it and read nothing, as if the file were empty.
 bool OpenToRead(const std::filesystem::path& file, std::ifstream& in) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw FileError(file, "cannot read", std::make_error_code(std::errc::is_a_directory));
     in.open(file, std::ios::binary);
     if (in) return true;
     if (!std::filesystem::exists(file)) return false;

@@ -93,6 +93,33 @@ TEST_F(SaveRecoveryTest, NothingUsableStartsANewGameWithTheReason) {
     EXPECT_TRUE(SaveSystem::TryLoadPlayer(folder / "zt.save.bak"));
 }
 
+// A folder under the save's name reads as nothing at all to a plain stream: it must count as a save that
+// cannot be read, be kept whole under another name, and leave the place free for the next save.
+TEST_F(SaveRecoveryTest, FolderInThePlaceOfTheSaveIsKeptAsideWhole) {
+    for (bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup);
+        if (withBackup) SaveSystem::SavePlayer(LateGameRecord(), folder / "zt.save.bak");
+        std::filesystem::create_directory(folder / "zt.save");
+        TextFile::Replace(folder / "zt.save" / "notes.txt", "the player's own");
+        warnings.clear();
+
+        auto r = SaveSystem::LoadPlayerOrRecover();
+        EXPECT_EQ(r.source, withBackup ? SaveSystem::Source::Backup : SaveSystem::Source::NewGame);
+        EXPECT_EQ(r.message, withBackup ? SaveSystem::BackupRestoredMessage : SaveSystem::SaveLostMessage);
+        EXPECT_EQ(r.data.has_value(), withBackup);
+        auto aside = CorruptFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TextFile::ReadAll(aside[0] / "notes.txt"), "the player's own");
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings[0].find("Is a directory"), std::string::npos) << warnings[0];
+
+        SaveSystem::SavePlayer(LateGameRecord());
+        EXPECT_EQ(*SaveSystem::TryLoadPlayer().data, LateGameRecord());
+        std::filesystem::remove_all(aside[0]);
+        std::filesystem::remove(folder / "zt.save");
+    }
+}
+
 TEST_F(SaveRecoveryTest, SecondBadSaveInTheSameSecondGetsItsOwnName) {
     SaveSystem::SavePlayer(LateGameRecord());
     SaveSystem::SavePlayer(LateGameRecord());
