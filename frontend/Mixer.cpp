@@ -45,15 +45,16 @@ float SoftClip(float x) {
 }
 
 std::shared_future<std::shared_ptr<const SoundBank>> Synthesise() {
-    auto make = [] {
-        // At a lower priority than the game's own thread, so that on a busy machine the window opens
-        // first.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SynthesisNice);
-        return std::make_shared<const SoundBank>(Mixer::SampleRate);
-    };
+    auto make = [] { return std::make_shared<const SoundBank>(Mixer::SampleRate); };
     try {
-        return std::async(std::launch::async, make).share();
-    } catch (const std::system_error&) {  // no thread to spare: the first sound makes them
+        return std::async(std::launch::async, [make] {
+                   // At a lower priority than the game's own thread, so that on a busy machine the
+                   // window opens first.
+                   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SynthesisNice);
+                   return make();
+               })
+            .share();
+    } catch (const std::system_error&) {  // no thread to spare: the first sound asked for makes them
         return std::async(std::launch::deferred, make).share();
     }
 }
