@@ -1,7 +1,7 @@
 #include "frontend/Offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <set>
@@ -56,27 +56,41 @@ std::vector<std::uint32_t> Offscreen::Pixels() const {
 }
 
 bool Offscreen::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(_surface, file.string().c_str()) != 0) {
-        zt::Log::Error("cannot write " + file.string() + ": " + IMG_GetError());
+    // Cairo's PNG writer, which the game links anyway: one image library fewer to load at every start.
+    // The picture is opaque, so it is written without its alpha.
+    if (SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) != 0) return false;
+    cairo_surface_t* picture = cairo_image_surface_create_for_data(static_cast<unsigned char*>(_surface->pixels), CAIRO_FORMAT_RGB24,
+                                                                   _surface->w, _surface->h, _surface->pitch);
+    cairo_status_t status = cairo_surface_status(picture);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(picture, file.string().c_str());
+    cairo_surface_destroy(picture);
+    if (SDL_MUSTLOCK(_surface)) SDL_UnlockSurface(_surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        zt::Log::Error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
         return false;
     }
     return true;
 }
 
 std::optional<Offscreen::Summary> Offscreen::Inspect(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) return std::nullopt;
-    Summary out{s->w, s->h, 0};
-    std::set<Uint32> colours;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; y += 7)
-        for (int x = 0; x < s->w; x += 7)
-            colours.insert(static_cast<const Uint32*>(s->pixels)[static_cast<std::ptrdiff_t>(y) * (s->pitch / 4) + x]);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+    cairo_surface_t* loaded = cairo_image_surface_create_from_png(file.string().c_str());
+    const cairo_format_t format = cairo_image_surface_get_format(loaded);
+    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+        cairo_surface_destroy(loaded);
+        return std::nullopt;
+    }
+    cairo_surface_flush(loaded);
+    const int w = cairo_image_surface_get_width(loaded), h = cairo_image_surface_get_height(loaded);
+    const int stride = cairo_image_surface_get_stride(loaded);
+    const unsigned char* data = cairo_image_surface_get_data(loaded);
+    // An opaque picture's unused byte says nothing.
+    const std::uint32_t opaque = format == CAIRO_FORMAT_RGB24 ? 0xff000000u : 0;
+    Summary out{w, h, 0};
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < h; y += 7)
+        for (int x = 0; x < w; x += 7)
+            colours.insert(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] | opaque);
+    cairo_surface_destroy(loaded);
     out.distinctColours = static_cast<int>(colours.size());
     return out;
 }
