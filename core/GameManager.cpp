@@ -7,7 +7,6 @@
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/SingleInstance.h"
-#include "platform/TextFile.h"
 #include "ui/UIManager.h"
 
 using zt::Preferences;
@@ -22,7 +21,7 @@ void GameManager::Awake() {
 // first game, whose first save would replace the player's game.
 bool GameManager::SaveExists() {
     try {
-        if (!zt::TextFile::Exists(SaveSystem::SaveFile()) && !zt::TextFile::Exists(SaveSystem::BackupFile())) return false;
+        if (!SaveSystem::Present(SaveSystem::SaveFile()) && !SaveSystem::Present(SaveSystem::BackupFile())) return false;
     } catch (const std::exception&) {
         return false;
     }

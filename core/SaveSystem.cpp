@@ -21,12 +21,6 @@ constexpr const char* DefaultEncryptKey = "qz7vx2wk4tpa9ye1md6ngh8r";
 
 SaveSystem::LoadResult Fail(std::string reason) { return {std::nullopt, std::move(reason), {}}; }
 
-// Anything at all under the name: a file, a folder, a link that leads nowhere.
-bool Present(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
 }  // namespace
 
 std::string SaveSystem::encryptKey() {
@@ -37,6 +31,11 @@ std::string SaveSystem::encryptKey() {
 std::filesystem::path SaveSystem::SaveFile() {
     auto folder = zt::DataFolder::Path();
     return folder += savePath;
+}
+
+bool SaveSystem::Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }

@@ -55,6 +55,9 @@ public:
         std::string jsonText;  // the record as the file holds it, when it read
         explicit operator bool() const { return data.has_value(); }
     };
+    // Anything at all under the name: a file, a folder, a link that leads nowhere. A start that finds
+    // one where the save belongs must try to read it, and keep it if it does not read.
+    static bool Present(const std::filesystem::path& path);
     // Reads and decodes the file; never throws, and changes nothing (no file, not `json`).
     static LoadResult TryLoadPlayer(const std::filesystem::path& file = SaveFile());
     // Decodes the bytes of a save file (its first line is the save); never throws, and changes nothing.
