@@ -1,10 +1,12 @@
 #pragma once
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "core/OfflineManager.h"
 #include "platform/Application.h"
 #include "platform/Time.h"
 #include "sim/Harness.h"
@@ -41,6 +43,15 @@ public:
             options.startUtcTicks = zt::Clock::UtcTicks();
         }
         return options;
+    }
+
+    // On a data folder the player named, a save that could not be read is told on standard error, once
+    // (the loading screen and the log say it too, but a headless run shows neither): the run did not play
+    // the game the player expected. Call it once the first frame has run.
+    static void NoteUnreadSave(const Harness& game) {
+        if (game.options().dataDir.empty()) return;
+        if (auto* offline = OfflineManager::instance.get())
+            if (!offline->UnreadSaveMessage.empty()) std::cerr << offline->UnreadSaveMessage << "\n";
     }
 
     // A run on a data folder the player named ends as a closed window does: the game loses the focus

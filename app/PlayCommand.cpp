@@ -95,7 +95,9 @@ void PlayHeadless(int w, int h, Harness::Options options, int fps, std::int64_t 
         for (; played < until && !zt::StopSignals::Received(); ++played) game.frames(1);
         return played == until && until == std::llround(seconds / frameSeconds);
     };
-    if (playTo(GreetingAnsweredAfter)) game.press(GuidePanel);
+    const bool greeted = playTo(GreetingAnsweredAfter);
+    Commands::NoteUnreadSave(game);
+    if (greeted) game.press(GuidePanel);
     const bool reachedStart = playTo(StartPressedAfter);
     const bool started = reachedStart && game.press(StartButton);
     playTo(static_cast<double>(sessionFrames) * frameSeconds);

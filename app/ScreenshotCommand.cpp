@@ -43,6 +43,7 @@ void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
         }
         const double seconds = o.seconds >= 0 ? o.seconds : (o.script.empty() ? DefaultSeconds : 0);
         game.advance(seconds);
+        Commands::NoteUnreadSave(game);
         if (zt::StopSignals::Received()) {
             std::cout << "Stopped before the picture; nothing written\n";
         } else {

@@ -157,6 +157,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         options.frameSeconds = o.frame;
         Harness game(options);
         game.frames(1);  // the scene's first frame: the game decides between a first and a later game
+        Commands::NoteUnreadSave(game);
         const bool firstGame = zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 1;
 
         std::size_t stepsPlayed = 0;

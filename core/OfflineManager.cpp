@@ -23,6 +23,8 @@ void OfflineManager::Awake() {
 void OfflineManager::LoadAndCalculateOfflineTime(bool timeTraveler) {
     auto loaded = SaveSystem::LoadPlayerOrRecover();
     if (!loaded.message.empty()) ShowLoadingMessage(loaded.message);
+    if (loaded.source == SaveSystem::Source::Backup || (loaded.source == SaveSystem::Source::NewGame && loaded.message != SaveSystem::NoSaveMessage))
+        UnreadSaveMessage = loaded.message;
     if (!loaded.data) {
         StartNewGame();
         return;

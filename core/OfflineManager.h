@@ -24,6 +24,9 @@ public:
     float OfflineTimeDivider = 1;
     // The sentence on the loading screen that tells the player what happened to an unreadable save.
     zt::Text* LoadingMessageText = nullptr;
+    // The loading screen's sentence when the save could not be read (the game went on from the backup
+    // or began anew); empty when it loaded, or when there was no save yet.
+    std::string UnreadSaveMessage;
 
     void LoadAndCalculateOfflineTime(bool timeTraveler);
     // The offline seconds to credit for `elapsed` seconds since the last save: capped by the limit

@@ -168,6 +168,34 @@ TEST(CommandLine, ARunOnANamedFolderSavesWhatItPlayed) {
     }
 }
 
+// A headless run on the player's own folder shows no loading screen: a save it could not read, and the new
+// game it began instead, are said once on standard error. A save that reads, or none at all, says nothing.
+TEST(CommandLine, ARunOnANamedFolderSaysOnceThatTheSaveCouldNotBeRead) {
+    TempDataFolder work;
+    const auto picture = work / "shot.png";
+    for (const std::string command : {std::string("simulate"), "screenshot --out " + Quote(picture.string()), std::string("play --frames 3")}) {
+        for (const bool folderInItsPlace : {false, true}) {
+            SCOPED_TRACE(command + (folderInItsPlace ? ", a folder named zt.save" : ", a damaged zt.save"));
+            TempDataFolder folder;
+            if (folderInItsPlace)
+                std::filesystem::create_directory(folder / "zt.save");
+            else
+                zt::TextFile::Replace(folder / "zt.save", "not a save\n");
+            auto run = RunZentoria("--data-dir " + Quote(folder.path().string()) + " " + command);
+            ASSERT_EQ(run.status, 0) << run.err;
+            const std::string said = "Your save could not be read, so a new game begins.\n";
+            const auto at = run.err.find(said);
+            ASSERT_NE(at, std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find(said, at + 1), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("zentoria: "), std::string::npos) << run.err;
+            // The next run finds the save the first one wrote (or no save, a first game not having ended), and
+            // says nothing more about it.
+            auto again = RunZentoria("--data-dir " + Quote(folder.path().string()) + " " + command);
+            EXPECT_EQ(again.err.find("could not be read"), std::string::npos) << again.err;
+        }
+    }
+}
+
 // The autoplayer plays the seconds asked for, a fraction of one included.
 TEST(CommandLine, SimulatePlaysTheSecondsAskedFor) {
     TempDataFolder work;
