@@ -12,6 +12,7 @@
 #include "scene/Builders.h"
 #include "scene/UiKit.h"
 #include "scene/WorldParts.h"
+#include "tutorials/CreatingHudTutorial.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/FixOnSprite.h"
 #include "tutorials/Tutorial.h"
@@ -177,6 +178,14 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
         PictureRow(scene, pictures, flow, TutorialName::PowerPlant,
                    {{"PowerPlantPicture", Sprites::PowerPlant, 1.4f, &world.plant},
                     {"WindTowerPicture", Sprites::WindTowerSmall, 0.2f, Found(scene, "Small Tower 1"), true}});
+    // The introduction's pictures first come from their buildings onto the HUD (added to the hidden
+    // pictures, they wait for the introduction to show them).
+    for (GameObject* picture : panel.PowerPlantBuildingsOnHUD) {
+        auto& arrival = picture->AddComponent<CreatingHudTutorial>();
+        arrival.TargetTransform = picture->GetComponent<FixOnSprite>()->TargetTransform;
+        arrival.Backing = picture->GetComponent<FixOnSprite>()->Backing;
+        arrival.tutorialName = TutorialName::Intro;
+    }
     panel.VoltammeterBuildingsOnHUD = PictureRow(scene, pictures, flow, TutorialName::Voltammeter,
                                                  {{"VoltammeterPicture", Sprites::VoltammeterDial, 160.f / 120,
                                                    Found(scene, "VoltammeterDial01")}});

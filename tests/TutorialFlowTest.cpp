@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -33,6 +34,7 @@
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
 #include "tests/UiGame.h"
+#include "tutorials/CreatingHudTutorial.h"
 #include "tutorials/FirstGame.h"
 #include "tutorials/FixOnSprite.h"
 #include "tutorials/Tutorial.h"
@@ -714,4 +716,57 @@ TEST(TutorialFlow, TheThievesSecurityIconFliesOntoTheRobbedPoleAndLetsItsButtonG
     EXPECT_LT((last - real).Length(), 2.f) << "the icon landed on the real one";
     EXPECT_TRUE(security->Button->interactable()) << "the real icon can be tapped";
     EXPECT_FALSE(panel.PanelShown());
+}
+
+// The introduction's pictures come from their buildings: shown, each stands on its building at the
+// building's size and flies into its HUD place, once; a flight onto the building that starts meanwhile
+// takes it from its HUD place, where it is found again afterwards.
+TEST(TutorialPanel, TheIntroductionsPicturesComeFromTheirBuildingsOntoTheHudOnce) {
+    PanelGame g;
+    GameObject* plant = g.h.find("PowerPlantPicture");
+    ASSERT_TRUE(plant);
+    auto* rt = plant->GetComponent<zt::RectTransform>();
+    auto* arrival = plant->GetComponent<CreatingHudTutorial>();
+    ASSERT_TRUE(arrival);
+    const auto distance = [](zt::Vec2 a, zt::Vec2 b) { return (a - b).Length(); };
+    g.panel->OpenTutorialPanel(T::Intro, false);
+    g.h.frames(1);
+    const zt::Rect building = FixOnSprite::BuildingCanvasRect(*plant, arrival->TargetTransform);
+    ASSERT_TRUE(plant->activeInHierarchy());
+    EXPECT_TRUE(arrival->Flying());
+    const zt::Rect first = rt->CanvasRect();
+    EXPECT_FALSE(g.h.find("PowerPlantPictureCard")->activeInHierarchy()) << "its card waits for it";
+    g.h.advance(0.5f);
+    const zt::Vec2 halfway = rt->CanvasRect().Center();
+    g.h.advance(1.2f);
+    EXPECT_FALSE(arrival->Flying());
+    const zt::Rect home = rt->CanvasRect();
+    const float flight = distance(building.Center(), home.Center());
+    ASSERT_GT(flight, 100.f);
+    EXPECT_LT(distance(first.Center(), building.Center()), 0.1f * flight) << "it appears on its building";
+    EXPECT_NEAR(first.w, building.w, 0.1f * std::fabs(building.w - home.w)) << "at the building's size";
+    EXPECT_GT(distance(halfway, home.Center()), 10.f) << "it flew, not jumped";
+    EXPECT_GT(distance(halfway, building.Center()), 10.f);
+    EXPECT_TRUE(g.h.find("PowerPlantPictureCard")->activeInHierarchy());
+    // Shown again, it stays in its place.
+    plant->SetActive(false);
+    plant->SetActive(true);
+    g.h.frames(1);
+    EXPECT_FALSE(arrival->Flying());
+    EXPECT_LT(distance(rt->CanvasRect().Center(), home.Center()), 0.5f);
+    g.panel->Close();
+
+    // A new game, whose introduction is dismissed while its pictures still arrive.
+    PanelGame quick;
+    GameObject* picture = quick.h.find("PowerPlantPicture");
+    quick.panel->OpenTutorialPanel(T::Intro, false);
+    quick.h.frames(3);
+    ASSERT_TRUE(picture->GetComponent<CreatingHudTutorial>()->Flying());
+    picture->GetComponent<FixOnSprite>()->ResizeToAsset();
+    EXPECT_FALSE(picture->GetComponent<CreatingHudTutorial>()->Flying());
+    ASSERT_TRUE(quick.h.advanceUntil([&] { return !picture->activeInHierarchy(); }, 5)) << "it lands on its building";
+    picture->SetActive(true);
+    quick.h.frames(1);
+    EXPECT_LT(distance(picture->GetComponent<zt::RectTransform>()->CanvasRect().Center(), home.Center()), 0.5f)
+        << "it is found in its HUD place again";
 }

@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "tutorials/CreatingHudTutorial.h"
 #include "tutorials/TutorialFlow.h"
 
 namespace {
@@ -20,9 +21,7 @@ namespace {
 constexpr float BareTargetSide = 160;
 }  // namespace
 
-namespace {
-// The parent's bottom left corner in canvas units: a flying rectangle is placed from there.
-zt::Vec2 ParentOrigin(const zt::RectTransform& rt) {
+zt::Vec2 FixOnSprite::ParentOrigin(const zt::RectTransform& rt) {
     if (auto* parent = rt.transform().parent())
         if (auto* prt = parent->gameObject().GetComponent<zt::RectTransform>()) {
             const zt::Rect p = prt->CanvasRect();
@@ -30,7 +29,6 @@ zt::Vec2 ParentOrigin(const zt::RectTransform& rt) {
         }
     return {};
 }
-}  // namespace
 
 void FixOnSprite::OnEnable() {
     if (Backing && !_flying) Backing->SetActive(true);
@@ -53,6 +51,8 @@ void FixOnSprite::OnDisable() {
 
 void FixOnSprite::ResizeToAsset() {
     if (_flying) return;
+    // A picture still coming from its building to the HUD is put in its HUD place first.
+    if (auto* arriving = gameObject().GetComponent<CreatingHudTutorial>()) arriving->Finish();
     _flying = true;
     StartCoroutine(LerpToAsset());
 }
@@ -65,9 +65,11 @@ zt::Vec2 FixOnSprite::ArcPoint(zt::Vec2 from, zt::Vec2 to, float arcHeight, floa
     return from * (u * u) + control * (2 * u * t) + to * (t * t);
 }
 
-zt::Rect FixOnSprite::TargetCanvasRect() const {
+zt::Rect FixOnSprite::TargetCanvasRect() const { return BuildingCanvasRect(gameObject(), TargetTransform); }
+
+zt::Rect FixOnSprite::BuildingCanvasRect(const zt::GameObject& picture, const zt::GameObject* TargetTransform) {
     zt::Camera* camera = zt::Camera::main();
-    auto* rt = gameObject().GetComponent<zt::RectTransform>();
+    auto* rt = picture.GetComponent<zt::RectTransform>();
     zt::Canvas* canvas = rt ? rt->canvas() : nullptr;
     const float unit = canvas ? canvas->scaleFactor() : 1.f;
     if (!camera || !TargetTransform || unit <= 0) return {};

@@ -54,6 +54,10 @@ public:
     // Where the target stands on screen, in canvas units (bottom left origin); a small square at its
     // position when it has no sprite.
     zt::Rect TargetCanvasRect() const;
+    // The same for any building, measured in the canvas units of the picture `picture`.
+    static zt::Rect BuildingCanvasRect(const zt::GameObject& picture, const zt::GameObject* building);
+    // The bottom left corner of the parent of `rt` in canvas units: a flying picture is placed from there.
+    static zt::Vec2 ParentOrigin(const zt::RectTransform& rt);
     // The point of the arc from `from` to `to` at eased progress t (0 to 1).
     static zt::Vec2 ArcPoint(zt::Vec2 from, zt::Vec2 to, float arcHeight, float t);
 
