@@ -27,9 +27,10 @@ using Handler = void (UIUpgrade::*)();
 constexpr float PopUpTitleWidth = 600;
 
 // Under a pop-up's purchase that the money does not reach yet, how much is still missing.
-void PopUpShortfall(Scene& scene, GameObject& popUp, zt::Button& button, std::function<double()> price) {
-    Shortfall(scene, popUp, button, std::move(price), {0.5f, 0}, {-240, 34}).ShortfallText->alignment =
-        zt::TextAnchor::MiddleCenter;
+UIShortfall& PopUpShortfall(Scene& scene, GameObject& popUp, zt::Button& button, std::function<double()> price) {
+    auto& shortfall = Shortfall(scene, popUp, button, std::move(price), {0.5f, 0}, {-240, 34});
+    shortfall.ShortfallText->alignment = zt::TextAnchor::MiddleCenter;
+    return shortfall;
 }
 
 // A hidden pop-up card with a title and a close button.
@@ -107,7 +108,7 @@ NotificationPanels BuildNotificationPopUps(Scene& scene, GameObject& hud, UIMana
     PopUpShortfall(scene, plant, *plantBuy.button, [] {
         auto* p = ElectricityManagement::instance.get();
         return p && p->CurrentUpgradeLevel < ElectricityManagement::MaxLevel ? p->NextUpgradeCost : 0.0;
-    });
+    }).NeedsMoreThanPrice = true;  // as the plant's buttons do
     upgrade.TEXT_PowerPlantNextCost_Notif = plantBuy.cost;
     ui.PowerPlantUpgradeButtons.push_back(plantBuy.button);
 

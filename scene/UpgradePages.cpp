@@ -157,6 +157,7 @@ void BuildProductionPage(Scene& scene, GameObject& page, UIManager& ui, UIUpgrad
         auto* p = ElectricityManagement::instance.get();
         return p ? p->NextUpgradeCost : 0;
     });
+    plantWait.NeedsMoreThanPrice = true;  // as the plant's buttons do
     // Burning cables hold every upgrade of the plant back, whatever the money.
     plantWait.WaitsFor = [] {
         if (auto* control = SubstationsControl::instance.get())

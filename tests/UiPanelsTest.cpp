@@ -265,6 +265,31 @@ TEST(UiPanels, AnUnaffordablePurchaseTellsHowMuchIsMissing) {
     EXPECT_EQ(line->text, "");
 }
 
+// The plant's upgrade wants more money than its price: at the price itself its button stays off, and its
+// lines (the panel's row and the pop-up's) must still say what is missing rather than nothing.
+TEST(UiPanels, ThePlantsShortfallAsksForMoreThanItsPrice) {
+    Harness h;
+    StartPlant(h);
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.find("PowerPlantNotification")->SetActive(true);
+    h.frames(1);
+    auto* row = h.find("PowerPlantRow")->FindDescendant("Shortfall")->GetComponent<zt::Text>();
+    auto* popUp = h.find("PowerPlantNotification")->FindDescendant("Shortfall")->GetComponent<zt::Text>();
+    const double price = ElectricityManagement::instance->NextUpgradeCost;
+    const struct {
+        double money;
+        const char* says;
+    } cases[] = {{price - 1500, "Need 1.5K more"}, {price - 0.5, "Need 1.0 more"}, {price, "Need 1.0 more"}, {price + 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money - price);
+        Money(c.money);
+        h.frames(1);
+        EXPECT_EQ(On(h, "PowerPlantUpgradeBtn"), c.money > price);
+        EXPECT_EQ(row->text, c.says);
+        EXPECT_EQ(popUp->text, c.says);
+    }
+}
+
 TEST(UiPanels, EachTabShowsOnlyItsPageOnItsBackground) {
     Harness h;
     StartPlant(h);

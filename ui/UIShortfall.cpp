@@ -1,5 +1,6 @@
 #include "ui/UIShortfall.h"
 
+#include <cmath>
 #include <string>
 
 #include "economy/Bank.h"
@@ -22,7 +23,9 @@ void UIShortfall::LateUpdate() {
     }
     const double money = Bank::instance ? Bank::instance->CurrentTotal() : 0;
     std::string waits = WaitsFor ? WaitsFor() : std::string();
-    const double missing = Price() - money;
+    const double price = Price();
+    double missing = price - money;
+    if (NeedsMoreThanPrice && price > 0 && missing >= 0) missing = std::floor(missing) + 1;
     if (_written && missing == _missing && waits == _waits) return;
     ShortfallText->text = Line(waits, missing);
     _waits = std::move(waits);

@@ -20,6 +20,9 @@ public:
     // What the purchase waits for besides money ("Buy Region 2 first"); empty when only money stands
     // in its way, or when it waits for nothing. May be left unset.
     std::function<std::string()> WaitsFor;
+    // The purchase wants more money than its price, not just as much (the power plant's upgrade): at the
+    // price itself the line still asks for the one more it takes.
+    bool NeedsMoreThanPrice = false;
 
     // The line for a purchase that cannot be made: the wait, else the money missing, else nothing.
     static std::string Line(const std::string& waitsFor, double missing);
