@@ -52,8 +52,10 @@ void NotificationIcon::OnDisable() {
     CancelInvoke("StartRegionAlarmTutorial");
 }
 
+// The arrow shows or hides with the icon's place every frame; where it stands is worked out when a frame
+// is drawn, since the view may have moved under it.
 void NotificationIcon::Update() {
-    PlaceArrow();
+    ShowArrow();
     if (BobHeight <= 0) return;
     auto* rect = gameObject().GetComponent<zt::RectTransform>();
     if (!rect) return;
@@ -63,24 +65,36 @@ void NotificationIcon::Update() {
 
 bool NotificationIcon::ArrowShown() const { return Arrow && Arrow->gameObject().activeInHierarchy(); }
 
-// Every frame while parked off-screen, since the view may move under it. The arrow keeps to the view
+// For every drawn frame while parked off-screen, since the view may move under it. The arrow keeps to the view
 // below the region switches and points along the line from the view's middle to the target; a target
 // that is in the view after all (a wide screen, the whole network on view) gets the arrow right by it,
 // pointing at it. It goes with the icon's picture while a
 // pop-up is open.
 void NotificationIcon::PlaceArrow() {
-    if (!Arrow) return;
+    if (ShowArrow()) PositionArrow();
+}
+
+void NotificationIcon::OnWillRender() {
+    if (ArrowShown()) PositionArrow();
+}
+
+bool NotificationIcon::ShowArrow() {
+    if (!Arrow) return false;
     // Most icons have no arrow to place: this runs every frame for each shown icon.
     if (_place != IconPlace::OffScreen) {
         if (Arrow->gameObject().activeSelf()) Arrow->gameObject().SetActive(false);
-        return;
+        return false;
     }
     const auto* picture = gameObject().GetComponent<zt::Image>();
-    const zt::Camera* camera = zt::Camera::main();
-    const bool wanted = TargetTransform && camera && (!picture || picture->enabled());
+    const bool wanted = TargetTransform && zt::Camera::main() && (!picture || picture->enabled());
     if (Arrow->gameObject().activeSelf() != wanted) Arrow->gameObject().SetActive(wanted);
+    return wanted;
+}
+
+void NotificationIcon::PositionArrow() {
+    const zt::Camera* camera = zt::Camera::main();
     zt::RectTransform* holder = HolderRect();
-    if (!wanted || !holder) return;
+    if (!Arrow || !camera || !TargetTransform || !holder) return;
     auto* pool = NotificationPool::instance.get();
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const zt::Rect area = pool ? pool->ArrowArea() : zt::Rect{0, 0, w, h};

@@ -56,13 +56,14 @@ public:
     bool Tracking() const { return _tracking != 0; }
     bool ArrowShown() const;
     // Where the arrow's centre stands, in screen pixels, and the direction it points in (radians, 0 to the
-    // right, counter-clockwise), as last placed.
+    // right, counter-clockwise), as last placed: when the icon was placed, and for every drawn frame.
     zt::Vec2 ArrowScreenPosition() const { return _arrowAt; }
     float ArrowAngle() const { return _arrowAngle; }
 
     void Awake() override;
     void OnDisable() override;
     void Update() override;
+    void OnWillRender() override;
 
 private:
     zt::Routine FixIconPositionAfterCameraTransition();
@@ -72,7 +73,11 @@ private:
     void MoveHolderToCanvas(zt::Vec2 canvasPoint);
     void PlaceHolder();
     void ScaleHolder(float scale);
+    // Shows or hides the arrow, and places a shown one.
     void PlaceArrow();
+    // Shows the arrow while the icon is parked off-screen with its picture allowed; true when shown.
+    bool ShowArrow();
+    void PositionArrow();
     bool AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre, zt::Vec3 bounds) const;
     zt::RectTransform* HolderRect() const;
     zt::RoutineId _tracking = 0;

@@ -204,6 +204,7 @@ const char* PlaceName(IconPlace place) {
 // left) and, parked off-screen, where its arrow stands and the way it points (degrees counter-clockwise
 // from the right); and the status lamps with the one lit now.
 void NotificationsState(nlohmann::ordered_json& j) {
+    zt::Scene::Main().PrepareToDraw();  // the arrows stand where a drawn frame shows them
     if (const NotificationPool* pool = NotificationPool::instance.get()) {
         auto& shown = j["notifications"] = nlohmann::ordered_json::array();
         for (const NotificationIcon* icon : pool->_notificationsIcons) {

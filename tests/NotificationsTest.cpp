@@ -328,6 +328,7 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     // Once region 1's station has its icon over it, the arrow keeps off it, sliding along its border,
     // and points from there.
     h.advance(Track + 0.05);
+    zt::Scene::Main().PrepareToDraw();  // an arrow is placed for a drawn frame
     ASSERT_EQ(Icon(N::CarStation01Unlock).Place(), IconPlace::OverTarget);
     const zt::Rect here = Icon(N::CarStation01Unlock).Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
     const zt::Rect slid = elsewhere.Arrow->ScreenRect();
@@ -347,6 +348,7 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     Room().SetCurrentActiveRegion(1);
     EXPECT_FALSE(elsewhere.ArrowShown());
     h.advance(3);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_EQ(elsewhere.Place(), IconPlace::OverTarget);
     EXPECT_FALSE(elsewhere.ArrowShown());
     // Region 1's station is the one elsewhere now: its arrow points left.
