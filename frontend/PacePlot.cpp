@@ -221,17 +221,25 @@ void PanelFrame(cairo_t* cr, const Box& b, const Scale& scale, double u, bool le
     }
 }
 
+// Text on a thin rim of the page's white, so that a leader or milestone line crossing it breaks off at
+// its letters instead of running through them.
+void HaloText(cairo_t* cr, const std::string& text, double x, double y, unsigned rgb, double u) {
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint::Stroke(cr, 0xffffff, 4 * u);
+    Text(cr, text, x, y, rgb);
+}
+
+// The title stands in the margin above its panel, on the white of the page: no line of the panel can
+// pass under it.
 void PanelTitle(cairo_t* cr, const Box& b, const std::string& title, const std::string& unit, double u) {
+    const double baseline = b.y - 9 * u;
     Font(cr, 15 * u, true);
     const double w = TextWidth(cr, title);
+    HaloText(cr, title, b.x, baseline, Ink, u);
     Font(cr, 13 * u);
-    const double uw = TextWidth(cr, unit);
-    paint::RoundRect(cr, b.x + 8 * u, b.y + 8 * u, w + uw + 26 * u, 26 * u, 5 * u);
-    paint::Fill(cr, 0xffffff, 0.88);
-    Font(cr, 15 * u, true);
-    Text(cr, title, b.x + 16 * u, b.y + 26 * u, Ink);
-    Font(cr, 13 * u);
-    Text(cr, unit, b.x + 22 * u + w, b.y + 26 * u, Muted);
+    HaloText(cr, unit, b.x + w + 6 * u, baseline, Muted, u);
 }
 
 // The top of the level axis: 100 once a run passes level 50, else the next ten above the highest level,
@@ -340,8 +348,10 @@ public:
             _rows[i] = PlaceLabels(_labels[i], _left, _right, 10 * u, 3);
             rows += _rows[i];
         }
-        const double top = stripTop + rows * RowHeight * u + 26 * u;
-        const double gap = 30 * u, available = _height - 52 * u - top - 2 * gap;
+        // Each panel's title stands in the band above it; the milestones' leaders cross the money's band
+        // straight down.
+        const double top = stripTop + rows * RowHeight * u + (26 + TitleBand) * u;
+        const double gap = (12 + TitleBand) * u, available = _height - 52 * u - top - 2 * gap;
         _money = {_left, top, _right - _left, available * 0.46};
         _income = {_left, _money.bottom() + gap, _right - _left, available * 0.30};
         _level = {_left, _income.bottom() + gap, _right - _left, available * 0.24};
@@ -432,7 +442,7 @@ public:
     }
 
 private:
-    static constexpr double RowHeight = 20, LabelFont = 12.5;
+    static constexpr double RowHeight = 20, LabelFont = 12.5, TitleBand = 22;
 
     static double Span(const std::vector<PaceTrace>& runs) {
         double span = 1;
@@ -447,7 +457,7 @@ private:
         paint::Stroke(_cr, rgb, 1.1 * u, 0.3);
         Dashed(_cr, u, false);
         cairo_move_to(_cr, l.left + l.width / 2, labelBottom - 2 * u);
-        cairo_line_to(_cr, l.target, _money.y - 6 * u);
+        cairo_line_to(_cr, l.target, _money.y - (TitleBand + 4) * u);
         cairo_line_to(_cr, l.target, _money.y);
         paint::Stroke(_cr, rgb, 1 * u, 0.6);
     }
