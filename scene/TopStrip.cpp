@@ -87,7 +87,7 @@ std::array<zt::Button*, Balance::Regions> BuildRegionSwitches(Scene& scene, Game
         auto& b = MakeButton(scene, "SwitchBTN_Region" + RegionNumber(r + 1), bar, Sprites::Tab, Blue,
                              "Region " + std::to_string(r + 1),
                              [r] {
-                                 if (auto* room = UIControlRoom::instance.get()) room->SetCurrentActiveRegion(r);
+                                 if (auto* room = UIControlRoom::instance.get()) room->SwitchRegion(r);
                              },
                              r == 0);
         Place(b.gameObject(), {0, 0.5f}, {125 + 250.f * r, 0}, {236, MinTouch});

@@ -567,6 +567,37 @@ TEST_F(Notifications, TheKeyboardUsesAPopUpAndEscClosesIt) {
     EXPECT_FALSE(h.shown("UpgradePanel"));
 }
 
+// A region's number key is its switch: with a notification's pop-up open, it closes the pop-up and
+// brings the icons back as a tap on the switch does, and the view moves there.
+TEST_F(Notifications, ARegionsKeyClosesAnOpenPopUpAsItsSwitchDoes) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    PayAfterIdle(1e9);
+    h.advance(Track + 0.05);
+    zt::GameObject& panel = *Icon(N::CarStation01Unlock).TargetCanvas;
+    const zt::KeyCode keys[] = {zt::KeyCode::Alpha2, zt::KeyCode::Alpha1};
+    for (bool byKey : {true, false}) {
+        for (int step = 0; step < 2; ++step) {  // away to region 2 and back to region 1
+            const int to = step == 0 ? 1 : 0;
+            panel.SetActive(true);
+            Pool().ConstraintIcons(false);
+            h.frames(1);
+            ASSERT_TRUE(panel.activeInHierarchy());
+            if (byKey) {
+                zt::Input::SetKey(keys[step], true);
+                h.frames(1);
+                zt::Input::SetKey(keys[step], false);
+                h.frames(1);
+            } else {
+                PressAt(Centre(Pool().SwitchSpot(to)->transform().parent()->gameObject()));
+            }
+            EXPECT_EQ(Room().CurrentActiveRegion(), to) << (byKey ? "key" : "switch");
+            EXPECT_FALSE(panel.activeInHierarchy()) << (byKey ? "key" : "switch");
+            for (zt::Image* image : Pool().IconsImages) EXPECT_TRUE(image->enabled()) << (byKey ? "key" : "switch");
+        }
+    }
+}
+
 TEST_F(Notifications, NoIconIsRaisedWhileItsPanelIsOpenButASecurityOneIs) {
     Icon(N::PowerPlant).TargetCanvas->SetActive(true);
     Pool().CreateNotification(N::PowerPlant);

@@ -49,6 +49,12 @@ void UIControlRoom::SetCurrentActiveRegion(int value) {
     if (auto* pool = NotificationPool::instance.get()) pool->SetCorrectPositionForIcons();
 }
 
+void UIControlRoom::SwitchRegion(int value) {
+    if (value < 0 || value > 3) return;
+    if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
+    SetCurrentActiveRegion(value);
+}
+
 void UIControlRoom::ActivateNewRegion(int r) {
     for (zt::Image* bulb : Bulbs) {
         Look(bulb, BulbOFF);
@@ -72,7 +78,7 @@ void UIControlRoom::OnSwitchButtonClicked() {
     zt::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     if (!selected) return;
     auto found = controlDictionary.find(selected->name);
-    if (found != controlDictionary.end()) SetCurrentActiveRegion(found->second);
+    if (found != controlDictionary.end()) SwitchRegion(found->second);
 }
 
 void UIControlRoom::GetFireData(int RegionOnFireID, bool OnFire) {
