@@ -129,13 +129,19 @@ void NotificationIcon::PositionArrow() {
     if (ArrowPointer) ArrowPointer->localEulerAngles = {0, 0, _arrowAngle * 360 / Tau};
 }
 
-// An arrow that would lie over a shown icon (two amber badges in one heap read as one) slides along
-// its border, a step of its own size at a time, to the nearest free spot. True when it stays where it was.
+// An arrow that would lie over a shown icon or an arrow placed before it (two amber badges in one heap
+// read as one) slides along its border, a step of its own size at a time, to the nearest free spot. True when it stays where it was.
 bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre,
                                        zt::Vec3 bounds) const {
     std::vector<zt::Rect> icons;
+    // Arrows placed before this one in the pool's order keep their spot; this one slides off them, so two
+    // warnings in the same direction show two arrows side by side rather than one over the other.
+    bool earlier = true;
     for (const NotificationIcon* other : pool._notificationsIcons) {
+        if (other == this) earlier = false;
         if (other == this || !other->Parent) continue;
+        if (earlier && other->Place() == IconPlace::OffScreen && other->ArrowShown())
+            icons.push_back({other->_arrowAt.x - half.x, other->_arrowAt.y - half.y, 2 * half.x, 2 * half.y});
         const IconPlace place = other->Place();
         if (place != IconPlace::OverTarget && place != IconPlace::OnSwitch) continue;
         if (auto* rect = other->Parent->gameObject().GetComponent<zt::RectTransform>()) icons.push_back(rect->ScreenRect());

@@ -361,6 +361,37 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     EXPECT_FALSE(Icon(N::CarStation01Unlock).ArrowShown());
 }
 
+// Two warnings of the same region elsewhere point the same way: their arrows stand side by side along
+// the border, never one over the other, each still pointing at its target.
+TEST_F(Notifications, TwoArrowsTheSameWaySlideApartAlongTheBorder) {
+    Pool().CreateNotification(N::CarStation02Unlock);
+    Pool().CreateNotification(N::CarStation02Upgrade);
+    h.frames(2);
+    NotificationIcon& first = Icon(N::CarStation02Unlock);
+    NotificationIcon& second = Icon(N::CarStation02Upgrade);
+    ASSERT_EQ(first.Place(), IconPlace::OffScreen);
+    ASSERT_EQ(second.Place(), IconPlace::OffScreen);
+    ASSERT_TRUE(first.ArrowShown());
+    ASSERT_TRUE(second.ArrowShown());
+    const zt::Rect a = first.Arrow->ScreenRect(), b = second.Arrow->ScreenRect();
+    EXPECT_TRUE(a.x >= b.x + b.w - 0.5f || b.x >= a.x + a.w - 0.5f || a.y >= b.y + b.h - 0.5f || b.y >= a.y + a.h - 0.5f)
+        << "one at " << a.x << "," << a.y << " the other at " << b.x << "," << b.y;
+    const zt::Rect area = Pool().ArrowArea();
+    const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(second.TargetTransform->position());
+    for (const NotificationIcon* icon : {&first, &second}) {
+        const zt::Rect r = icon->Arrow->ScreenRect();
+        EXPECT_NEAR(r.x + r.w, area.x + area.w, 1) << "on the right border, towards region 2";
+        EXPECT_GE(r.y, area.y - 1);
+        EXPECT_LE(r.y + r.h, area.y + area.h + 1);
+        const zt::Vec2 at = icon->ArrowScreenPosition();
+        EXPECT_NEAR(icon->ArrowAngle(), std::atan2(target.y - at.y, target.x - at.x), 1e-3);
+    }
+    // They stay apart frame after frame.
+    h.frames(5);
+    EXPECT_NEAR(first.Arrow->ScreenRect().y, a.y, 0.5f);
+    EXPECT_NEAR(second.Arrow->ScreenRect().y, b.y, 0.5f);
+}
+
 // An icon over a target right under a region switch that can be pressed comes down below the switch,
 // so that a tap on the switch reaches it; a switch of a region not yet bought may be covered.
 TEST_F(Notifications, AnIconOverItsTargetLeavesUsableRegionSwitchesFree) {
