@@ -4,6 +4,7 @@
 #include <vector>
 #include <cmath>
 
+#include "camera/CameraMovements.h"
 #include "core/StringKeys.h"
 #include "notifications/NotifcationHelper.h"
 #include "notifications/NotificationPool.h"
@@ -99,12 +100,16 @@ void NotificationIcon::PositionArrow() {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const zt::Rect area = pool ? pool->ArrowArea() : zt::Rect{0, 0, w, h};
     const float scale = CanvasScale(*Arrow);
-    const zt::Vec2 half{Arrow->sizeDelta.x * scale / 2, Arrow->sizeDelta.y * scale / 2};
-    const zt::Vec3 centre{area.x + area.w / 2, area.y + area.h / 2, 0};
-    const zt::Vec3 bounds{std::max(0.f, area.w / 2 - half.x), std::max(0.f, area.h / 2 - half.y), 0};
     zt::Vec3 at = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
     const zt::Vec3 aim = at;
     const bool inView = at.z > 0 && at.x > area.x && at.x < area.x + area.w && at.y > area.y && at.y < area.y + area.h;
+    // By a target in a wide view the arrow shrinks with the world as the icons do; at the edge it keeps
+    // its size.
+    const float shrink = inView ? ViewScale(camera) : 1.f;
+    if (Arrow->transform().localScale.x != shrink) Arrow->transform().localScale = {shrink, shrink, 1};
+    const zt::Vec2 half{Arrow->sizeDelta.x * scale * shrink / 2, Arrow->sizeDelta.y * scale * shrink / 2};
+    const zt::Vec3 centre{area.x + area.w / 2, area.y + area.h / 2, 0};
+    const zt::Vec3 bounds{std::max(0.f, area.w / 2 - half.x), std::max(0.f, area.h / 2 - half.y), 0};
     if (inView) {
         const zt::Vec3 target = at;
         auto clamp = [](float v, float low, float high) { return std::max(low, std::min(v, high)); };
@@ -201,9 +206,15 @@ void NotificationIcon::ScaleHolder(float scale) {
     if (Parent) Parent->localScale = {scale, scale, 1};
 }
 
+float NotificationIcon::ViewScale(const zt::Camera* camera) const {
+    const auto* sizes = CameraMovements::instance.get();
+    if (!camera || !sizes || camera->orthographicSize <= 0 || sizes->RegionSize() <= 0) return 1;
+    return std::clamp(sizes->RegionSize() / camera->orthographicSize, std::min(ZoomedOutScale, 1.f), 1.f);
+}
+
 void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     if (!camera || !TargetTransform) return;
-    ScaleHolder(1);
+    ScaleHolder(ViewScale(camera));
     const zt::Vec3 screen = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const float m = _screenBoundOffset > 0 ? _screenBoundOffset : 1.f;

@@ -37,6 +37,9 @@ public:
     // The icon's size on a region switch, as a share of its size over its target: it rests on the
     // button without covering the money strip above it.
     float SwitchScale = 1;
+    // Over its target the icon shrinks as the view widens beyond a region's (the whole network on view),
+    // in step with the world under it, but never below this share of its size, so it still reads.
+    float ZoomedOutScale = 1;
     // The gentle bob of the picture, in canvas units and cycles per second.
     float BobHeight = 0, BobSpeed = 0;
     // While the icon is parked off-screen, an arrow at the edge of the view points towards its target: a
@@ -51,6 +54,8 @@ public:
     void StartRegionAlarmTutorial();
 
     IconPlace Place() const;
+    // The icon's size over its target in this view, as a share of its size in a region's view.
+    float ViewScale(const zt::Camera* camera) const;
     // How many times the following has placed the icon over its target since it was shown.
     int TrackedPlacements() const { return _trackedPlacements; }
     bool Tracking() const { return _tracking != 0; }

@@ -156,6 +156,10 @@ inline constexpr float NotificationBobPerSecond = 0.8f;
 // On a region switch an icon is shown at 0.8 of its size: it rests on the button without covering the
 // money strip's traffic light above it (on every shape of screen), and is still 112 units wide to tap.
 inline constexpr float NotificationOnSwitchScale = 0.8f;
+// With the whole network on view an icon shrinks with the world, to no less than half its size: about
+// 35 pixels wide at 540x960, still a badge that reads, and small enough to leave the billboards and
+// dials beside its target uncovered.
+inline constexpr float NotificationZoomedOutScale = 0.5f;
 // The arrow at the edge of the view for a warning elsewhere: smaller than an icon, since it only says
 // where to look, yet large enough at 540x960 for its mark to be read.
 inline constexpr float NotificationArrowSize = 132, NotificationArrowMarkSize = 76;

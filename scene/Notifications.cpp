@@ -151,6 +151,7 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     icon._screenBoundOffset = Balance::NotificationScreenMargin;
     icon.TrackSeconds = Balance::NotificationTrackSeconds;
     icon.SwitchScale = Balance::NotificationOnSwitchScale;
+    icon.ZoomedOutScale = Balance::NotificationZoomedOutScale;
     icon.BobHeight = Balance::NotificationBobHeight;
     icon.BobSpeed = Balance::NotificationBobPerSecond;
     icon.Button = &button;

@@ -361,6 +361,44 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     EXPECT_FALSE(Icon(N::CarStation01Unlock).ArrowShown());
 }
 
+// With the whole network on view the icons and the arrows by their targets shrink with the world, to
+// half their size at the least, so they leave the billboards beside them free; back in a region's view
+// they stand full size again.
+TEST_F(Notifications, IconsShrinkWithTheViewOfTheWholeNetwork) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    Region(2).CarStation->Upgrade();
+    PayAfterIdle(1e12);
+    h.advance(Track + 0.05);
+    NotificationIcon& here = Icon(N::CarStation01Unlock);
+    NotificationIcon& elsewhere = Icon(N::CarStation02Unlock);
+    ASSERT_EQ(here.Place(), IconPlace::OverTarget);
+    ASSERT_TRUE(elsewhere.ArrowShown());
+    zt::Scene::Main().PrepareToDraw();
+    auto width = [](const NotificationIcon& icon) {
+        return icon.Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect().w;
+    };
+    const float full = width(here), arrowFull = elsewhere.Arrow->ScreenRect().w;
+    ASSERT_GT(full, 0);
+    ASSERT_TRUE(h.press("CameraZoomBTN"));
+    h.advance(3);
+    ASSERT_EQ(here.Place(), IconPlace::OverTarget);
+    const float zoomedOut = width(here);
+    EXPECT_LT(zoomedOut, full * 0.9f) << "smaller with the world";
+    EXPECT_GE(zoomedOut, full * Balance::NotificationZoomedOutScale - 0.5f) << "still reads";
+    ASSERT_TRUE(elsewhere.ArrowShown());
+    const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(elsewhere.TargetTransform->position());
+    const zt::Rect area = Pool().ArrowArea();
+    ASSERT_TRUE(target.x > area.x && target.x < area.x + area.w) << "the whole network is on view";
+    zt::Scene::Main().PrepareToDraw();  // the arrow is placed as a frame is drawn
+    EXPECT_NEAR(elsewhere.Arrow->ScreenRect().w / arrowFull, zoomedOut / full, 0.02f);
+    ASSERT_TRUE(h.press("CameraZoomBTN"));
+    h.advance(3);
+    zt::Scene::Main().PrepareToDraw();
+    EXPECT_NEAR(width(here), full, 0.5f);
+    EXPECT_NEAR(elsewhere.Arrow->ScreenRect().w, arrowFull, 0.5f);
+}
+
 // Two warnings of the same region elsewhere point the same way: their arrows stand side by side along
 // the border, never one over the other, each still pointing at its target.
 TEST_F(Notifications, TwoArrowsTheSameWaySlideApartAlongTheBorder) {
