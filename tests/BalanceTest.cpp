@@ -86,10 +86,10 @@ TEST(Balance, NoPurchaseComesBeforeTheTutorialThatExplainsIt) {
     };
     Lesson lessons[] = {
         {TutorialName::EPCCFlow,
-         [&] { return station.CanBeBought() && Bank::instance->CurrentTotal() >= station.UnlockCost; }},
-        {TutorialName::Thieves, [] { return Bank::instance->CurrentTotal() >= Balance::PoleSecurityPrice[0]; }},
+         [&] { return station.CanBeBought() && Bank::instance->CurrentTotal() >= station.UnlockCost; }, {}, {}},
+        {TutorialName::Thieves, [] { return Bank::instance->CurrentTotal() >= Balance::PoleSecurityPrice[0]; }, {}, {}},
     };
-    const bool seen = h.advanceUntil(
+    h.advanceUntil(
         [&] {
             const auto& started = flow.StartedTutorials;
             bool all = true;

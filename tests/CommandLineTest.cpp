@@ -157,7 +157,7 @@ TEST(CommandLine, ARunOnANamedFolderSavesWhatItPlayed) {
     const auto script = work / "levels.script", picture = work / "shot.png";
     zt::TextFile::Replace(script, "wait 2\npress FirstStartButton\nskip-tutorials\nmoney 1e9\npress UpgradeBtn\n"
                                   "repeat 5 press PowerPlantUpgradeBtn\nwait 2\n");
-    for (const std::string command : {"simulate --script " + Quote(script.string()),
+    for (const std::string& command : {"simulate --script " + Quote(script.string()),
                                       "screenshot --script " + Quote(script.string()) + " --out " + Quote(picture.string())}) {
         TempDataFolder folder;
         auto run = RunZentoria("--data-dir " + Quote(folder.path().string()) + " " + command);
@@ -173,7 +173,7 @@ TEST(CommandLine, ARunOnANamedFolderSavesWhatItPlayed) {
 TEST(CommandLine, ARunOnANamedFolderSaysOnceThatTheSaveCouldNotBeRead) {
     TempDataFolder work;
     const auto picture = work / "shot.png";
-    for (const std::string command : {std::string("simulate"), "screenshot --out " + Quote(picture.string()), std::string("play --frames 3")}) {
+    for (const std::string& command : {std::string("simulate"), "screenshot --out " + Quote(picture.string()), std::string("play --frames 3")}) {
         for (const bool folderInItsPlace : {false, true}) {
             SCOPED_TRACE(command + (folderInItsPlace ? ", a folder named zt.save" : ", a damaged zt.save"));
             TempDataFolder folder;

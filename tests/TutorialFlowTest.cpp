@@ -508,7 +508,9 @@ TEST(TutorialPanel, EveryRouteOfClickingTheTargetMovesTheTutorialOnOnce) {
                         g.h.frames(1);
                         zt::Input::SetKey(k, false);
                         g.h.frames(1);
-                        if (k == zt::KeyCode::Tab) EXPECT_EQ(UIKeyboardFocus::Focusable().size(), 1u) << name;
+                        if (k == zt::KeyCode::Tab) {
+                            EXPECT_EQ(UIKeyboardFocus::Focusable().size(), 1u) << name;
+                        }
                     }
                     break;
                 }

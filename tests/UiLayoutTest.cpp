@@ -148,7 +148,7 @@ zt::Rect OnScreen(const zt::SpriteRenderer& s) {
 // What a player looks at in region `n` (1 to 4): its substation and billboard, dial, car and train
 // stations, security poles and houses, and in region 1 the power plant.
 std::vector<Seen> RegionSights(const Harness& h, int n) {
-    const std::string nn = "0" + std::to_string(n);
+    const std::string nn = std::string(1, '0') + static_cast<char>('0' + n);  // "01" to "04"
     std::vector<Seen> out;
     const auto add = [&](const std::string& name) {
         const zt::GameObject* o = h.find(name);
@@ -297,7 +297,9 @@ TEST(UiLayout, TheMenuAndLaboratoryMessagesStandHighOnTheScreenAndClearOfTheMone
             EXPECT_GE(window.x, 0);
             EXPECT_GE(window.y, 0);
             EXPECT_LE(window.x + window.w, s.width + 0.5f);
-            if (s.width < s.height) EXPECT_GT(window.y + window.h / 2, s.height / 2.f) << "the window stands in the upper half";
+            if (s.width < s.height) {
+                EXPECT_GT(window.y + window.h / 2, s.height / 2.f) << "the window stands in the upper half";
+            }
             if (name == TutorialName::MainMenu) {
                 const zt::Rect target = rectOf("UpgradeBtn");
                 EXPECT_LE(window.x, target.x) << "the window reaches under the upgrade button";
