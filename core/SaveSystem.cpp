@@ -83,7 +83,15 @@ void SaveSystem::SavePlayer(const Data& data, const std::filesystem::path& file)
     ConvertStringToBase64(writer, text);
     auto backup = file;
     backup += ".bak";
-    if (TryLoadPlayer(file)) zt::TextFile::KeepCopy(file, backup, zt::Durability::Atomic);
+    // The backup is a second chance, not a condition of saving: a backup that cannot be kept (a folder
+    // in its place) leaves the game saved without a new one.
+    if (TryLoadPlayer(file)) {
+        try {
+            zt::TextFile::KeepCopy(file, backup, zt::Durability::Atomic);
+        } catch (const std::exception& e) {
+            zt::Log::Warning(std::string("The previous save could not be kept as the backup: ") + e.what());
+        }
+    }
     zt::TextFile::Replace(file, writer.str(), zt::Durability::Durable);  // its folder sync also keeps the backup
     json = std::move(text);
 }

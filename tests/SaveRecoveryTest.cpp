@@ -120,6 +120,19 @@ TEST_F(SaveRecoveryTest, FolderInThePlaceOfTheSaveIsKeptAsideWhole) {
     }
 }
 
+// A folder where the backup goes does not stop the game saving, and is left as it is.
+TEST_F(SaveRecoveryTest, FolderInThePlaceOfTheBackupDoesNotStopTheSave) {
+    std::filesystem::create_directory(folder / "zt.save.bak");
+    TextFile::Replace(folder / "zt.save.bak" / "notes.txt", "the player's own");
+    Data older = LateGameRecord();
+    older.TotalSavedMoney = 10;
+    SaveSystem::SavePlayer(older);
+    EXPECT_NO_THROW(SaveSystem::SavePlayer(LateGameRecord()));
+    EXPECT_EQ(*SaveSystem::TryLoadPlayer().data, LateGameRecord());
+    EXPECT_EQ(TextFile::ReadAll(folder / "zt.save.bak" / "notes.txt"), "the player's own");
+    EXPECT_FALSE(warnings.empty());
+}
+
 TEST_F(SaveRecoveryTest, SecondBadSaveInTheSameSecondGetsItsOwnName) {
     SaveSystem::SavePlayer(LateGameRecord());
     SaveSystem::SavePlayer(LateGameRecord());
