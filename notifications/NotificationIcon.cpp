@@ -322,7 +322,35 @@ void NotificationIcon::OnNotificationClick() {
         if (auto* room = UIControlRoom::instance.get()) room->SetCurrentActiveRegion(RegionNumber);
         return;
     }
-    if (TargetCanvas) TargetCanvas->SetActive(true);
+    if (TargetCanvas) {
+        TargetCanvas->SetActive(true);
+        PlacePopUpBesideTarget();
+    }
     MoveHolderToCanvas(pool ? pool->NotificationsOffScreenPosition.xy() : zt::Vec2{0, -250});
     if (Parent) Parent->gameObject().SetActive(false);
+}
+
+// On a screen wider than tall the pop-up stands beside what it is about rather than over it, so the
+// region in trouble stays in sight: on the side with more room, clear of the target where it fits, else
+// as far from it as the screen allows. The plant's pop-up keeps its place, and on a tall screen every
+// pop-up stands in the middle, since it takes nearly the whole width there.
+void NotificationIcon::PlacePopUpBesideTarget() {
+    auto* popUp = TargetCanvas ? TargetCanvas->GetComponent<zt::RectTransform>() : nullptr;
+    const zt::Camera* camera = zt::Camera::main();
+    if (!popUp || RegionNumber == -1) return;
+    popUp->anchoredPosition.x = 0;
+    const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
+    if (w <= h || !camera || !TargetTransform) return;
+    const zt::Vec3 target = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
+    if (target.z <= 0) return;
+    const auto* pool = NotificationPool::instance.get();
+    const float m = _screenBoundOffset;
+    const float low = pool ? pool->ArrowArea().x : m, high = w - m;  // right of a column of switches
+    const zt::Rect card = popUp->ScreenRect();
+    const float half = card.w / 2, middle = card.x + half;
+    if (high - low < card.w) return;
+    const bool right = high - target.x >= target.x - low;
+    float centre = right ? target.x + m + half : target.x - m - half;
+    centre = std::clamp(centre, low + half, high - half);
+    popUp->anchoredPosition.x = (centre - middle) / CanvasScale(*popUp);
 }

@@ -80,6 +80,7 @@ private:
     void ScaleHolder(float scale);
     // Shows or hides the arrow, and places a shown one.
     void PlaceArrow();
+    void PlacePopUpBesideTarget();
     // Shows the arrow while the icon is parked off-screen with its picture allowed; true when shown.
     bool ShowArrow();
     void PositionArrow();

@@ -854,4 +854,46 @@ TEST(NotificationArrow, ATargetInTheViewHasTheArrowJustAboveItPointingAtIt) {
         EXPECT_TRUE(fire.x >= r.x + r.w || fire.y >= r.y + r.h || fire.y + fire.h <= r.y);
 }
 
+// On a wide screen a fire's pop-up stands beside the burning substation, not over it, and keeps clear
+// of the region switches; on a tall one it stands in the middle as every pop-up does.
+TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
+    struct Case {
+        int width, height;
+        bool beside;
+    };
+    for (const Case& c : {Case{1280, 720, true}, Case{1920, 1080, true}, Case{540, 960, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Harness::Options options = Harness::WithoutScene();
+        options.screenWidth = c.width;
+        options.screenHeight = c.height;
+        Harness h{options};
+        for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
+                                StringKeys::TUTORIAL_PASSED_MIND_REGION})
+            zt::Preferences::SetInt(key, 1);
+        LoadLaterGame(h);
+        h.advance(5);
+        h.press("CloseAwayScreen");
+        Money(1e9);
+        UIUpgrade::instance->Region_02_Unlock();
+        Room().SetCurrentActiveRegion(1);
+        h.advance(3);
+        Events().CallFireNotification(2);
+        h.advance(Track + 0.05);
+        NotificationIcon& fire = Icon(N::FireInRegion02);
+        ASSERT_EQ(fire.Place(), IconPlace::OverTarget);
+        const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(fire.TargetTransform->position());
+        h.tapScreen(fire.gameObject().GetComponent<zt::RectTransform>()->ScreenRect().Center());
+        ASSERT_TRUE(fire.TargetCanvas->activeInHierarchy());
+        const zt::Rect card = fire.TargetCanvas->GetComponent<zt::RectTransform>()->ScreenRect();
+        if (!c.beside) {
+            EXPECT_NEAR(card.Center().x, c.width / 2.f, 1);
+            continue;
+        }
+        EXPECT_TRUE(target.x < card.x || target.x > card.x + card.w) << "the substation at " << target.x;
+        EXPECT_GE(card.x, Pool().ArrowArea().x - 1) << "right of the switches";
+        EXPECT_LE(card.x + card.w, c.width);
+        for (const zt::Rect& r : Pool().SwitchRects()) EXPECT_GE(card.x, r.x + r.w);
+    }
+}
+
 }  // namespace
