@@ -62,20 +62,25 @@ zt::Vec2 TipOnScreen(N n) {
     return {r.x + r.w / 2, r.y};
 }
 
+// A returning player's game with regions 1 and 2 bought and region `onView` (0-based) chosen. The
+// tutorials of the boost and of further regions are behind the player: none covers the icons.
+void ReturningPlayerWithTwoRegions(Harness& h, int onView) {
+    for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
+                            StringKeys::TUTORIAL_PASSED_MIND_REGION})
+        zt::Preferences::SetInt(key, 1);
+    LoadLaterGame(h);
+    h.advance(5);  // the loading bar, then the away screen closed
+    h.press("CloseAwayScreen");
+    Money(1e9);
+    UIUpgrade::instance->Region_02_Unlock();
+    Room().SetCurrentActiveRegion(onView);
+}
+
 // A returning player's game with regions 1 and 2 bought and region 1 on view, nothing shown yet.
 class Notifications : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The tutorials of the boost and of further regions are behind the player: none covers the icons.
-        for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
-                                StringKeys::TUTORIAL_PASSED_MIND_REGION})
-            zt::Preferences::SetInt(key, 1);
-        LoadLaterGame(h);
-        h.advance(5);  // the loading bar, then the away screen closed
-        h.press("CloseAwayScreen");
-        Money(1e9);
-        UIUpgrade::instance->Region_02_Unlock();
-        Room().SetCurrentActiveRegion(0);
+        ReturningPlayerWithTwoRegions(h, 0);
         Money(0);
         h.frames(2);
         for (NotificationIcon* icon : Pool()._notificationsIcons) icon->Parent->gameObject().SetActive(false);
@@ -815,15 +820,7 @@ TEST(NotificationArrow, ATargetInTheViewHasTheArrowJustAboveItPointingAtIt) {
     options.screenWidth = 1600;
     options.screenHeight = 720;
     Harness h{options};
-    for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
-                            StringKeys::TUTORIAL_PASSED_MIND_REGION})
-        zt::Preferences::SetInt(key, 1);
-    LoadLaterGame(h);
-    h.advance(5);
-    h.press("CloseAwayScreen");
-    Money(1e9);
-    UIUpgrade::instance->Region_02_Unlock();
-    Room().SetCurrentActiveRegion(0);
+    ReturningPlayerWithTwoRegions(h, 0);
     h.advance(2);
     Events().TimeSinceLastTouch = 20;
     Money(1e12);
@@ -867,15 +864,7 @@ TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
         options.screenWidth = c.width;
         options.screenHeight = c.height;
         Harness h{options};
-        for (const char* key : {StringKeys::TUTORIAL_PASSED_POWER_HANDLE, StringKeys::TUTORIAL_PASSED_UNLOCK_REGION,
-                                StringKeys::TUTORIAL_PASSED_MIND_REGION})
-            zt::Preferences::SetInt(key, 1);
-        LoadLaterGame(h);
-        h.advance(5);
-        h.press("CloseAwayScreen");
-        Money(1e9);
-        UIUpgrade::instance->Region_02_Unlock();
-        Room().SetCurrentActiveRegion(1);
+        ReturningPlayerWithTwoRegions(h, 1);
         h.advance(3);
         Events().CallFireNotification(2);
         h.advance(Track + 0.05);
