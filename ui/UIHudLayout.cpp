@@ -24,7 +24,17 @@ UIHudLayout::Shape UIHudLayout::ShapeOf(Vec2 canvasSize, float squatAspect, floa
 
 void UIHudLayout::Start() { Apply(); }
 
-void UIHudLayout::LateUpdate() { Apply(); }
+UIHudLayout::Inputs UIHudLayout::CurrentInputs() const {
+    zt::RectTransform* strip = RectOf(TopStrip);
+    zt::Canvas* canvas = strip ? strip->canvas() : nullptr;
+    return {canvas ? canvas->CanvasSize() : Vec2{-1, -1}, zt::GameObject::hierarchyVersion()};
+}
+
+// Nothing else places these controls, so laid out for the same screen and the same shown objects they
+// stand where they stood.
+void UIHudLayout::LateUpdate() {
+    if (CurrentInputs() != _laidOutFor) Apply();
+}
 
 void UIHudLayout::Apply() {
     zt::RectTransform* strip = RectOf(TopStrip);
@@ -139,4 +149,7 @@ void UIHudLayout::Apply() {
         const float handleLeft = -at.x + HandleSize.x * scale / 2 + Gap;  // from the right edge
         _handleCover = _shape != Shape::Tall && PowerHandleButton->activeSelf() ? std::clamp(handleLeft / size.x, 0.f, 1.f) : 0.f;
     }
+    // Taken after the layout, since showing or hiding the bars, the switches or the zoom button moves
+    // the hierarchy's version.
+    _laidOutFor = CurrentInputs();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -9,8 +10,8 @@ class GameObject;
 class RectTransform;
 }  // namespace zt
 
-// Lays the HUD out for the shape of the screen, every frame it changes, so that no control lies over
-// another and none leaves the screen:
+// Lays the HUD out for the shape of the screen, whenever the screen, the panel or any shown or hidden
+// control changes, so that no control lies over another and none leaves the screen:
 // - tall (a phone held upright): the money strip, the progress bars and the region switches across the
 //   top, the upgrade panel rising from the bottom under them, the boost button above the panel's corner
 //   while it is open;
@@ -67,11 +68,22 @@ public:
     float HandleCoverShare() const { return _handleCover; }
 
     void Start() override;
+    // Lays out again when what the layout depends on changed since it was last laid out.
     void LateUpdate() override;
     // Places everything for the current screen and panel now.
     void Apply();
 
 private:
+    // What the layout was last worked out for: the canvas size, and the hierarchy's version, which
+    // moves whenever any object is shown, hidden or moved to another parent (the panel opening, a
+    // control hidden over the zoom button, a switch added).
+    struct Inputs {
+        zt::Vec2 canvasSize{-1, -1};
+        std::uint64_t hierarchy = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs() const;
+    Inputs _laidOutFor;
     Shape _shape = Shape::Tall;
     float _topCover = 0, _rightCover = 0, _leftCover = 0, _handleCover = 0;
 };
