@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +33,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
 TextCache::~TextCache() {
     Clear();
     for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (const FontFile& f : _files)
+        if (f.data) munmap(const_cast<void*>(f.data), f.size);
 }
 
 void TextCache::Clear() {
@@ -38,10 +44,31 @@ void TextCache::Clear() {
     _bytes = 0;
 }
 
+const TextCache::FontFile& TextCache::File(bool bold) {
+    FontFile& f = _files[bold ? 1 : 0];
+    if (f.tried) return f;
+    f.tried = true;
+    const int fd = open(bold ? BoldFont : RegularFont, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return f;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) {
+            f.data = data;
+            f.size = static_cast<std::size_t>(st.st_size);
+        }
+    }
+    close(fd);
+    return f;
+}
+
 TTF_Font* TextCache::Font(int size, bool bold) {
     auto key = std::make_pair(size, bold);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(bold ? BoldFont : RegularFont, size);
+    // Opened from the file when it cannot be mapped, which also says why it cannot be read.
+    const FontFile& file = File(bold);
+    SDL_RWops* source = file.data ? SDL_RWFromConstMem(file.data, static_cast<int>(file.size)) : nullptr;
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : TTF_OpenFont(bold ? BoldFont : RegularFont, size);
     if (!font) {
         if (!_fontMissingLogged) zt::Log::Error(std::string("text: cannot open the DejaVu font: ") + TTF_GetError());
         _fontMissingLogged = true;

@@ -48,12 +48,21 @@ private:
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
+    // A font file mapped into memory once: every size opened from it reads its tables and glyphs from
+    // memory, where a font opened from the file seeks and reads it a few bytes at a time.
+    struct FontFile {
+        const void* data = nullptr;
+        std::size_t size = 0;
+        bool tried = false;
+    };
     TTF_Font* Font(int size, bool bold);
+    const FontFile& File(bool bold);
     const Layout& LayoutOf(const TextCmd& cmd);
     Layout Wrap(const std::string& text, int size, bool bold, float maxWidth);
     LinePicture* Picture(const std::string& line, int size, bool bold, std::uint32_t rgb);
 
     SDL_Renderer* _renderer;
+    FontFile _files[2];  // regular, bold
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, int, int, bool, bool>, Layout> _layouts;
     std::map<std::tuple<std::string, int, bool, std::uint32_t>, LinePicture> _lines;
