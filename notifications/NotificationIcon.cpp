@@ -219,15 +219,19 @@ void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const float m = _screenBoundOffset > 0 ? _screenBoundOffset : 1.f;
     // The whole picture stays on the screen, m pixels from its edges: the point is its bottom middle.
+    zt::RectTransform* holder = HolderRect();
     zt::Vec2 size{};
-    if (auto* rect = HolderRect()) size = {rect->ScreenRect().w, rect->ScreenRect().h};
+    if (holder) {
+        const zt::Rect placed = holder->ScreenRect();
+        size = {placed.w, placed.h};
+    }
     // A value below the low bound takes it, else one above the high bound takes that.
     auto clamp = [](float v, float low, float high) { return v < low ? low : (v > high ? high : v); };
     _screenPosition = {clamp(screen.x, m + size.x / 2, w - m - size.x / 2), clamp(screen.y, m, h - m - size.y), screen.z};
     // Nor does it cover a region switch that can be pressed, bobbing included: it steps below a row of
     // switches, or right of a column of them, so that a tap on the switch reaches the switch.
     if (auto* pool = NotificationPool::instance.get()) {
-        const float bob = HolderRect() ? BobHeight * CanvasScale(*HolderRect()) : 0;
+        const float bob = holder ? BobHeight * CanvasScale(*holder) : 0;
         const bool column = pool->SwitchesInColumn();
         for (const zt::Rect& r : pool->SwitchRects(true)) {
             const bool across = _screenPosition.x + size.x / 2 > r.x && _screenPosition.x - size.x / 2 < r.x + r.w;
@@ -305,7 +309,8 @@ void NotificationIcon::PlaceHolder() {
 zt::Routine NotificationIcon::FixIconPositionAfterCameraTransition() {
     co_await zt::WaitForSeconds{TrackSeconds};
     _tracking = 0;  // this link of the chain ends here; FindCorrectPosition may start the next
-    PlaceOverTarget(zt::Camera::main());
+    // The plant's icon is placed over it by FindCorrectPosition itself.
+    if (RegionNumber != -1) PlaceOverTarget(zt::Camera::main());
     ++_trackedPlacements;
     FindCorrectPosition();
 }

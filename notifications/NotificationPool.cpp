@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "ui/UIHUDLamps.h"
+#include "ui/UIHudLayout.h"
 
 void NotificationPool::Awake() {
     if (!zt::BecomeSingleInstance(instance, this)) return;
@@ -69,26 +70,36 @@ zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
                : nullptr;
 }
 
-std::vector<zt::Rect> NotificationPool::SwitchRects(bool usableOnly) const {
-    std::vector<zt::Rect> out;
+const std::vector<NotificationPool::Switch>& NotificationPool::ShownSwitches() const {
+    const SwitchesKey key{zt::Screen::width(), zt::Screen::height(), zt::GameObject::hierarchyVersion(),
+                          HudLayout ? HudLayout->LayoutCount() : 0};
+    if (HudLayout && _switchesMeasured && key == _switchesKey) return _switches;
+    _switches.clear();
     for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {
         const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
         const auto* rect = button ? button->gameObject().GetComponent<zt::RectTransform>() : nullptr;
         if (!rect || !button->gameObject().activeInHierarchy()) continue;
-        const auto* press = button->gameObject().GetComponent<zt::Button>();
-        if (usableOnly && !(press && press->interactable())) continue;
-        out.push_back(rect->ScreenRect());
+        _switches.push_back({rect->ScreenRect(), button->gameObject().GetComponent<zt::Button>()});
+    }
+    _switchesKey = key;
+    _switchesMeasured = true;
+    return _switches;
+}
+
+std::vector<zt::Rect> NotificationPool::SwitchRects(bool usableOnly) const {
+    std::vector<zt::Rect> out;
+    for (const Switch& s : ShownSwitches()) {
+        // Whether a switch can be pressed changes without a new layout: it is asked every time.
+        if (usableOnly && !(s.press && s.press->interactable())) continue;
+        out.push_back(s.rect);
     }
     return out;
 }
 
-namespace {
-bool InColumn(const std::vector<zt::Rect>& switches) {
-    return switches.size() > 1 && std::fabs(switches[0].y - switches[1].y) > switches[0].h / 2;
+bool NotificationPool::SwitchesInColumn() const {
+    const std::vector<Switch>& switches = ShownSwitches();
+    return switches.size() > 1 && std::fabs(switches[0].rect.y - switches[1].rect.y) > switches[0].rect.h / 2;
 }
-}  // namespace
-
-bool NotificationPool::SwitchesInColumn() const { return InColumn(SwitchRects()); }
 
 zt::Rect NotificationPool::ArrowArea() const {
     // Worked out once a frame, and again if the screen or the hierarchy changes within it.
@@ -97,13 +108,14 @@ zt::Rect NotificationPool::ArrowArea() const {
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     // Under the region switches when they make a row across the top; right of them when they stand in
     // a column down the left edge (a wide screen), under the first of them.
-    const std::vector<zt::Rect> switches = SwitchRects();
+    const std::vector<Switch>& switches = ShownSwitches();
     float top = h - ArrowMargin, left = ArrowMargin;
-    const bool column = InColumn(switches);
-    for (const zt::Rect& r : switches) {
+    const bool column = SwitchesInColumn();
+    for (const Switch& s : switches) {
+        const zt::Rect& r = s.rect;
         if (column) {
             left = std::max(left, r.x + r.w + ArrowMargin);
-            top = std::min(top, switches[0].y + switches[0].h - ArrowMargin);
+            top = std::min(top, switches[0].rect.y + switches[0].rect.h - ArrowMargin);
         } else {
             top = std::min(top, r.y - ArrowMargin);
         }

@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 
 namespace zt {
+class Button;
 class GameObject;
 class Image;
 class ParticleSystem;
@@ -16,6 +17,7 @@ class RectTransform;
 class Transform;
 }  // namespace zt
 class NotificationIcon;
+class UIHudLayout;
 
 // The notification icons over the world: one holder per Notification value, made with the scene and
 // only shown, hidden and moved while playing. Every frame it also sets the HUD's status lamps from what
@@ -32,6 +34,10 @@ public:
     std::array<zt::RectTransform*, 4> RegionButtonsNotificationPlace{};
     // Pixels between an off-screen arrow and the edges of the view.
     float ArrowMargin = 10;
+    // The HUD's layout, the only thing that places the region switches: while it has not laid out again
+    // and nothing was shown or hidden, they stand where they stood. Without it they are measured at
+    // every call.
+    const UIHudLayout* HudLayout = nullptr;
     std::vector<zt::Transform*> WarningNotifications;
     std::vector<zt::Transform*> EmergencyNotifications;
 
@@ -67,6 +73,20 @@ public:
 
 private:
     bool _initialized = false;
+    // The region switches shown, measured once for the screen, the shown objects and the HUD's layout.
+    struct Switch {
+        zt::Rect rect;
+        const zt::Button* press = nullptr;
+    };
+    struct SwitchesKey {
+        int width = 0, height = 0;
+        std::uint64_t hierarchy = 0, layout = 0;
+        bool operator==(const SwitchesKey&) const = default;
+    };
+    const std::vector<Switch>& ShownSwitches() const;
+    mutable std::vector<Switch> _switches;
+    mutable SwitchesKey _switchesKey;
+    mutable bool _switchesMeasured = false;
     // The arrow area of this frame: every icon parked off-screen asks for it every frame.
     struct AreaKey {
         std::int64_t frame = -1;

@@ -214,6 +214,7 @@ void BuildNotifications(Scene& scene, const HudParts& hud, const WorldParts& wor
         layer.transform().SetSiblingIndex(switches->GetSiblingIndex() + 1);
     auto& pool = layer.AddComponent<NotificationPool>();
     pool.ArrowMargin = Balance::NotificationScreenMargin;
+    pool.HudLayout = hud.hud.GetComponent<UIHudLayout>();
     for (int r = 0; r < Balance::Regions; ++r) {
         if (!hud.regionSwitches[r]) continue;
         auto& spot = Place(Node(scene, "NotificationSpot", hud.regionSwitches[r]->gameObject()), {1, 0.5f},

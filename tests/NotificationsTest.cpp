@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boost/CarStation.h"
 #include "boost/PowerBoostManager.h"
@@ -463,6 +464,37 @@ TEST_F(Notifications, AnIconOverItsTargetLeavesUsableRegionSwitchesFree) {
             EXPECT_NEAR(icon.y, screen.y, 1) << "its point stays on the target";
         }
     }
+}
+
+// The switches are measured once for a layout: a turn of the screen lays the HUD out again and they are
+// found in their new places at once, while whether one can be pressed is asked afresh every time.
+TEST_F(Notifications, TheSwitchesAreMeasuredAgainWhenTheHudIsLaidOutAgain) {
+    auto measured = [] {
+        std::vector<zt::Rect> out;
+        for (int r = 0; r < Balance::Regions; ++r)
+            if (zt::Transform* button = Pool().SwitchSpot(r)->transform().parent())
+                if (button->gameObject().activeInHierarchy())
+                    out.push_back(button->gameObject().GetComponent<zt::RectTransform>()->ScreenRect());
+        return out;
+    };
+    ASSERT_FALSE(Pool().SwitchesInColumn());
+    EXPECT_EQ(Pool().SwitchRects(), measured());
+    zt::Button& second = *Pool().SwitchSpot(1)->transform().parent()->gameObject().GetComponent<zt::Button>();
+    ASSERT_TRUE(second.interactable());
+    const std::size_t usable = Pool().SwitchRects(true).size();
+    second.SetInteractable(false);
+    EXPECT_EQ(Pool().SwitchRects(true).size(), usable - 1);
+    second.SetInteractable(true);
+    EXPECT_EQ(Pool().SwitchRects(true).size(), usable);
+
+    zt::Screen::Set(1600, 720);
+    h.frames(1);
+    EXPECT_TRUE(Pool().SwitchesInColumn());
+    EXPECT_EQ(Pool().SwitchRects(), measured());
+    zt::Screen::Set(1080, 1920);
+    h.frames(1);
+    EXPECT_FALSE(Pool().SwitchesInColumn());
+    EXPECT_EQ(Pool().SwitchRects(), measured());
 }
 
 // A shown icon bobs gently over its holder, within its height and about once a second, while the

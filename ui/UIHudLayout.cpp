@@ -152,4 +152,5 @@ void UIHudLayout::Apply() {
     // Taken after the layout, since showing or hiding the bars, the switches or the zoom button moves
     // the hierarchy's version.
     _laidOutFor = CurrentInputs();
+    ++_layoutCount;
 }

@@ -67,6 +67,10 @@ public:
     float LeftCoverShare() const { return _leftCover; }
     float HandleCoverShare() const { return _handleCover; }
 
+    // Moves each time the HUD is laid out: what stands where it placed it (the region switches) may
+    // have moved then.
+    std::uint64_t LayoutCount() const { return _layoutCount; }
+
     void Start() override;
     // Lays out again when what the layout depends on changed since it was last laid out.
     void LateUpdate() override;
@@ -84,6 +88,7 @@ private:
     };
     Inputs CurrentInputs() const;
     Inputs _laidOutFor;
+    std::uint64_t _layoutCount = 0;
     Shape _shape = Shape::Tall;
     float _topCover = 0, _rightCover = 0, _leftCover = 0, _handleCover = 0;
 };
