@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "frontend/RendererChoice.h"
 #include "frontend/SdlRenderer.h"
@@ -105,7 +108,10 @@ GameWindow::GameWindow(Options options) {
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     std::function<SDL_Surface*()> target;
-    if (software) target = [this] { return SDL_GetWindowSurface(_window); };
+    if (software) target = [this] {
+        WarmedPicture();
+        return SDL_GetWindowSurface(_window);
+    };
     _renderer = std::make_unique<SdlRenderer>(_sdl, target);
     _rendererNote = "Drawing with the " + decision.reason;
     if (!software && (info.flags & SDL_RENDERER_PRESENTVSYNC)) {
@@ -115,6 +121,30 @@ GameWindow::GameWindow(Options options) {
         _rendererNote += ", paced by vsync at " + std::to_string(hz) + " Hz";
     }
     SyncSizes();
+    if (software) WarmPicture();
+}
+
+void GameWindow::WarmPicture() {
+    // The window's picture is fresh shared memory, which the first frame would otherwise take from the
+    // system page by page as it clears it (8 MB at 1080x1920: milliseconds). A helper touches every page
+    // while the game builds its scene; the pixels stay as they are. (Asking the system for the pages in
+    // one call holds up the scene's own allocations for longer.)
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface || !surface->pixels) return;
+    auto* bytes = static_cast<volatile unsigned char*>(surface->pixels);
+    const std::size_t size = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
+    const auto page = static_cast<std::size_t>(std::max(4096L, sysconf(_SC_PAGESIZE)));
+    try {
+        _warming = std::thread([bytes, size, page] {
+            for (std::size_t i = 0; i < size; i += page) bytes[i] = bytes[i];
+        });
+    } catch (const std::system_error&) {  // no thread to spare: the first frame takes the pages itself
+    }
+}
+
+void GameWindow::WarmedPicture() {
+    // SDL may let go of the picture at any call that draws or presents; the helper is done before one.
+    if (_warming.joinable()) _warming.join();
 }
 
 void GameWindow::OpenWindow(int width, int height) {
@@ -129,6 +159,7 @@ void GameWindow::OpenWindow(int width, int height) {
 }
 
 GameWindow::~GameWindow() {
+    WarmedPicture();
     _renderer.reset();
     if (_sdl) SDL_DestroyRenderer(_sdl);
     if (_window) SDL_DestroyWindow(_window);
@@ -136,9 +167,13 @@ GameWindow::~GameWindow() {
     SDL_Quit();
 }
 
-Renderer& GameWindow::renderer() { return *_renderer; }
+Renderer& GameWindow::renderer() {
+    WarmedPicture();
+    return *_renderer;
+}
 
 void GameWindow::Present() {
+    WarmedPicture();
     SDL_RenderPresent(_sdl);
     if (_firstShown == 0) _firstShown = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -217,6 +252,7 @@ bool GameWindow::Poll() {
         switch (_input.Handle(e)) {
             case InputMapper::Action::Quit: return false;
             case InputMapper::Action::ToggleFullscreen: {
+                WarmedPicture();
                 bool full = SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 SyncSizes();

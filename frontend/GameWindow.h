@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "frontend/FrameLoop.h"
 #include "frontend/InputMapper.h"
@@ -61,6 +62,8 @@ private:
     void OpenWindow(int width, int height);
     void SyncSizes();
     void TellAudible();
+    void WarmPicture();
+    void WarmedPicture();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -74,6 +77,7 @@ private:
     double _vsyncInterval = 0;
     double _firstShown = 0;
     std::string _rendererNote;
+    std::thread _warming;
 };
 
 }  // namespace frontend
