@@ -53,14 +53,24 @@ void NotificationIcon::OnDisable() {
     CancelInvoke("StartRegionAlarmTutorial");
 }
 
-// The arrow shows or hides with the icon's place every frame; where it stands is worked out when a frame
-// is drawn, since the view may have moved under it.
-void NotificationIcon::Update() {
-    ShowArrow();
+// The bob goes on from where it stopped when the icon was hidden.
+void NotificationIcon::OnEnable() { _bobAt = zt::Time::time(); }
+
+// The bob moves only the picture, over a holder that stays put, for the time shown since the last drawn
+// frame; where the arrow stands is worked out likewise, since the view may have moved under it.
+void NotificationIcon::OnWillRender() {
+    Bob();
+    if (ArrowShown()) PositionArrow();
+}
+
+void NotificationIcon::Bob() {
+    const double now = zt::Time::time();
+    const float shown = static_cast<float>(std::max(0.0, now - _bobAt));
+    _bobAt = now;
     if (BobHeight <= 0) return;
     auto* rect = gameObject().GetComponent<zt::RectTransform>();
     if (!rect) return;
-    _bobPhase = std::fmod(_bobPhase + zt::Time::deltaTime() * BobSpeed, 1.f);
+    _bobPhase = std::fmod(_bobPhase + shown * BobSpeed, 1.f);
     rect->anchoredPosition.y = BobHeight * 0.5f * (1 + std::sin(_bobPhase * Tau));
 }
 
@@ -75,13 +85,8 @@ void NotificationIcon::PlaceArrow() {
     if (ShowArrow()) PositionArrow();
 }
 
-void NotificationIcon::OnWillRender() {
-    if (ArrowShown()) PositionArrow();
-}
-
 bool NotificationIcon::ShowArrow() {
     if (!Arrow) return false;
-    // Most icons have no arrow to place: this runs every frame for each shown icon.
     if (_place != IconPlace::OffScreen) {
         if (Arrow->gameObject().activeSelf()) Arrow->gameObject().SetActive(false);
         return false;

@@ -65,9 +65,14 @@ public:
     zt::Vec2 ArrowScreenPosition() const { return _arrowAt; }
     float ArrowAngle() const { return _arrowAngle; }
 
+    // Shows the arrow while the icon is parked off-screen with its picture allowed; true when shown. Run
+    // whenever the icon is placed, and by the pool when it allows or forbids the pictures.
+    bool ShowArrow();
+
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    // The bob, and the arrow's place: looks, worked out for a drawn frame.
     void OnWillRender() override;
 
 private:
@@ -81,15 +86,16 @@ private:
     // Shows or hides the arrow, and places a shown one.
     void PlaceArrow();
     void PlacePopUpBesideTarget();
-    // Shows the arrow while the icon is parked off-screen with its picture allowed; true when shown.
-    bool ShowArrow();
     void PositionArrow();
+    // Moves the picture to where its bob has come to by now.
+    void Bob();
     bool AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre, zt::Vec3 bounds) const;
     zt::RectTransform* HolderRect() const;
     zt::RoutineId _tracking = 0;
     IconPlace _place = IconPlace::Hidden;
     int _trackedPlacements = 0;
     float _bobPhase = 0;
+    double _bobAt = 0;  // the game time the phase was brought up to
     zt::Vec2 _arrowAt{};
     float _arrowAngle = 0;
 };

@@ -33,6 +33,7 @@ void NotificationPool::Start() {
 
 void NotificationPool::initialize() {
     _initialized = true;
+    _shownAt = 0;
     _notificationsIcons.clear();
     IconsImages.clear();
     WarningNotifications.clear();
@@ -162,6 +163,9 @@ void NotificationPool::ConstraintIcons(bool ActiveImage) {
         if (image) image->SetEnabled(ActiveImage);
     for (zt::ParticleSystem* effect : Effects)
         if (effect) effect->SetEnabled(ActiveImage);
+    // The arrows of icons parked off-screen go and come back with the pictures.
+    for (NotificationIcon* icon : _notificationsIcons)
+        if (icon && icon->isActiveAndEnabled()) icon->ShowArrow();
 }
 
 void NotificationPool::DisablePowerPlantNotifications() {
@@ -184,17 +188,23 @@ void NotificationPool::CloseAllPanels() {
 void NotificationPool::Update() {
     auto* lamps = UIHUDLamps::instance.get();
     if (!lamps) return;
-    auto shown = [](const std::vector<zt::Transform*>& holders) {
-        return std::any_of(holders.begin(), holders.end(),
-                           [](const zt::Transform* t) { return t && t->gameObject().activeInHierarchy(); });
-    };
+    // Which icons are shown changes only with the hierarchy.
+    if (_shownAt != zt::GameObject::hierarchyVersion()) {
+        auto shown = [](const std::vector<zt::Transform*>& holders) {
+            return std::any_of(holders.begin(), holders.end(),
+                               [](const zt::Transform* t) { return t && t->gameObject().activeInHierarchy(); });
+        };
+        _emergencyShown = shown(EmergencyNotifications);
+        _warningShown = shown(WarningNotifications);
+        _shownAt = zt::GameObject::hierarchyVersion();
+    }
     bool burning = false;
     if (auto* control = SubstationsControl::instance.get())
         burning = std::any_of(control->Substations.begin(), control->Substations.end(),
                               [](const Substation* s) { return s && s->OnFire; });
-    if (burning || shown(EmergencyNotifications))
+    if (burning || _emergencyShown)
         lamps->SetPlayerColorStatus(ColorStatus::Red);
-    else if (shown(WarningNotifications))
+    else if (_warningShown)
         lamps->SetPlayerColorStatus(ColorStatus::Yellow);
     else
         lamps->SetPlayerColorStatus(ColorStatus::Green);

@@ -87,6 +87,9 @@ private:
     mutable std::vector<Switch> _switches;
     mutable SwitchesKey _switchesKey;
     mutable bool _switchesMeasured = false;
+    // Whether an emergency's or a warning's icon is shown, as of a version of the hierarchy.
+    std::uint64_t _shownAt = 0;
+    bool _emergencyShown = false, _warningShown = false;
     // The arrow area of this frame: every icon parked off-screen asks for it every frame.
     struct AreaKey {
         std::int64_t frame = -1;

@@ -498,7 +498,7 @@ TEST_F(Notifications, TheSwitchesAreMeasuredAgainWhenTheHudIsLaidOutAgain) {
 }
 
 // A shown icon bobs gently over its holder, within its height and about once a second, while the
-// holder's point stays on the target.
+// holder's point stays on the target. The bob is a look: it moves for drawn frames.
 TEST_F(Notifications, AShownIconBobsWhileItsPointStaysPut) {
     Pool().CreateNotification(N::PowerPlant);
     const zt::Vec2 tip = TipOnScreen(N::PowerPlant);
@@ -506,6 +506,7 @@ TEST_F(Notifications, AShownIconBobsWhileItsPointStaysPut) {
     float low = 1e9f, high = -1e9f;
     for (int frame = 0; frame < 45; ++frame) {  // a second and a half
         h.frames(1);
+        zt::Scene::Main().PrepareToDraw();
         low = std::min(low, picture->anchoredPosition.y);
         high = std::max(high, picture->anchoredPosition.y);
     }
