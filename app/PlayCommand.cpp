@@ -45,6 +45,8 @@ constexpr double HeadlessChunk = 0.5;
 constexpr const char* GuidePanel = "TutorialPanel";  // a tap on the guide's message ends it
 constexpr const char* StartButton = "FirstStartButton";
 constexpr const char* ScreenshotFile = "zentoria-screenshot.png";
+// The most frames --frames asks for: a week at 60 frames a second, as long as any headless run plays.
+constexpr std::int64_t MostFrames = static_cast<std::int64_t>(ScriptRunner::MostPlaySeconds) * 60;
 
 struct PlayOptions {
     int fps = 0;  // the player's setting unless --fps is given
@@ -205,8 +207,8 @@ const Commands::Registrar registrar([](CLI::App& app) {
         opts->fps = text == "30" ? 30 : 60;
     }, "frames per second: 60 or 30 (default: the frame rate chosen in the settings, 60 at first)", "30|60");
     CommandLine::Add(*cmd, "--frames", [opts](const std::string& text) {
-        opts->frames = CommandLine::ReadWhole("--frames", text, 1, INT64_MAX, "a whole number of frames, 1 or more");
-    }, "quit after this many frames, noting on standard error when the first was shown (start-up timing; without a display, the headless session plays this many instead of 20 s)", "N");
+        opts->frames = CommandLine::ReadWhole("--frames", text, 1, MostFrames, "a whole number of frames from 1 to " + std::to_string(MostFrames) + " (a week at 60 frames a second)");
+    }, "quit after this many frames, noting on standard error when the first was shown (start-up timing; without a display, the headless session plays this many instead of 20 s; at most " + std::to_string(MostFrames) + ", a week at 60 a second)", "N");
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "window size in points (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",
                      "WIDTHxHEIGHT");

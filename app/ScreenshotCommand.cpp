@@ -61,9 +61,10 @@ const Commands::Registrar registrar([](CLI::App& app) {
     auto* cmd = app.add_subcommand("screenshot", "Play without a display and write what the window would show");
     cmd->add_option("--out", opts->out, "PNG file to write")->required()->type_name("FILE");
     CommandLine::Add(*cmd, "--seconds", [opts](const std::string& text) {
-        opts->seconds = CommandLine::ReadNumber("--seconds", text, 0, std::numeric_limits<double>::max(),
-                                                "a number of seconds, 0 or more");
-    }, "seconds of play before the picture (after the script, if any; default 3 without one)", "SECONDS");
+        opts->seconds = CommandLine::ReadNumber("--seconds", text, 0, ScriptRunner::MostPlaySeconds,
+                                                std::string("a number of seconds from 0 to ") + ScriptRunner::MostPlayText);
+    }, std::string("seconds of play before the picture (after the script, if any; default 3 without one; at most ") +
+           ScriptRunner::MostPlayText + ")", "SECONDS");
     cmd->add_option("--script", opts->script, "a script of actions to play first (see the README)")->type_name("FILE");
     CommandLine::Add(*cmd, "--size", [opts](const std::string& text) { opts->size = CommandLine::ReadSize("--size", text); },
                      "picture size in pixels (default 540x960; each side at most " + std::to_string(CommandLine::MaxSide) + ")",

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -131,6 +130,16 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
     }
     // Every file is checked before anything is played, so a long run never ends in a file it cannot write.
     const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
+    // Short frames make a run longer in the playing: it may take as many frames as a week at the usual
+    // frame, not a week of frames a fiftieth as long.
+    const double frames = (o.seconds + ScriptRunner::PlaySeconds(steps)) / o.frame;
+    constexpr double MostFrames = ScriptRunner::MostPlaySeconds / ScriptRunner::SimulateFrameSeconds;
+    if (frames > MostFrames + 0.5) {
+        std::ostringstream says;
+        says << "a run plays at most " << std::llround(MostFrames) << " frames (a week at 0.05 s a frame), and --frame "
+             << o.frame << " would play " << std::llround(frames) << ": ask for fewer seconds or longer frames";
+        throw CommandLine::UsageError(says.str());
+    }
     if (!o.dump.empty()) CommandLine::CheckWritable("--dump-state", o.dump);
     if (!o.plot.empty()) {
         CommandLine::CheckPngName("--plot", o.plot);
@@ -222,9 +231,9 @@ Commands::Registrar reg([](CLI::App& app) {
     auto* cmd = app.add_subcommand("simulate", "Play the game headless at full speed and report its pace");
     auto o = std::make_shared<SimulateOptions>();
     CommandLine::Add(*cmd, "--seconds", [o](const std::string& text) {
-        o->seconds = CommandLine::ReadNumber("--seconds", text, 0, std::numeric_limits<double>::max(),
-                                             "a number of seconds, 0 or more");
-    }, "Seconds of game time for the autoplayer", "SECONDS");
+        o->seconds = CommandLine::ReadNumber("--seconds", text, 0, ScriptRunner::MostPlaySeconds,
+                                             std::string("a number of seconds from 0 to ") + ScriptRunner::MostPlayText);
+    }, std::string("Seconds of game time for the autoplayer (at most ") + ScriptRunner::MostPlayText + ")", "SECONDS");
     cmd->add_option("--strategy", o->strategy,
                     "How the autoplayer plays: " + KnownStrategies() + " (greedy by default); a comma list plays each")
         ->type_name("NAME[,NAME...]");

@@ -91,6 +91,14 @@ double WallClockSeconds(const ScriptRunner::Step& step, std::size_t at = 0) {
     return 0;
 }
 
+// The seconds a step plays with "wait" (its repeats included).
+double WaitSeconds(const ScriptRunner::Step& step, std::size_t at = 0) {
+    const std::string& verb = step.words.at(at);
+    if (verb == "wait") return Number(step, at + 1, "the seconds");
+    if (verb == "repeat") return Number(step, at + 1, "the count") * WaitSeconds(step, at + 2);
+    return 0;
+}
+
 constexpr const char* PastTheCalendar = "the wall clock would pass the year 9999";
 
 void Arity(const ScriptRunner::Step& step, std::size_t at, std::size_t wanted, const char* usage) {
@@ -130,7 +138,7 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
     // The clock's moves add up; from the harness's start they must stay within the calendar.
     const double calendarLeft =
         static_cast<double>(zt::DateTime::MaxTicks - Harness::Options{}.startUtcTicks) / zt::Clock::TicksPerSecond;
-    double wallSeconds = 0;
+    double wallSeconds = 0, playSeconds = 0;
     while (std::getline(in, text)) {
         ++line;
         Step step{line, Split(text, line)};
@@ -138,9 +146,18 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(std::istream& in) {
         Check(step, 0);
         wallSeconds += WallClockSeconds(step);
         if (wallSeconds > calendarLeft) throw ScriptError(line, PastTheCalendar);
+        playSeconds += WaitSeconds(step);
+        if (playSeconds > MostPlaySeconds)
+            throw ScriptError(line, "the waits add up to more than " + std::to_string(std::llround(MostPlaySeconds)) + " seconds (a week), the most a run plays");
         steps.push_back(std::move(step));
     }
     return steps;
+}
+
+double ScriptRunner::PlaySeconds(const std::vector<Step>& steps) {
+    double seconds = 0;
+    for (const Step& step : steps) seconds += WaitSeconds(step);
+    return seconds;
 }
 
 bool ScriptRunner::MovesWallClock(const std::vector<Step>& steps) {

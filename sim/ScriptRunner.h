@@ -26,6 +26,11 @@ class ScriptRunner {
 public:
     // The frame length `zentoria simulate` plays at unless told otherwise; the golden runs use it too.
     static constexpr float SimulateFrameSeconds = 0.05f;
+    // The most game time one run plays: a week. Greedy play takes the whole game through in hours, and
+    // a week of headless play takes well under a minute, so a larger figure is a slip of the keyboard
+    // that would play on until stopped. It bounds --seconds and the waits of a script, each and in all.
+    static constexpr double MostPlaySeconds = 7 * 24 * 3600.0;
+    static constexpr const char* MostPlayText = "604800 (a week)";
 
     struct Step {
         int line = 0;
@@ -37,6 +42,8 @@ public:
     static std::vector<Step> ParseFile(const std::string& path);
     // Whether the steps move the wall clock (with "wallclock").
     static bool MovesWallClock(const std::vector<Step>& steps);
+    // The seconds the steps play with "wait", their repeats included.
+    static double PlaySeconds(const std::vector<Step>& steps);
 
     // Plays the steps; `notes` receives what a player would notice (a press on a disabled button). A stop
     // signal ends the run in the step it came in; returns the number of steps played in full.

@@ -28,7 +28,7 @@ struct UsageCase {
 TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
     TempDataFolder folder;
     const std::string dir = Quote(folder.path().string());
-    const std::string seconds = "--seconds wants a number of seconds, 0 or more";
+    const std::string seconds = "--seconds wants a number of seconds from 0 to 604800 (a week)";
     const UsageCase cases[] = {
         // The parser's own errors.
         {"bogus", "not expected: bogus"},
@@ -45,10 +45,16 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         {"simulate --seconds 1e400", seconds},
         {"simulate --seconds 12s", seconds},
         {"screenshot --out x.png --seconds NaN", seconds},
+        // Numbers too large to play through: a run plays at most a week, however it is asked for.
+        {"screenshot --out x.png --seconds 1e300", seconds + " (not \"1e300\")"},
+        {"simulate --seconds 604801", seconds},
+        {"simulate --seconds 604800 --frame 0.001", "a run plays at most 12096000 frames (a week at 0.05 s a frame)"},
+        {"play --frames 36288001", "--frames wants a whole number of frames from 1 to 36288000 (a week at 60 frames a second)"},
+        {"play --frames 99999999999999999999", "--frames wants a whole number of frames"},
         {"simulate --frame 5", "--frame wants seconds per frame, from 0.001 to 1"},
         {"simulate --frame inf", "--frame wants seconds per frame"},
         {"play --fps 45", "--fps wants 30 or 60"},
-        {"play --frames 0", "--frames wants a whole number of frames, 1 or more"},
+        {"play --frames 0", "--frames wants a whole number of frames from 1"},
         {"play --frames 2.5", "--frames wants a whole number"},
         {"play --size 99999x10", "each side from 1 to 8192"},
         {"screenshot --out x.png --size 0x100", "each side from 1 to 8192"},
@@ -89,8 +95,8 @@ TEST(CommandLine, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
     const std::string dir = Quote(folder.path().string());
     const std::string missing = Quote((folder.path() / "no-such-folder" / "out.file").string());
     const UsageCase cases[] = {
-        {"simulate --seconds 1e9 --dump-state " + missing, "cannot write --dump-state"},
-        {"simulate --seconds 1e9 --csv " + missing, "cannot write --csv"},
+        {"simulate --seconds 604800 --dump-state " + missing, "cannot write --dump-state"},
+        {"simulate --seconds 604800 --csv " + missing, "cannot write --csv"},
         {"simulate --script " + Quote(script.string()) + " --dump-state " + dir, "it is a folder"},
         {"save encode --file " + missing, "cannot write --file"},
         {"screenshot --script " + Quote(script.string()) + " --out " + Quote((folder.path() / "no-such-folder" / "out.png").string()),

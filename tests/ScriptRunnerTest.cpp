@@ -50,6 +50,10 @@ TEST(ScriptRunner, AMalformedLineIsNamedWithItsNumberBeforeAnythingRuns) {
         {"wallclock 1e308\n", 1, "would pass the year 9999"},
         {"wait 1\nwallclock 2e11\nwallclock 2e11\n", 3, "would pass the year 9999"},
         {"repeat 1000000 wallclock 1e6\n", 1, "would pass the year 9999"},
+        // A run plays at most a week: each wait, a repeat of waits and the waits together.
+        {"wait 1e300\n", 1, "the waits add up to more than 604800 seconds (a week)"},
+        {"repeat 1000000 wait 1\n", 1, "more than 604800 seconds"},
+        {"wait 604800\nwait 0.5\n", 2, "more than 604800 seconds"},
     };
     for (const BadLine& c : cases) {
         std::istringstream in(c.script);

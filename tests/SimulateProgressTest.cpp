@@ -51,7 +51,7 @@ TEST(SimulateCommand, OnATerminalALongRunShowsProgressAndCtrlCPrintsTheTableSoFa
         ::close(terminal);
         ::login_tty(childSide);  // the terminal becomes the child's standard streams
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::execl(ZENTORIA_EXE, "zentoria", "simulate", "--seconds", "1e9", static_cast<char*>(nullptr));
+        ::execl(ZENTORIA_EXE, "zentoria", "simulate", "--seconds", "604800", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     // The test keeps the child's side open too, so that the end of the child never cuts off output
@@ -60,7 +60,7 @@ TEST(SimulateCommand, OnATerminalALongRunShowsProgressAndCtrlCPrintsTheTableSoFa
     EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find("%); Ctrl+C stops") != std::string::npos; }, 120000)) << seen;
     // Rewritten in place: back to the start of the line, which is cleared first.
     EXPECT_NE(seen.find("\r\033[Ksimulated "), std::string::npos) << seen;
-    EXPECT_NE(seen.find(" of 277777:46:40 game time ("), std::string::npos) << seen;
+    EXPECT_NE(seen.find(" of 168:00:00 game time ("), std::string::npos) << seen;
     ::kill(child, SIGINT);
     EXPECT_TRUE(ReadUntil(terminal, seen, [&] { return seen.find(" asked for") != std::string::npos; }, 120000)) << seen;
     int status = 0;
@@ -71,7 +71,7 @@ TEST(SimulateCommand, OnATerminalALongRunShowsProgressAndCtrlCPrintsTheTableSoFa
     EXPECT_NE(seen.find("game time   milestone"), std::string::npos) << seen;
     EXPECT_NE(seen.find("longest wait between purchases"), std::string::npos) << seen;
     EXPECT_NE(seen.find("Stopped after "), std::string::npos) << seen;
-    EXPECT_NE(seen.find("of the 277777:46:40 asked for"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("of the 168:00:00 asked for"), std::string::npos) << seen;
 }
 
 // Ctrl+C in the middle of a script stops it there: the command says how far it came and ends by the
@@ -81,7 +81,7 @@ TEST(SimulateCommand, CtrlCStopsAScriptInTheStepItCameIn) {
     zt::Preferences::SetInt(StringKeys::FIRST_GAME, 0);  // a later game, which saves when it loses focus
     ASSERT_TRUE(SaveSystem::SaveOnShutDown(Data{}, 7200));
     const auto script = folder.path().parent_path() / (folder.path().filename().string() + ".script");
-    zt::TextFile::Replace(script, "wait 1\nfocus lost\nwait 1e9\n");
+    zt::TextFile::Replace(script, "wait 1\nfocus lost\nwait 600000\n");
     const auto out = folder.path().parent_path() / (folder.path().filename().string() + ".out");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
