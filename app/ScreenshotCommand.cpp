@@ -31,8 +31,9 @@ void Screenshot(const ScreenshotOptions& o, const CLI::App& app) {
     zt::StopSignals::Watch();
     {
         frontend::Offscreen screen(w, h);
-        // A fresh temporary data folder unless the player named one.
+        // A fresh data folder kept in memory unless the player named one.
         Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
+        options.inMemory = options.dataDir.empty();
         options.screenWidth = w;
         options.screenHeight = h;
         Harness game(options);

@@ -15,6 +15,7 @@
 #include "frontend/PacePlot.h"
 #include "platform/Preferences.h"
 #include "platform/StopSignals.h"
+#include "platform/TextFile.h"
 #include "platform/Time.h"
 #include "sim/Autoplayer.h"
 #include "sim/Harness.h"
@@ -161,8 +162,10 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
         runs.emplace_back();
         runs.back().strategy = steps.empty() ? name : "script, then idle";
         std::string summary;
-        // A simulation never touches the player's own save: it plays in a fresh folder unless one is named.
+        // A simulation never touches the player's own save: it plays in a fresh folder kept in memory
+        // unless one is named.
         Harness::Options options = Commands::HeadlessOptions(app, ScriptRunner::MovesWallClock(steps));
+        options.inMemory = options.dataDir.empty();
         options.frameSeconds = o.frame;
         Harness game(options);
         game.frames(1);  // the scene's first frame: the game decides between a first and a later game
@@ -190,7 +193,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
                         std::cout << "  " << Milestones::Clock(m.gameSeconds) << "  " << TutorialNameText(m.name)
                                   << (m.started ? " started" : " ended") << "\n";
                     if (zt::Preferences::GetInt(StringKeys::FIRST_GAME, 1) == 0)
-                        std::cout << "The first game is over" << (std::filesystem::exists(SaveSystem::SaveFile()) ? " and saved" : ", but no save was written") << "\n";
+                        std::cout << "The first game is over" << (zt::TextFile::Exists(SaveSystem::SaveFile()) ? " and saved" : ", but no save was written") << "\n";
                 }
             std::cout << milestones.HazardSummary() << "\n" << milestones.WaitSummary() << "\n";
             if (zt::StopSignals::Received())

@@ -33,10 +33,7 @@ std::filesystem::path SaveSystem::SaveFile() {
     return folder += savePath;
 }
 
-bool SaveSystem::Present(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
+bool SaveSystem::Present(const std::filesystem::path& path) { return zt::TextFile::Taken(path); }
 
 std::filesystem::path SaveSystem::BackupFile() { return SaveFile() += ".bak"; }
 
@@ -85,15 +82,30 @@ void SaveSystem::SavePlayer(const Data& data, const std::filesystem::path& file)
     backup += ".bak";
     // The backup is a second chance, not a condition of saving: a backup that cannot be kept (a folder
     // in its place) leaves the game saved without a new one.
-    if (TryLoadPlayer(file)) {
+    if (PreviousSaveReads(file)) {
         try {
             zt::TextFile::KeepCopy(file, backup, zt::Durability::Atomic);
         } catch (const std::exception& e) {
             zt::Log::Warning(std::string("The previous save could not be kept as the backup: ") + e.what());
         }
     }
-    zt::TextFile::Replace(file, writer.str(), zt::Durability::Durable);  // its folder sync also keeps the backup
+    std::string bytes = std::move(writer).str();
+    _lastWritten = {};
+    zt::TextFile::Replace(file, bytes, zt::Durability::Durable);  // its folder sync also keeps the backup
+    _lastWritten = {file, std::move(bytes), encryptKey()};
     json = std::move(text);
+}
+
+bool SaveSystem::PreviousSaveReads(const std::filesystem::path& file) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = zt::TextFile::ReadAll(file);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!bytes) return false;
+    if (file == _lastWritten.file && *bytes == _lastWritten.bytes && encryptKey() == _lastWritten.key) return true;
+    return static_cast<bool>(Decode(*bytes));
 }
 
 std::int64_t SaveSystem::LoadOnStartUp() {

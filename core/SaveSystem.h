@@ -80,4 +80,14 @@ public:
         "Your last save could not be read, so the game goes on from the save before it.";
     static constexpr const char* SaveLostMessage = "Your save could not be read, so a new game begins.";
     static constexpr const char* NoSaveMessage = "No saved game was found, so a new game begins.";
+
+private:
+    // Whether the save that `file` holds now reads, so that it may be kept as the backup. One that
+    // holds exactly the bytes last written there, with the same key, reads without deciphering it again.
+    static bool PreviousSaveReads(const std::filesystem::path& file);
+    struct Written {
+        std::filesystem::path file;
+        std::string bytes, key;
+    };
+    static inline Written _lastWritten;
 };

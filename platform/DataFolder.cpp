@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/MemoryFolder.h"
 #include "platform/TextFile.h"
 
 namespace zt {
@@ -24,6 +25,7 @@ std::filesystem::path DataFolder::Choose() {
 
 std::filesystem::path DataFolder::Path() {
     std::filesystem::path folder = Choose();
+    if (MemoryFolder::Holds(folder)) return folder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) throw FileError(folder, "cannot create the data folder", ec);

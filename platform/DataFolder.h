@@ -6,7 +6,8 @@ namespace zt {
 
 // The per-user folder that holds the save file, the preferences and the play logs.
 // Chosen in this order: an override (the --data-dir option), the ZENTORIA_DATA_DIR environment
-// variable, $XDG_DATA_HOME/zentoria, ~/.local/share/zentoria. Created when first asked for.
+// variable, $XDG_DATA_HOME/zentoria, ~/.local/share/zentoria. Created when first asked for, unless it
+// is kept in memory (MemoryFolder).
 class DataFolder {
 public:
     // The folder, created if it does not exist yet; throws FileError when it cannot be created.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/DateTime.h"
+#include "platform/MemoryFolder.h"
 #include "platform/Time.h"
 
 namespace zt {
@@ -72,11 +73,22 @@ FileError::FileError(const std::filesystem::path& file, std::string_view what, s
       _file(file) {}
 
 bool TextFile::Exists(const std::filesystem::path& file) {
+    if (MemoryFolder::Holds(file)) return MemoryFolder::Find(file) != nullptr;
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec);
 }
 
+bool TextFile::Taken(const std::filesystem::path& path) {
+    if (MemoryFolder::Holds(path)) return MemoryFolder::Find(path) != nullptr;
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 std::optional<std::string> TextFile::ReadAll(const std::filesystem::path& file) {
+    if (MemoryFolder::Holds(file)) {
+        const std::string* kept = MemoryFolder::Find(file);
+        return kept ? std::optional<std::string>(*kept) : std::nullopt;
+    }
     std::ifstream in;
     if (!OpenToRead(file, in)) return std::nullopt;
     std::ostringstream content;
@@ -86,11 +98,17 @@ std::optional<std::string> TextFile::ReadAll(const std::filesystem::path& file) 
 }
 
 std::optional<std::string> TextFile::ReadFirstLine(const std::filesystem::path& file) {
-    std::ifstream in;
-    if (!OpenToRead(file, in)) return std::nullopt;
     std::string line;
-    std::getline(in, line);
-    if (in.bad()) throw FileError(file, "cannot read", LastError());
+    if (MemoryFolder::Holds(file)) {
+        const std::string* kept = MemoryFolder::Find(file);
+        if (!kept) return std::nullopt;
+        line = kept->substr(0, kept->find('\n'));
+    } else {
+        std::ifstream in;
+        if (!OpenToRead(file, in)) return std::nullopt;
+        std::getline(in, line);
+        if (in.bad()) throw FileError(file, "cannot read", LastError());
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -102,6 +120,10 @@ std::filesystem::path TextFile::TemporaryFor(const std::filesystem::path& file) 
 }
 
 void TextFile::Replace(const std::filesystem::path& file, std::string_view content, Durability durability) {
+    if (MemoryFolder::Holds(file)) {
+        MemoryFolder::Make(file) = content;
+        return;
+    }
     const auto temp = TemporaryFor(file);
     try {
         Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
@@ -119,6 +141,10 @@ void TextFile::Replace(const std::filesystem::path& file, std::string_view conte
 }
 
 void TextFile::Append(const std::filesystem::path& file, std::string_view text) {
+    if (MemoryFolder::Holds(file)) {
+        MemoryFolder::Make(file) += text;
+        return;
+    }
     Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
     if (fd.get() < 0) throw FileError(file, "cannot open", LastError());
     WriteAll(fd.get(), text, file);
@@ -133,6 +159,12 @@ void TextFile::AppendLine(const std::filesystem::path& file, std::string_view li
 
 void TextFile::KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy,
                         Durability durability) {
+    if (MemoryFolder::Holds(file) || MemoryFolder::Holds(copy)) {
+        auto content = ReadAll(file);
+        if (!content) throw FileError(file, "cannot copy a missing file");
+        Replace(copy, *content, durability);
+        return;
+    }
     const auto temp = TemporaryFor(copy);
     ::unlink(temp.c_str());  // a leftover of an interrupted earlier call
     if (::link(file.c_str(), temp.c_str()) == 0) {
@@ -150,16 +182,27 @@ void TextFile::KeepCopy(const std::filesystem::path& file, const std::filesystem
 }
 
 void TextFile::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const bool fromMemory = MemoryFolder::Holds(from);
+    if (fromMemory || MemoryFolder::Holds(to)) {
+        // As a rename between two file systems: refused, the file stays where it was.
+        if (!fromMemory || !MemoryFolder::Holds(to))
+            throw FileError(from, "cannot move", std::make_error_code(std::errc::cross_device_link));
+        if (!MemoryFolder::Rename(from, to))
+            throw FileError(from, "cannot move", std::make_error_code(std::errc::no_such_file_or_directory));
+        return;
+    }
     if (::rename(from.c_str(), to.c_str()) != 0) throw FileError(from, "cannot move", LastError());
 }
 
 bool TextFile::Remove(const std::filesystem::path& file) {
+    if (MemoryFolder::Holds(file)) return MemoryFolder::Erase(file);
     if (::unlink(file.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
     throw FileError(file, "cannot remove", LastError());
 }
 
 void TextFile::SyncFolder(const std::filesystem::path& folder) {
+    if (MemoryFolder::Holds(folder)) return;  // nothing there is on a disk
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) throw FileError(folder, "cannot open the folder", LastError());
     if (::fsync(fd.get()) != 0) throw FileError(folder, "cannot flush the folder", LastError());
@@ -172,7 +215,7 @@ std::filesystem::path TextFile::AsideName(const std::filesystem::path& file, con
         else if (c == ':') c = '-';
     const std::string base = file.string() + "." + why + "-" + stamp + "Z";
     std::string aside = base;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; Taken(aside); ++n) aside = base + "-" + std::to_string(n);
     return aside;
 }
 

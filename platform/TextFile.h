@@ -27,10 +27,14 @@ enum class Durability {
     Atomic,
 };
 
-// Small text files of the game. Errors are thrown as FileError; "not there" is an empty optional.
+// Small text files of the game. Errors are thrown as FileError; "not there" is an empty optional. The
+// files of a folder kept in memory (MemoryFolder) are served from there, each call as on a disk that
+// never fails nor waits.
 class TextFile {
 public:
     static bool Exists(const std::filesystem::path& file);
+    // Anything at all under the name: a file, a folder, a link that leads nowhere.
+    static bool Taken(const std::filesystem::path& path);
     // A name beside `file` for a copy kept aside for good: file + "." + why + "-<UTC time>Z", with a
     // number added when that name is taken ("zt.save.corrupt-2026-01-15T12-00-00Z", then "...Z-2").
     static std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& why);

@@ -1,5 +1,7 @@
 #include "sim/Harness.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -12,6 +14,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/MemoryFolder.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
@@ -26,7 +29,12 @@ Harness::Harness(Options options) : _options(std::move(options)), _previousEcho(
     zt::Log::SetEchoLevel(_options.echo);
     zt::Log::messageReceived.Add(this, [this](const std::string& m, const std::string& s, zt::LogType t) { OnLog(m, s, t); });
     _dataDir = _options.dataDir;
-    if (_dataDir.empty()) {
+    if (_dataDir.empty() && _options.inMemory) {
+        // Never made on the disk: a name no other run shares, for the messages that name files.
+        _dataDir = std::filesystem::temp_directory_path() / ("zentoria-in-memory-" + std::to_string(::getpid()));
+        zt::MemoryFolder::Open(_dataDir);
+        _ownsDataDir = _inMemory = true;
+    } else if (_dataDir.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zentoria-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
         _dataDir = pattern;
@@ -57,7 +65,9 @@ Harness::~Harness() {
     zt::Clock::UseSystem();
     zt::DataFolder::Override({});
     zt::TextFile::SetDiskSync(_previousDiskSync);
-    if (_ownsDataDir) {
+    if (_inMemory) {
+        zt::MemoryFolder::Close();
+    } else if (_ownsDataDir) {
         std::error_code ec;
         std::filesystem::remove_all(_dataDir, ec);
     }

@@ -28,6 +28,10 @@ public:
         std::uint32_t seed = 1;
         // The data folder; empty makes a fresh temporary one, removed again with the harness.
         std::filesystem::path dataDir;
+        // The fresh temporary folder is kept in memory (no dataDir): the saves, preferences and logs
+        // run all their code but nothing reaches the disk. For a headless command's throwaway run,
+        // whose files nobody reads; tests that look at the files leave it off.
+        bool inMemory = false;
         // The manual wall clock at the start: 15 January 2026, 12:00 UTC.
         std::int64_t startUtcTicks = 639'040'320'000'000'000;
         // The machine's wall clock instead of the manual one: for a run on a player's own data folder,
@@ -112,6 +116,7 @@ private:
     Options _options;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    bool _inMemory = false;
     bool _previousDiskSync = true;
     bool _startPending = false;  // the app has not yet been told that it is in the foreground
     zt::LogType _previousEcho;

@@ -8,7 +8,10 @@
 #include "core/Data.h"
 #include "core/SaveSystem.h"
 #include "core/SimpleAES.h"
+#include "core/StringKeys.h"
 #include "platform/Log.h"
+#include "platform/MemoryFolder.h"
+#include "platform/Preferences.h"
 #include "platform/TextFile.h"
 #include "sim/Harness.h"
 #include "tests/HexText.h"
@@ -265,6 +268,35 @@ TEST_F(SaveFileTest, PassPhraseAndIvComeFromTheEnvironment) {
     EXPECT_FALSE(SaveSystem::TryLoadPlayer());
 }
 
+// The save being replaced is kept as the backup only when it reads, also when something other than the
+// game wrote it since the game's last save.
+TEST_F(SaveFileTest, TheBackupIsTheReplacedSaveOnlyWhenItReads) {
+    SaveSystem::SavePlayer(KnownRecord());
+    TextFile::Replace(folder / "zt.save", "garbage\n");
+    SaveSystem::SavePlayer(LateGameRecord());
+    EXPECT_FALSE(TextFile::Exists(folder / "zt.save.bak"));
+
+    SaveSystem::SavePlayer(KnownRecord(), folder / "elsewhere.save");
+    TextFile::KeepCopy(folder / "elsewhere.save", folder / "zt.save");
+    SaveSystem::SavePlayer(LateGameRecord());
+    auto backup = SaveSystem::TryLoadPlayer(folder / "zt.save.bak");
+    ASSERT_TRUE(backup) << backup.reason;
+    EXPECT_EQ(*backup.data, KnownRecord());
+
+    SaveSystem::SavePlayer(KnownRecord());
+    backup = SaveSystem::TryLoadPlayer(folder / "zt.save.bak");
+    ASSERT_TRUE(backup) << backup.reason;
+    EXPECT_EQ(*backup.data, LateGameRecord());
+
+    // Written under another pass phrase, the save does not read any more.
+    SaveSystem::SavePlayer(LateGameRecord());
+    ::setenv("ZENTORIA_SAVE_PASSPHRASE", "another0phrase0of24chars", 1);
+    TextFile::Remove(folder / "zt.save.bak");
+    SaveSystem::SavePlayer(KnownRecord());
+    ::unsetenv("ZENTORIA_SAVE_PASSPHRASE");
+    EXPECT_FALSE(TextFile::Exists(folder / "zt.save.bak"));
+}
+
 TEST_F(SaveFileTest, FailedWriteLeavesThePreviousSave) {
     SaveSystem::SavePlayer(KnownRecord());
     std::filesystem::create_directory(TextFile::TemporaryFor(folder / "zt.save"));  // the temporary cannot be made
@@ -293,6 +325,32 @@ TEST(HeadlessSaves, OnlyAThrowawayFolderSkipsTheDiskSync) {
         EXPECT_TRUE(TextFile::diskSync());
     }
     EXPECT_TRUE(TextFile::diskSync());
+}
+
+// A throwaway run kept in memory saves through all the code of a save, backup and durable preferences
+// included, and finds them again; the disk never sees its folder, and the files go with the harness.
+TEST(HeadlessSaves, AFolderKeptInMemoryKeepsTheGameAndWritesNoFile) {
+    Harness::Options options = Harness::WithoutScene();
+    options.inMemory = true;
+    std::filesystem::path dir;
+    {
+        Harness game(options);
+        dir = game.dataDir();
+        EXPECT_EQ(zt::DataFolder::Path(), dir);
+        SaveSystem::SavePlayer(KnownRecord());
+        EXPECT_TRUE(SaveSystem::SaveOnShutDown(LateGameRecord(), 300));
+        zt::Preferences::Reload();  // read again, from memory
+        EXPECT_EQ(zt::Preferences::GetFloat(StringKeys::OFFLINE_LIMIT), 300);
+        auto saved = SaveSystem::TryLoadPlayer();
+        ASSERT_TRUE(saved) << saved.reason;
+        EXPECT_EQ(*saved.data, LateGameRecord());
+        auto backup = SaveSystem::TryLoadPlayer(SaveSystem::BackupFile());
+        ASSERT_TRUE(backup) << backup.reason;
+        EXPECT_EQ(*backup.data, KnownRecord());
+        EXPECT_FALSE(std::filesystem::exists(dir));
+    }
+    EXPECT_FALSE(zt::MemoryFolder::Holds(dir));
+    EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
 }  // namespace
