@@ -22,6 +22,10 @@ void UIPowerTap::Update() {
 void UIPowerTap::RotateHandle() {
     auto* boost = PowerBoostManager::instance.get();
     const auto t = static_cast<float>(boost ? boost->GetLerpPowerHandleLerpValue() : 0.1);
+    // The boost stands still between taps and decay steps: nothing else turns the handle or sets the
+    // towers' speed.
+    if (t == _rotatedFor) return;
+    _rotatedFor = t;
     zRotation = RestAngle - SwingAngle * std::clamp(t, 0.f, 1.f);
     currentLerpValue = t;
     if (WindTowersController) WindTowersController->SetWindTowersExtraSpeeds(t);

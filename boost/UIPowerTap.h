@@ -21,7 +21,11 @@ public:
 
     // One tap of the handle (its control, the power plant's area or the space bar).
     void OnUIBoostHandle();
+    // Turns the handle and sets the wind towers' speed for the boost as it stands, when it has changed.
     void RotateHandle();
 
     void Update() override;
+
+private:
+    float _rotatedFor = -1;  // the boost's share the handle and the towers were last set for; none yet
 };

@@ -39,7 +39,7 @@ float OnCameraTransition::BlendAt(float size) const {
 
 float OnCameraTransition::ScreenFollowAt(float size) const { return size > SmallSize ? SmallSize / size : 1.f; }
 
-void OnCameraTransition::LateUpdate() {
+void OnCameraTransition::OnWillRender() {
     if (!MainCamera) return;
     // The region views' size follows the screen's shape: so do the thresholds.
     if (auto* sizes = CameraMovements::instance.get(); sizes && sizes->RegionSize() > 0) {

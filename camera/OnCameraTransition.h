@@ -17,6 +17,8 @@ class Transform;
 // The billboards of this game are drawn on the HUD's canvas, where they keep their size on the screen
 // whatever the zoom; `OnScreen` groups are shrunk with the view first, so that they grow in the world
 // exactly as the dials do.
+//
+// These are looks: the scales are set for each drawn frame, from the view as it stands then.
 class OnCameraTransition : public zt::Component {
 public:
     zt::Camera* MainCamera = nullptr;
@@ -38,7 +40,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
+    void OnWillRender() override;
 
 private:
     mutable float _lerpValue = 0;  // the blend of the last size asked for, before clamping

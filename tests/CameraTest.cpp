@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/RectTransform.h"
+#include "platform/Scene.h"
 #include "platform/VirtualCamera.h"
 #include "tests/UiGame.h"
 #include "ui/UIControlRoom.h"
@@ -363,18 +364,21 @@ TEST(CameraViews, BillboardsAndDialsGrowInTheWorldBetweenOneAndTwoRegionWidths) 
     // and the billboards on the screen follow the world.
     CameraGame g;
     auto& rig = *g.h.get<OnCameraTransition>();
+    zt::Scene::Main().PrepareToDraw();  // the scales are looks, set for a drawn frame
     ASSERT_FALSE(rig.Voltameters.empty());
     ASSERT_NE(rig.MainBillboard, nullptr);
     EXPECT_NEAR(rig.Voltameters.front()->localScale.x, rig.VoltameterSmallScale.x, 1e-5f);
     EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x, 1e-5f);
     g.h.press("CameraZoomBTN");
     g.settle();
+    zt::Scene::Main().PrepareToDraw();
     const float size = g.main().orthographicSize;
     ASSERT_GT(size, rig.BigSize);
     for (zt::Transform* dial : rig.Voltameters) EXPECT_NEAR(dial->localScale.x, rig.VoltameterSmallScale.x * rig.ScaleMult, 1e-4f);
     EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x * rig.ScaleMult * rig.SmallSize / size, 1e-4f);
     g.h.press("CameraZoomBTN");
     g.settle();
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_NEAR(rig.MainBillboard->localScale.x, rig.MainBillboardSmallScale.x, 1e-5f);
 }
 
@@ -390,6 +394,7 @@ TEST(CameraViews, EveryViewIsDerivedFromThisScenesRegions) {
         EXPECT_NEAR(g.h.find("CM ZoomedIn")->transform().position().x, first.x, 1e-3f);
         const CameraMovements& sizes = *CameraMovements::instance;
         const auto& scaling = *g.h.get<OnCameraTransition>();
+        zt::Scene::Main().PrepareToDraw();
         EXPECT_FLOAT_EQ(scaling.SmallSize, sizes.RegionSize());
         EXPECT_FLOAT_EQ(scaling.BigSize, 2 * sizes.RegionSize());
 

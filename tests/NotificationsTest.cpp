@@ -596,6 +596,7 @@ TEST_F(Notifications, AClickOnASwitchMovesTheViewAClickOverTheTargetOpensItsPane
     for (zt::Image* image : Pool().IconsImages) EXPECT_FALSE(image->enabled());
     // With no money the repair's button is off, and the pop-up says how much is missing.
     h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
     zt::GameObject* shortfall = panel->FindDescendant("Shortfall");
     ASSERT_NE(shortfall, nullptr);
     EXPECT_EQ(shortfall->GetComponent<zt::Text>()->text.rfind("Need ", 0), 0u) << shortfall->GetComponent<zt::Text>()->text;

@@ -257,11 +257,14 @@ TEST(UiPanels, AnUnaffordablePurchaseTellsHowMuchIsMissing) {
     h.frames(1);
     auto* line = h.find("TrainRow")->FindDescendant("Shortfall")->GetComponent<zt::Text>();
     const double price = Train::instance->UnlockCost;
+    // The line is written for a drawn frame.
     Money(price - 1500);
     h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_EQ(line->text, "Need 1.5K more");
     Money(price);
     h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_EQ(line->text, "");
 }
 
@@ -284,6 +287,7 @@ TEST(UiPanels, ThePlantsShortfallAsksForMoreThanItsPrice) {
         SCOPED_TRACE(c.money - price);
         Money(c.money);
         h.frames(1);
+        zt::Scene::Main().PrepareToDraw();
         EXPECT_EQ(On(h, "PowerPlantUpgradeBtn"), c.money > price);
         EXPECT_EQ(row->text, c.says);
         EXPECT_EQ(popUp->text, c.says);

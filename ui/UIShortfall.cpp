@@ -14,7 +14,7 @@ std::string UIShortfall::Line(const std::string& waitsFor, double missing) {
     return "";
 }
 
-void UIShortfall::LateUpdate() {
+void UIShortfall::OnWillRender() {
     if (!PurchaseButton || !ShortfallText || !Price) return;
     if (PurchaseButton->interactable()) {
         ShortfallText->text.clear();

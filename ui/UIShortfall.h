@@ -11,7 +11,7 @@ class Text;
 
 // Beside a purchase that cannot be made yet: what it waits for (another purchase first, a fire put out),
 // else how much money is still missing. It sits on the purchase's button, so it speaks only while the
-// button is shown.
+// button is shown. The line is a look, written for each drawn frame from the money and the button then.
 class UIShortfall : public zt::Component {
 public:
     zt::Button* PurchaseButton = nullptr;
@@ -27,10 +27,11 @@ public:
     // The line for a purchase that cannot be made: the wait, else the money missing, else nothing.
     static std::string Line(const std::string& waitsFor, double missing);
 
-    void LateUpdate() override;
+    void OnWillRender() override;
     // A hidden purchase says nothing.
     void OnDisable() override;
-    // Writes the line again at the next frame even if nothing it says has changed (the notation has).
+    // Writes the line again for the next drawn frame even if nothing it says has changed (the notation
+    // has).
     void Refresh() { _written = false; }
 
 private:
