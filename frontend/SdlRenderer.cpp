@@ -71,6 +71,7 @@ SdlRenderer::~SdlRenderer() { Forget(); }
 
 void SdlRenderer::Forget() {
     _hasLayer = false;
+    _layer.Clear();
     _layerKeys.clear();
     _layerAsked.clear();
     for (auto& [key, p] : _paintings)
@@ -653,9 +654,14 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     const std::uint32_t tint = Pack(cmd.tint);
     SDL_Surface* target = _target ? _target() : nullptr;
     const bool byHand = CanBlendInto(target) && !cmd.flipY;
+    // A picture wholly off the picture drawn (a notification waiting below the screen, a building
+    // beside the view) is neither painted nor drawn; the sizes it is asked at still count, so it comes
+    // into view just as it would have.
+    const bool outside = Outside(cmd);
     int held = 0;
     if (info && whole && cmd.angle == 0 && ew > 0 && eh > 0 && ew <= ExactPixels && eh <= ExactPixels &&
         Steady(cmd.name, cmd.look, ew, eh, byHand ? NoTint : tint, &held)) {
+        if (outside) return;
         const int x = static_cast<int>(std::lround(cmd.dst.x)), y = static_cast<int>(std::lround(cmd.dst.y));
         // A picture that keeps changing size (smoke that swells, a puff that grows) is not painted at
         // each size it passes through: it is sampled from a stepped painting until it holds a size.
@@ -677,6 +683,7 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
             return;
         }
     }
+    if (outside) return;
     const int pw = PaintSize(cmd.dst.w, maxPixels), ph = PaintSize(cmd.dst.h, maxPixels);
     // A picture that turns, changes size or fades is sampled into a software target by hand too, from
     // a painting of the nearest size step without the tint, which is multiplied in as it is blended.
@@ -698,6 +705,20 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     else
         SDL_RenderCopyExF(_renderer, p->texture, &src, &dst, cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
     Count(_counts.blended, static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h));
+}
+
+bool SdlRenderer::Outside(const SpriteCmd& cmd) const {
+    const zt::Rect& d = cmd.dst;
+    float x0 = d.x, y0 = d.y, x1 = d.x + d.w, y1 = d.y + d.h;
+    if (cmd.angle != 0) {
+        // Turned about its centre, the box stays within the circle through its farthest corner.
+        const float cx = d.x + cmd.centre.x * d.w, cy = d.y + cmd.centre.y * d.h;
+        const float fx = std::max(cmd.centre.x, 1 - cmd.centre.x) * d.w, fy = std::max(cmd.centre.y, 1 - cmd.centre.y) * d.h;
+        const float r = std::sqrt(fx * fx + fy * fy);
+        x0 = cx - r, y0 = cy - r, x1 = cx + r, y1 = cy + r;
+    }
+    // A pixel to spare on each side for rounding and smoothing.
+    return x1 < -1 || y1 < -1 || x0 > static_cast<float>(_w) + 1 || y0 > static_cast<float>(_h) + 1;
 }
 
 bool SdlRenderer::BlendFill(const SDL_Rect& r, std::uint32_t argb) {
@@ -906,7 +927,9 @@ bool SdlRenderer::CanKeepLayer() const {
 
 void SdlRenderer::BeginLayer(zt::Color clear) {
     Begin(clear);
+    // The layer is drawn anew from its pictures: the old one goes first, so the two are never held at once.
     _hasLayer = false;
+    _layer.Clear();
     _layerKeys.clear();
     _layerAsked.clear();
     _composing = CanKeepLayer();
@@ -918,14 +941,8 @@ void SdlRenderer::KeepLayer() {
     SDL_Surface* surface = _target();
     SDL_RenderFlush(_renderer);  // the layer's pictures must be in the pixels first
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const std::size_t row = static_cast<std::size_t>(surface->w);
-    _layer.resize(row * static_cast<std::size_t>(surface->h));
-    for (int y = 0; y < surface->h; ++y)
-        std::copy_n(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch), row,
-                    _layer.data() + row * static_cast<std::size_t>(y));
+    _layer.Keep(static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, static_cast<std::size_t>(surface->pitch));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    _layerW = surface->w;
-    _layerH = surface->h;
     _layerCounts = _counts;
     for (auto* keys : {&_layerKeys, &_layerAsked}) {
         std::sort(keys->begin(), keys->end());
@@ -936,13 +953,10 @@ void SdlRenderer::KeepLayer() {
 
 bool SdlRenderer::BeginFromLayer() {
     SDL_Surface* surface = _hasLayer && _target ? _target() : nullptr;
-    if (!surface || surface->w != _layerW || surface->h != _layerH || surface->format->BytesPerPixel != 4) return false;
+    if (!surface || surface->w != _layer.width() || surface->h != _layer.height() || surface->format->BytesPerPixel != 4) return false;
     SDL_RenderFlush(_renderer);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const std::size_t row = static_cast<std::size_t>(surface->w);
-    for (int y = 0; y < surface->h; ++y)
-        std::copy_n(_layer.data() + row * static_cast<std::size_t>(y), row,
-                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch));
+    _layer.CopyInto(static_cast<std::uint32_t*>(surface->pixels), static_cast<std::size_t>(surface->pitch));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     _w = surface->w;
     _h = surface->h;

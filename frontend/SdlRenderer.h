@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/KeptLayer.h"
 #include "frontend/Renderer.h"
 #include "frontend/TextCache.h"
 
@@ -42,7 +43,7 @@ public:
     void Line(const LineCmd& cmd) override;
     void Label(const TextCmd& cmd) override;
     void End() override;
-    // A software target keeps a copy of its pixels as the layer.
+    // A software target keeps a copy of its pixels as the layer, in runs of one colour where it has them.
     bool CanKeepLayer() const override;
     void BeginLayer(zt::Color clear) override;
     void KeepLayer() override;
@@ -53,6 +54,8 @@ public:
     // Bytes of pixels the paintings and the text lines kept between frames hold.
     std::size_t paintingBytes() const { return _bytes; }
     std::size_t textBytes() const { return _text.bytes(); }
+    // Bytes the kept layer holds.
+    std::size_t layerBytes() const { return _layer.bytes(); }
     // The size a picture is painted at for a box side of `pixels`.
     static int PaintSize(float pixels, int maxPixels);
 
@@ -88,6 +91,8 @@ private:
     Painting* Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint);
     // Lets go of the paintings of a picture at sizes other than `key`'s that this frame has not drawn.
     void DropOtherSizes(const Key& key);
+    // Whether the sprite's box, turned as it is, lies wholly off the picture being drawn.
+    bool Outside(const SpriteCmd& cmd) const;
     static bool CanBlendInto(SDL_Surface* surface);
     void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint);
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
@@ -147,8 +152,7 @@ private:
     PixelCounts _counts, _lastCounts, _lastPicture;
     // The kept layer: its pixels, its size, the counts of drawing it, and the paintings it was drawn
     // from, which are kept as long as the layer is used.
-    std::vector<std::uint32_t> _layer;
-    int _layerW = 0, _layerH = 0;
+    KeptLayer _layer;
     bool _hasLayer = false, _composing = false, _fromLayer = false;
     PixelCounts _layerCounts;
     std::vector<Key> _layerKeys, _layerAsked;
