@@ -769,9 +769,12 @@ TEST_F(Notifications, RedKeepsItsRhythmAndGreenStopsItAtOnce) {
     // Set every frame, the red lamp still blinks: lit half a second, dark a third.
     h.advance(Balance::StatusLampOnSeconds + 0.05);
     EXPECT_FALSE(Lamps().Lit(ColorStatus::Red));
+    zt::Scene::Main().PrepareToDraw();  // the glow follows the blink in a drawn frame
     EXPECT_FALSE(Lamps()._redEffect->enabled());
     h.advance(Balance::StatusLampOffSeconds);
     EXPECT_TRUE(Lamps().Lit(ColorStatus::Red));
+    zt::Scene::Main().PrepareToDraw();
+    EXPECT_TRUE(Lamps()._redEffect->enabled());
     for (bool litWhenCleared : {true, false}) {
         Icon(N::Pole0201Security).Parent->gameObject().SetActive(true);
         h.frames(1);
@@ -782,6 +785,7 @@ TEST_F(Notifications, RedKeepsItsRhythmAndGreenStopsItAtOnce) {
         EXPECT_FALSE(Lamps().Lit(ColorStatus::Red));
         h.advance(1);
         EXPECT_TRUE(Lamps().Lit(ColorStatus::Green));
+        zt::Scene::Main().PrepareToDraw();
         EXPECT_TRUE(Lamps()._greenEffect->enabled());
         EXPECT_FALSE(Lamps()._redEffect->enabled());
         EXPECT_FALSE(Lamps()._yellowEffect->enabled());
@@ -809,7 +813,12 @@ TEST_F(Notifications, TheBuildingLampsFlashWithTheBoostWhereverTheyStand) {
     for (int frame = 0; frame < 24; ++frame) {  // 0.8 s of tapping, one tap a frame
         h.get<UIPowerTap>()->OnUIBoostHandle();
         h.frames(1);
-        for (Seen& s : lamps) s.litFrames += s.lamp->On;
+        zt::Scene::Main().PrepareToDraw();  // a drawn frame shows the glow of the lit lamps only
+        for (Seen& s : lamps) {
+            s.litFrames += s.lamp->On;
+            ASSERT_TRUE(s.lamp->Effects);
+            EXPECT_EQ(s.lamp->Effects->activeSelf(), s.lamp->On);
+        }
     }
     ASSERT_TRUE(PowerBoostManager::instance->ExtraPowerInCircuit());
     for (const Seen& s : lamps) {

@@ -50,6 +50,7 @@ void UIHUDLamps::Apply(ColorStatus status) {
             ActiveOffSprite = red ? _redLampOFF : _yellowLampOFF;
             Glow(ActiveEffect, true);
             Look(ActiveImage, ActiveOnSprite);
+            _blinkLit = true;
             if (gameObject().activeInHierarchy()) StartCoroutine(Blink());
             break;
         }
@@ -60,16 +61,16 @@ void UIHUDLamps::Apply(ColorStatus status) {
 zt::Routine UIHUDLamps::Blink() {
     for (;;) {
         co_await zt::WaitForSeconds{onBlinkDuration};
-        if (ActiveEffect) {
-            Glow(ActiveEffect, false);
-            Look(ActiveImage, ActiveOffSprite);
-        }
+        _blinkLit = false;
+        if (ActiveEffect) Look(ActiveImage, ActiveOffSprite);
         co_await zt::WaitForSeconds{offBlinkDuration};
-        if (ActiveEffect) {
-            Glow(ActiveEffect, true);
-            Look(ActiveImage, ActiveOnSprite);
-        }
+        _blinkLit = true;
+        if (ActiveEffect) Look(ActiveImage, ActiveOnSprite);
     }
+}
+
+void UIHUDLamps::OnWillRender() {
+    if (ActiveEffect) Glow(ActiveEffect, _blinkLit);
 }
 
 bool UIHUDLamps::Lit(ColorStatus colour) const {

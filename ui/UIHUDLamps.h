@@ -10,7 +10,9 @@ class Image;
 }
 
 // The HUD's traffic light: three lamps of which exactly one is lit. Green glows steadily; yellow and red
-// blink. The notification pool sets the status every frame; only a change restarts the rhythm.
+// blink. The notification pool sets the status every frame; only a change restarts the rhythm. The
+// blinking lamp's glow follows it when a frame is drawn: switched every blink, it would change which
+// components run as often, in a headless run too, where nothing is seen.
 class UIHUDLamps : public zt::Component {
 public:
     static inline zt::Handle<UIHUDLamps> instance;
@@ -39,9 +41,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnWillRender() override;
 
 private:
     void Apply(ColorStatus status);
     zt::Routine Blink();
     ColorStatus playerColorStatus = ColorStatus::Green;
+    bool _blinkLit = true;  // the blinking lamp is lit at this moment of its rhythm
 };

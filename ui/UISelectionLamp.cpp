@@ -19,6 +19,11 @@ void UISelectionLamp::Awake() {
 void UISelectionLamp::OnDisable() {
     _blinking = false;
     Light(false);
+    RestraintEffect(false);  // no frame drawn will put it out now
+}
+
+void UISelectionLamp::OnWillRender() {
+    if (Effects && Effects->activeSelf() != On) RestraintEffect(On);
 }
 
 void UISelectionLamp::OnDestroy() {
@@ -102,7 +107,6 @@ void UISelectionLamp::RestraintEffect(bool on) {
 void UISelectionLamp::Light(bool on) {
     On = on;
     if (LampRenderer) LampRenderer->sprite = on ? SelectedLamp : OffLamp;
-    RestraintEffect(on);
 }
 
 zt::Routine UISelectionLamp::BlinkSequence() {

@@ -14,7 +14,8 @@ class SpriteRenderer;
 // The small lamp on a boostable building: once the building is in its region's circuit it flashes while
 // the power boost runs, and while the boost runs in its region the building's cables wear the boosted
 // look. A train station's lamp flashes, and its station's cable carries power, only while the train
-// stands in the station.
+// stands in the station. The glow follows the flashes when a frame is drawn, so that flashing does not
+// show and hide objects in a headless run, where nothing is seen.
 class UISelectionLamp : public zt::Component {
 public:
     std::string ID;  // "R1C" to "R4C" for car stations, "R1T" to "R4T" for train stations
@@ -50,6 +51,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnWillRender() override;
 
 private:
     zt::Routine BlinkSequence();
