@@ -59,7 +59,8 @@ void CsvReadWrite::LogToFile(std::vector<Row>& TargetList, const std::string& na
         std::string content;
         for (const Row& row : TargetList) content += row[0] + "," + row[1] + "," + row[2] + "\n";
         content += "\n";
-        zt::TextFile::Replace(getPath(fileName), content, zt::Durability::Atomic);
+        const auto file = getPath(fileName);
+        zt::TextFile::WriteOverAnyFolder(file, "a table of the analytics", [&] { zt::TextFile::Replace(file, content, zt::Durability::Atomic); });
     } catch (const zt::FileError& e) {
         zt::Log::Warning(std::string("The table could not be written: ") + e.what());
     }

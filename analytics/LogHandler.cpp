@@ -23,8 +23,10 @@ void LogHandler::Awake() {
     scene().DontDestroyOnLoad(&gameObject());
     try {
         path = zt::DataFolder::File(FileName);
-        if (zt::TextFile::Exists(path)) zt::TextFile::Move(path, zt::DataFolder::File(PreviousFileName));
-        zt::TextFile::Replace(path, Banner(LocalNow()), zt::Durability::Atomic);
+        const auto previous = zt::DataFolder::File(PreviousFileName);
+        if (zt::TextFile::Exists(path))
+            zt::TextFile::WriteOverAnyFolder(previous, "the play log of the last start", [&] { zt::TextFile::Move(path, previous); });
+        zt::TextFile::WriteOverAnyFolder(path, "the play log", [&] { zt::TextFile::Replace(path, Banner(LocalNow()), zt::Durability::Atomic); });
     } catch (const zt::FileError& e) {
         zt::Log::Warning(std::string("The play log is not kept: ") + e.what());
         return;
@@ -43,7 +45,7 @@ void LogHandler::HandleLog(const std::string& condition, const std::string& stac
     if (_writing) return;  // the warning about a failed write must not write again
     _writing = true;
     try {
-        zt::TextFile::Append(path, Entry(LocalNow(), condition, stackTrace, type));
+        zt::TextFile::WriteOverAnyFolder(path, "the play log", [&] { zt::TextFile::Append(path, Entry(LocalNow(), condition, stackTrace, type)); });
     } catch (const zt::FileError& e) {
         Stop(e.what());
     }

@@ -91,7 +91,8 @@ void SaveSystem::SavePlayer(const Data& data, const std::filesystem::path& file)
     }
     std::string bytes = std::move(writer).str();
     _lastWritten = {};
-    zt::TextFile::Replace(file, bytes, zt::Durability::Durable);  // its folder sync also keeps the backup
+    // Its folder sync also keeps the backup.
+    zt::TextFile::WriteOverAnyFolder(file, "the save", [&] { zt::TextFile::Replace(file, bytes, zt::Durability::Durable); });
     _lastWritten = {file, std::move(bytes), encryptKey()};
     json = std::move(text);
 }

@@ -22,7 +22,9 @@ void LocalEventFile::Append(std::string_view kind, std::string_view name, std::s
     nlohmann::ordered_json event = {
         {"time", UtcNow()}, {"kind", std::string(kind)}, {"name", std::string(name)}, {"status", std::string(status)}};
     try {
-        TextFile::AppendLine(Path(), event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        const auto file = Path();
+        const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        TextFile::WriteOverAnyFolder(file, "the analytics events", [&] { TextFile::AppendLine(file, line); });
     } catch (const FileError& e) {
         Log::Warning(std::string("An event could not be recorded: ") + e.what());
     }

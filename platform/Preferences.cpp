@@ -90,12 +90,20 @@ bool Preferences::Write(bool durable) {
             entry.second);
     }
     try {
-        TextFile::Replace(FilePath(), root.dump(1, '\t') + "\n", durable ? Durability::Durable : Durability::Atomic);
+        const auto file = FilePath();
+        const std::string text = root.dump(1, '\t') + "\n";
+        TextFile::WriteOverAnyFolder(file, "the preferences", [&] {
+            TextFile::Replace(file, text, durable ? Durability::Durable : Durability::Atomic);
+        });
         _pending = false;
+        if (_failing) Log::Info("Preferences written again");
+        _failing = false;
         return true;
     } catch (const std::exception& e) {
         _pending = _batchDepth > 0;
-        Log::Error(std::string("Preferences not written: ") + e.what());
+        // Said once, not at every change while the trouble lasts.
+        if (!_failing) Log::Error(std::string("Preferences not written (kept in memory, written again at the next change): ") + e.what());
+        _failing = true;
         return false;
     }
 }

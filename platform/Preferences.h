@@ -16,7 +16,8 @@ namespace zt {
 // Batch the changes are written once, when the batch ends. Save() also
 // syncs the file and the folder to the disk, so that the values survive a power cut; call it after a
 // group of changes that must not be lost (the game does so when it saves). A write that fails is logged,
-// the values stay in memory and the next write or Save() writes them all.
+// the values stay in memory and the next write or Save() writes them all; a folder standing where the
+// file goes is moved aside whole and the file written in its place.
 //
 // The file is read at the first use and again by Reload() (tests use it to play a restart, or after
 // moving the data folder). A file that cannot be read as preferences is logged, kept aside as
@@ -65,6 +66,7 @@ private:
     static inline bool _loaded = false;
     static inline int _batchDepth = 0;
     static inline bool _pending = false;
+    static inline bool _failing = false;  // the last write failed, and said so
 };
 
 }  // namespace zt

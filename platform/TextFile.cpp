@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "platform/MemoryFolder.h"
 #include "platform/Time.h"
 
@@ -206,6 +207,22 @@ void TextFile::SyncFolder(const std::filesystem::path& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) throw FileError(folder, "cannot open the folder", LastError());
     if (::fsync(fd.get()) != 0) throw FileError(folder, "cannot flush the folder", LastError());
+}
+
+bool TextFile::MoveFolderAside(const std::filesystem::path& place, std::string_view what) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(place, ec))) return false;
+    const std::string where = place.string() + " (" + std::string(what) + ")";
+    const auto aside = AsideName(place, "folder");
+    try {
+        Move(place, aside);
+    } catch (const FileError& e) {
+        Log::Warning("A folder stands in the place of " + where + " and cannot be moved aside: " + e.what());
+        return false;
+    }
+    Log::Warning("A folder stood in the place of " + where + ": it is kept whole as " + aside.string() +
+                 ", and the file is written in its place");
+    return true;
 }
 
 std::filesystem::path TextFile::AsideName(const std::filesystem::path& file, const std::string& why) {

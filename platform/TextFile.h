@@ -64,6 +64,22 @@ public:
     // The name of the temporary file that Replace writes beside `file`.
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 
+    // Runs `write`, which writes `file` (`what` names it in the log: "the preferences"). When that fails
+    // because a folder stands where the file goes, or where its temporary file goes, the folder is moved
+    // aside whole (to AsideName(..., "folder")), a warning says where, and `write` runs once more: a stray
+    // folder never keeps the game from writing its files, and nothing in it is lost. The error of the
+    // last attempt goes to the caller.
+    template <class Write>
+    static void WriteOverAnyFolder(const std::filesystem::path& file, std::string_view what, Write&& write) {
+        try {
+            write();
+        } catch (const FileError&) {
+            const bool moved = MoveFolderAside(file, what);
+            if (!(MoveFolderAside(TemporaryFor(file), what) || moved)) throw;
+            write();
+        }
+    }
+
     // Whether durable writes wait for the disk (on by default). A headless run in a throwaway folder
     // turns it off: nothing there has to survive a power cut, and the syncs would cost most of its time
     // in writing. Durable writes are then atomic ones.
@@ -71,6 +87,9 @@ public:
     static bool diskSync() { return _diskSync; }
 
 private:
+    // Moves a folder standing at `place` aside and logs it; false when no folder stands there or it
+    // cannot be moved (which is logged too).
+    static bool MoveFolderAside(const std::filesystem::path& place, std::string_view what);
     static bool Syncs(Durability durability) { return durability == Durability::Durable && _diskSync; }
     static inline bool _diskSync = true;
 };

@@ -12,6 +12,7 @@
 #include "economy/ElectricityManagement.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/TextFile.h"
 #include "tests/UiGame.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
@@ -157,10 +158,10 @@ TEST(Labratory, NoTimeJumpDuringTheFirstGame) {
 TEST(Labratory, ATimeJumpWhoseSaveFailsIsCalledOffAndCostsNothing) {
     Harness h(Harness::WithoutScene());
     LoadLaterGame(h);
-    // A folder where the save file goes: the save cannot replace it.
-    std::filesystem::remove(SaveSystem::SaveFile());
-    std::filesystem::create_directory(SaveSystem::SaveFile());
-    std::ofstream(SaveSystem::SaveFile() / "keep") << "x";
+    // A link to a folder where the save's temporary file goes: the save cannot be written.
+    const auto elsewhere = SaveSystem::SaveFile().parent_path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, zt::TextFile::TemporaryFor(SaveSystem::SaveFile()));
     Money(TimeJumpPrice());
     Panel().TimeTravelBtn();
     EXPECT_EQ(Bank::instance->CurrentTotal(), TimeJumpPrice());

@@ -160,7 +160,8 @@ TEST(PlayLog, ADestroyedHandlerWritesNoMore) {
 }
 
 // A log file that cannot be made costs one warning, not the game.
-TEST(PlayLog, ALogThatCannotBeWrittenIsOneWarning) {
+// A folder in the log's place is kept whole under another name, said once, and the log is kept after all.
+TEST(PlayLog, AFolderInTheLogsPlaceIsMovedAsideAndTheLogKept) {
     ParentFolder parent;
     std::filesystem::create_directories(parent.data() / LogHandler::FileName / "in the way");
     Harness h(InFolder(parent.data()));
@@ -168,7 +169,14 @@ TEST(PlayLog, ALogThatCannotBeWrittenIsOneWarning) {
     zt::Log::Info("still playing");
     const auto warnings = h.logs(zt::LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("The play log is not kept"), std::string::npos);
+    EXPECT_NE(warnings[0].find("A folder stood in the place of " + (parent.data() / LogHandler::FileName).string()),
+              std::string::npos) << warnings[0];
+    EXPECT_NE(Read(parent.data() / LogHandler::FileName).find("still playing"), std::string::npos);
+    std::size_t aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(parent.data()))
+        if (e.path().filename().string().rfind(std::string(LogHandler::FileName) + ".folder-", 0) == 0)
+            aside += std::filesystem::exists(e.path() / "in the way");
+    EXPECT_EQ(aside, 1u);
 }
 
 // A scripted first game with a time jump leaves in its data folder exactly its own files: the one log

@@ -299,11 +299,18 @@ TEST_F(SaveFileTest, TheBackupIsTheReplacedSaveOnlyWhenItReads) {
 
 TEST_F(SaveFileTest, FailedWriteLeavesThePreviousSave) {
     SaveSystem::SavePlayer(KnownRecord());
-    std::filesystem::create_directory(TextFile::TemporaryFor(folder / "zt.save"));  // the temporary cannot be made
+    // The temporary cannot be made: a link to a folder stands in its place (a folder itself would be moved aside).
+    // The failed write removes its temporary, the link with it, so each attempt gets a link of its own.
+    std::filesystem::create_directory(folder / "elsewhere");
+    const auto blockTheTemporary = [&] {
+        std::filesystem::create_directory_symlink(folder / "elsewhere", TextFile::TemporaryFor(folder / "zt.save"));
+    };
+    blockTheTemporary();
     EXPECT_THROW(SaveSystem::SavePlayer(LateGameRecord()), zt::FileError);
     auto loaded = SaveSystem::TryLoadPlayer();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded.data, KnownRecord());
+    blockTheTemporary();
     EXPECT_FALSE(SaveSystem::SaveOnShutDown(LateGameRecord(), 300));
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/Data.h"
 #include "core/SaveSystem.h"
+#include "platform/LocalEventFile.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/TextFile.h"
 #include "platform/Time.h"
 #include "tests/SampleRecords.h"
@@ -131,6 +135,48 @@ TEST_F(SaveRecoveryTest, FolderInThePlaceOfTheBackupDoesNotStopTheSave) {
     EXPECT_EQ(*SaveSystem::TryLoadPlayer().data, LateGameRecord());
     EXPECT_EQ(TextFile::ReadAll(folder / "zt.save.bak" / "notes.txt"), "the player's own");
     EXPECT_FALSE(warnings.empty());
+}
+
+// A folder where one of the game's own files goes, or where that file's temporary copy goes, does not
+// stop the game writing it: the folder is kept whole under another name, the log says so and where, and
+// the file is written in its place, at the start and at any later write alike.
+TEST_F(SaveRecoveryTest, FolderInThePlaceOfAFileTheGameWritesIsMovedAsideWhole) {
+    struct Case {
+        std::string folderName;
+        std::function<void()> write;
+        std::function<bool()> written;
+    };
+    const Case cases[] = {
+        {"prefs.json", [] { zt::Preferences::SetInt("Kept", 7); },
+         [] { zt::Preferences::Reload(); return zt::Preferences::GetInt("Kept") == 7; }},
+        {"prefs.json.tmp", [] { zt::Preferences::SetInt("Kept", 8); },
+         [] { zt::Preferences::Reload(); return zt::Preferences::GetInt("Kept") == 8; }},
+        {"zt.save", [] { SaveSystem::SavePlayer(LateGameRecord()); },
+         [] { return SaveSystem::TryLoadPlayer().data == LateGameRecord(); }},
+        {"zt.save.tmp", [] { SaveSystem::SavePlayer(LateGameRecord()); },
+         [] { return SaveSystem::TryLoadPlayer().data == LateGameRecord(); }},
+        {zt::LocalEventFile::FileName, [] { zt::LocalEventFile::Append("progression", "Region02", "bought"); },
+         [] { return TextFile::ReadAll(zt::LocalEventFile::Path()).value_or("").find("Region02") != std::string::npos; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folderName);
+        std::filesystem::create_directory(folder / c.folderName);
+        TextFile::Replace(folder / c.folderName / "notes.txt", "the player's own");
+        warnings.clear();
+        EXPECT_NO_THROW(c.write());
+        EXPECT_TRUE(c.written());
+        std::vector<std::filesystem::path> aside;
+        for (auto& e : std::filesystem::directory_iterator(folder.path()))
+            if (e.path().filename().string().rfind(c.folderName + ".folder-", 0) == 0) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(TextFile::ReadAll(aside[0] / "notes.txt"), "the player's own");
+        const std::string says = "A folder stood in the place of " + (folder / c.folderName).string();
+        const auto told = std::find_if(warnings.begin(), warnings.end(),
+                                       [&](const std::string& w) { return w.find(says) != std::string::npos; });
+        ASSERT_NE(told, warnings.end()) << ::testing::PrintToString(warnings);
+        EXPECT_NE(told->find("kept whole as " + aside[0].string()), std::string::npos) << *told;
+        std::filesystem::remove_all(aside[0]);
+    }
 }
 
 TEST_F(SaveRecoveryTest, SecondBadSaveInTheSameSecondGetsItsOwnName) {
