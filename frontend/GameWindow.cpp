@@ -143,7 +143,8 @@ void GameWindow::WarmPicture() {
 }
 
 void GameWindow::WarmedPicture() {
-    // SDL may let go of the picture at any call that draws or presents; the helper is done before one.
+    // SDL may let go of the picture at any call that pumps events, draws or presents; the helper is
+    // done before one.
     if (_warming.joinable()) _warming.join();
 }
 
@@ -211,6 +212,9 @@ void GameWindow::SyncSizes() {
 }
 
 bool GameWindow::Poll() {
+    // Pumping events can replace the picture (a window manager resizing the new window), so the
+    // helper touching its pages is done first.
+    WarmedPicture();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
