@@ -158,7 +158,9 @@ bool Harness::press(std::string_view name) {
     return b && b->Click();
 }
 
+// What the player reads: some texts are looks, written for a drawn frame.
 std::string Harness::text(std::string_view name) const {
+    zt::Scene::Main().PrepareToDraw();
     auto* g = find(name);
     if (!g) return {};
     auto* t = g->GetComponent<zt::Text>();

@@ -94,7 +94,8 @@ public:
     zt::GameObject* find(std::string_view name) const;  // hidden ones included
     bool shown(std::string_view name) const;
     zt::Button* button(std::string_view name) const;
-    // The text of the object's Text component (or its first Text child); empty when none.
+    // The text of the object's Text component (or its first Text child) as a drawn frame shows it; empty
+    // when none.
     std::string text(std::string_view name) const;
     template <class T>
     T* get() const {

@@ -247,6 +247,7 @@ TEST(TutorialPanel, TheControlToTapIsRingedAndATypedMessageSaysToTap) {
     g.Dismiss(T::PowerPlant);
     ASSERT_TRUE(g.h.advanceUntil([&] { return g.panel->CurrentTarget() != nullptr; }, 5));
     g.h.frames(1);
+    zt::Scene::Main().PrepareToDraw();  // the ring and the hand are placed for a drawn frame
     ASSERT_TRUE(g.h.shown("TutorialRing"));
     ASSERT_TRUE(g.h.shown("TutorialHand"));
     const zt::Rect ring = g.h.find("TutorialRing")->GetComponent<zt::RectTransform>()->ScreenRect();
@@ -256,6 +257,7 @@ TEST(TutorialPanel, TheControlToTapIsRingedAndATypedMessageSaysToTap) {
     EXPECT_GT(ring.x + ring.w, start.x + start.w);
     EXPECT_GT(ring.y + ring.h, start.y + start.h);
     ASSERT_TRUE(g.h.tapUi("FirstStartButton"));
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_FALSE(g.h.shown("FirstStartButton"));
     EXPECT_FALSE(g.h.shown("TutorialRing"));
     EXPECT_FALSE(g.h.shown("TutorialHand"));
@@ -263,6 +265,7 @@ TEST(TutorialPanel, TheControlToTapIsRingedAndATypedMessageSaysToTap) {
     // The menu's message is ended by its button, not by a tap: no cue.
     ASSERT_TRUE(g.h.advanceUntil([&] { return g.Showing(T::MainMenu) && g.panel->FinishedTyping(); }, 5));
     g.h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_FALSE(cue->activeInHierarchy());
     EXPECT_TRUE(g.h.shown("TutorialRing"));
 }

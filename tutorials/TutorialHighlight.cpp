@@ -40,7 +40,7 @@ float TutorialHighlight::Pulse() const {
     return static_cast<float>(0.5 - 0.5 * std::cos(phase * 2 * 3.14159265358979));
 }
 
-void TutorialHighlight::LateUpdate() {
+void TutorialHighlight::OnWillRender() {
     zt::Rect target;
     const bool shown = TargetRect(target);
     Show(Ring, shown);

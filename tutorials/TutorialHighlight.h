@@ -12,7 +12,7 @@ class RectTransform;
 // The ring and the pointing hand over the control the guide asks the player to tap: the ring pulses
 // round the control and the hand bobs towards its corner. Both hide while no control waits. They lie on
 // a holder that fills the screen, anchored at its bottom left corner, above the lifted control, and let
-// every touch through to it.
+// every touch through to it. Both are looks, placed for each drawn frame.
 class TutorialHighlight : public zt::Component {
 public:
     zt::RectTransform* Ring = nullptr;
@@ -33,5 +33,5 @@ public:
     // 0 at rest, 1 fully swollen.
     float Pulse() const;
 
-    void LateUpdate() override;
+    void OnWillRender() override;
 };

@@ -6,7 +6,11 @@
 #include "platform/Text.h"
 #include "ui/AbbrevationUtility.h"
 
-void UIIncomePerSecond::Update() {
+void UIIncomePerSecond::OnWillRender() { Write(); }
+
+void UIIncomePerSecond::OnDisable() { Write(); }
+
+void UIIncomePerSecond::Write() {
     auto* control = SubstationsControl::instance.get();
     if (!control || !IncomeText || control->TotalIncome == _shown) return;
     _shown = control->TotalIncome;

@@ -21,9 +21,14 @@ void UIPlantBlockedRow::LateUpdate() {
     if (!PlantArea || !Row) return;
     const bool blocked = !PlantArea->activeSelf();
     if (Row->activeSelf() != blocked) Row->SetActive(blocked);
-    if (!blocked) return;
+    if (!blocked) {
+        _writtenFor = 0;
+        return;
+    }
     const auto* control = SubstationsControl::instance.get();
     const int region = control ? control->CurrentSubstationIndex + 1 : 1;
+    if (region == _writtenFor) return;  // the lines say it already
+    _writtenFor = region;
     if (LineText) LineText->text = Line(region);
     if (HintText) HintText->text = Hint(region);
 }

@@ -22,4 +22,7 @@ public:
     static std::string Line(int fullRegion);
     static std::string Hint(int fullRegion);
     void LateUpdate() override;
+
+private:
+    int _writtenFor = 0;  // the region the lines were last written for; 0 while not blocked
 };
