@@ -59,6 +59,7 @@ HudParts BuildHud(Scene& scene, GameObject& canvas, const WorldParts& world, con
 
     hud.AddComponent<UIKeyboardFocus>();
     auto& layout = hud.AddComponent<UIHudLayout>();
+    ui.HudLayout = &layout;
     layout.TopStrip = &strip;
     layout.ProgressBars = &bars.gameObject();
     layout.RegionSwitches = &switches[0]->transform().parent()->gameObject();

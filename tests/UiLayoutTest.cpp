@@ -20,6 +20,7 @@
 #include "tutorials/TutorialName.h"
 #include "tutorials/UITutorial.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIManager.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -330,6 +331,39 @@ TEST(UiLayout, TheGuidesWindowLeavesTheMoneyStripAndTheSwitchBulbsTheirCaptions)
             const zt::Rect bulb = rectOf(button->FindDescendant("Bulb"));
             const zt::Rect caption = rectOf(button->FindDescendant("Caption"));
             EXPECT_LE(Overlap(bulb, caption), 0.5f) << "the bulb of region " << n << " lies over its caption";
+        }
+    }
+}
+
+// Choosing a region shows it: the laboratory, over the view on every screen, closes, and so does the
+// upgrade panel where it covers the view (upright and square screens); beside the view of a wide screen
+// the panel stays open, as it serves every region alike.
+TEST(UiLayout, ChoosingARegionClosesWhatCoversItsView) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e9);
+        UIUpgrade::instance->Region_02_Unlock();
+        h.frames(2);
+        ASSERT_EQ(UIControlRoom::instance->CurrentActiveRegion(), 1);
+        const bool wide = s.width > 1.5f * s.height;
+        for (const char* open : {"UpgradeBtn", "LabratoryBtn"}) {
+            SCOPED_TRACE(open);
+            ASSERT_TRUE(h.press(open));
+            h.frames(2);
+            UIControlRoom::instance->SwitchRegion(0);
+            h.frames(2);
+            EXPECT_EQ(UIControlRoom::instance->CurrentActiveRegion(), 0);
+            EXPECT_FALSE(h.shown("LabratoryPanel"));
+            const bool panelStays = wide && open == std::string("UpgradeBtn");
+            EXPECT_EQ(h.shown("UpgradePanel"), panelStays);
+            EXPECT_EQ(UIManager::instance->PanelsOpen(), panelStays);
+            if (panelStays) {
+                ASSERT_TRUE(h.press("CloseUpgradePanel"));
+            }
+            UIControlRoom::instance->SwitchRegion(1);
+            h.frames(1);
         }
     }
 }

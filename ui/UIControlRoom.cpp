@@ -12,6 +12,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "platform/VirtualCamera.h"
+#include "ui/UIManager.h"
 #include "ui/UIProgressBars.h"
 
 namespace {
@@ -52,6 +53,7 @@ void UIControlRoom::SetCurrentActiveRegion(int value) {
 void UIControlRoom::SwitchRegion(int value) {
     if (value < 0 || value > 3) return;
     if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
+    if (auto* hud = UIManager::instance.get()) hud->CloseWhatCoversTheView();
     SetCurrentActiveRegion(value);
 }
 

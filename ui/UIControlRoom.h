@@ -47,7 +47,8 @@ public:
     // The region index 0 to 3 (another value changes nothing): the whole game follows it.
     void SetCurrentActiveRegion(int value);
     // The player pressed a region's switch, by pointer or by its number key: an open notification pop-up
-    // closes first (the icons come back), then the region becomes the active one.
+    // closes first (the icons come back), and so does what covers the view (UIManager::
+    // CloseWhatCoversTheView), then the region becomes the active one.
     void SwitchRegion(int value);
     void OnSwitchButtonClicked();
     void ActivateNewRegion(int currentRegion);

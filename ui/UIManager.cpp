@@ -20,6 +20,7 @@
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIButtonsController.h"
 #include "ui/UIClosePanels.h"
+#include "ui/UIHudLayout.h"
 #include "ui/UIProgressBars.h"
 #include "ui/UISettings.h"
 
@@ -101,6 +102,16 @@ void UIManager::CloseAllPanels() {
     CloseLabratoryPanel();
     if (auto* settings = UISettings::instance.get()) settings->Close();
     if (auto* pool = NotificationPool::instance.get()) pool->CloseAllPanels();
+}
+
+void UIManager::CloseWhatCoversTheView() {
+    if (Shown(LabratoryPanel)) CloseLabratoryPanel();
+    if (auto* settings = UISettings::instance.get()) settings->Close();
+    const bool beside = HudLayout && HudLayout->CurrentShape() == UIHudLayout::Shape::Wide;
+    if (!beside && Shown(UpgradePanel)) {
+        Show(UpgradePanel, false);
+        SetPanelsOpen(false);
+    }
 }
 
 void UIManager::CloseLabratoryPanel() {

@@ -11,6 +11,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace zt
+class UIHudLayout;
 class UIProgressBars;
 
 // The heads-up display: the money strip and its two buttons, the upgrade and laboratory panels (never
@@ -26,6 +27,7 @@ public:
     };
 
     UIProgressBars* uiProgressBars = nullptr;
+    UIHudLayout* HudLayout = nullptr;  // where the upgrade panel stands: over the view or beside it
     zt::GameObject* LoadingScreen = nullptr;
     zt::GameObject* AwayScreen = nullptr;
     zt::Text* AwayTimeText = nullptr;
@@ -53,6 +55,10 @@ public:
     void RestraintUpgradeTutorial(bool active);
     void OpenCloseLabratoryPanel();
     void CloseAllPanels();
+    // The player chose a region to look at: what stands over the view closes, the laboratory and the
+    // settings, and the upgrade panel where it covers the view (a tall or square screen); on a wide
+    // screen it stands beside the region on view and stays open.
+    void CloseWhatCoversTheView();
     void CloseLabratoryPanel();
     void InitLoadScreen();
     void InitializeAfterLoad();
