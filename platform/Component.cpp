@@ -26,8 +26,9 @@ Scene& Component::scene() const { return _gameObject->scene(); }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || !_alive) return;
     _enabled = enabled;
-    GameObject::EnablingChanged();
-    if (!_awoken || !_gameObject->activeInHierarchy()) return;
+    if (!_awoken) return;
+    scene().ActivityChanged(this);
+    if (!_gameObject->activeInHierarchy()) return;
     if (enabled && !_enabledNotified) {
         _enabledNotified = true;
         Dispatch::Guarded("OnEnable", this, [this] { OnEnable(); });

@@ -113,6 +113,8 @@ private:
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
     bool _noUpdate = false, _noLateUpdate = false, _noWillRender = false;
+    bool _toStart = false;          // on the scene's list of those that may be due to start
+    bool _listed = false;           // on the scene's run list (or about to join it)
     std::uint64_t _sequence = 0;    // creation order within the scene
     int _order = 0;                 // execution order of its kind
 };

@@ -37,6 +37,7 @@ void GameObject::HierarchyActivityMayHaveChanged(bool wasActive) {
 void GameObject::SendActivity(bool nowActive) {
     for (auto& c : _components) {
         if (!c->_alive || !c->_awoken) continue;
+        _scene.ActivityChanged(c.get());
         if (nowActive && c->_enabled && !c->_enabledNotified) {
             c->_enabledNotified = true;
             Dispatch::Guarded("OnEnable", c.get(), [&c] { c->OnEnable(); });

@@ -113,20 +113,10 @@ private:
     mutable bool _cachedActive = false;
     static inline std::uint64_t _hierarchyVersion = 1;
 
-    static inline std::uint64_t _activityVersion = 1;
-
 public:
     // Called whenever an activity, a parent or a life changes anywhere.
-    static void HierarchyChanged() {
-        ++_hierarchyVersion;
-        ++_activityVersion;
-    }
+    static void HierarchyChanged() { ++_hierarchyVersion; }
     static std::uint64_t hierarchyVersion() { return _hierarchyVersion; }
-    // Called whenever a component is enabled or disabled: which components run may change, but no
-    // object's activity in the hierarchy.
-    static void EnablingChanged() { ++_activityVersion; }
-    // Changes with either: the scene's lists of what starts and runs are rebuilt when it moves.
-    static std::uint64_t activityVersion() { return _activityVersion; }
 };
 
 }  // namespace zt

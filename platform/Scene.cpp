@@ -86,76 +86,129 @@ void Scene::RunAwakes(std::vector<Component*> batch) {
         c->_enabledNotified = true;
         Dispatch::Guarded("OnEnable", c, [c] { c->OnEnable(); });
     }
+    for (Component* c : batch)
+        if (c->_alive) ActivityChanged(c);
+}
+
+void Scene::ActivityChanged(Component* c) {
+    if (!ActiveAndEnabled(c)) {
+        if (c->_listed) _runningStale = true;
+        return;
+    }
+    if (!c->_started) {
+        if (c->_awoken && !c->_toStart) {
+            c->_toStart = true;
+            _toStart.push_back(c);
+        }
+    } else if (!c->_listed && !(c->_noUpdate && c->_noLateUpdate)) {
+        c->_listed = true;
+        _runningAdds.push_back(c);
+    }
 }
 
 void Scene::MergeNewComponents() {
     if (_newComponents.empty()) return;
     for (Component* c : _newComponents) {
         _sorted.insert(std::upper_bound(_sorted.begin(), _sorted.end(), c, Earlier), c);
-        _updaters.insert(std::upper_bound(_updaters.begin(), _updaters.end(), c, Earlier), c);
         _lookers.insert(std::upper_bound(_lookers.begin(), _lookers.end(), c, Earlier), c);
-        _unstarted.push_back(c);
     }
     _newComponents.clear();
 }
 
 void Scene::RunStarts() {
-    // Nothing can have become due unless a component was added or something was shown or enabled.
-    if (_newComponents.empty() && _startsCheckedAt == GameObject::activityVersion()) return;
-    _runningDirty = true;
+    MergeNewComponents();
     // A Start may show further objects; they start in the same frame, before their first Update.
-    for (int pass = 0; pass < 64; ++pass) {
-        MergeNewComponents();
+    for (int pass = 0; pass < 64 && !_toStart.empty(); ++pass) {
         std::vector<Component*> due;
-        for (Component* c : _unstarted)
+        for (Component* c : _toStart) {
+            c->_toStart = false;
             if (c->_alive && !c->_started && c->_awoken && ActiveAndEnabled(c)) due.push_back(c);
-        if (due.empty()) break;
+        }
+        _toStart.clear();
         std::stable_sort(due.begin(), due.end(), Earlier);
         for (Component* c : due) {
             if (c->_started || !ActiveAndEnabled(c)) continue;
             c->_started = true;
             Dispatch::Guarded("Start", c, [c] { c->Start(); });
+            ActivityChanged(c);
         }
+        MergeNewComponents();
     }
-    std::erase_if(_unstarted, [](Component* c) { return c->_started || !c->_alive; });
-    _startsCheckedAt = GameObject::activityVersion();
 }
 
-// The components that run this frame: started, shown and enabled, by execution order. Rebuilt only
-// when something was shown, hidden, enabled, disabled, started or destroyed.
-const std::vector<Component*>& Scene::Running() {
-    if (_runningDirty || _runningAt != GameObject::activityVersion()) {
-        _running.clear();
-        // Most kinds have neither an Update nor a LateUpdate; once a component has shown that, it is
-        // not looked at again.
-        std::erase_if(_updaters, [](Component* c) { return c->_noUpdate && c->_noLateUpdate; });
-        for (Component* c : _updaters)
-            if (c->_started && ActiveAndEnabled(c)) _running.push_back(c);
-        _runningAt = GameObject::activityVersion();
-        _runningDirty = false;
+// Runs: started, alive, shown and enabled, with an Update or a LateUpdate.
+bool Scene::Runs(const Component* c) {
+    return c->_started && !(c->_noUpdate && c->_noLateUpdate) && ActiveAndEnabled(c);
+}
+
+void Scene::SettleRunning() {
+    if (_runningStale) {
+        std::erase_if(_running, [](Component* c) {
+            if (c && Runs(c)) return false;
+            if (c) c->_listed = false;
+            return true;
+        });
+        _runningStale = false;
     }
-    return _running;
+    if (_runningAdds.empty()) return;
+    // Those turned on and off again since they were added do not join.
+    std::erase_if(_runningAdds, [](Component* c) {
+        if (Runs(c)) return false;
+        c->_listed = false;
+        return true;
+    });
+    std::sort(_runningAdds.begin(), _runningAdds.end(), Earlier);
+    const auto middle = static_cast<std::ptrdiff_t>(_running.size());
+    _running.insert(_running.end(), _runningAdds.begin(), _runningAdds.end());
+    std::inplace_merge(_running.begin(), _running.begin() + middle, _running.end(), Earlier);
+    _runningAdds.clear();
+}
+
+std::vector<Component*> Scene::RunningSnapshot() const {
+    std::vector<Component*> out;
+    for (Component* c : _running)
+        if (c && Runs(c)) out.push_back(c);
+    for (Component* c : _runningAdds)
+        if (Runs(c)) out.insert(std::upper_bound(out.begin(), out.end(), c, Earlier), c);
+    return out;
 }
 
 void Scene::Tick() {
     RunStarts();
-    // Copies: an Update may show or hide objects, which rebuilds the list; a component turned off on
-    // the way is skipped by the check. The copy keeps its memory from frame to frame (a frame played
-    // from inside a frame, which only a test might do, makes its own).
-    std::vector<Component*> nested;
-    std::vector<Component*>& running = _ticking ? nested : _frameRunning;
-    const bool outer = !_ticking;
-    _ticking = true;
-    running = Running();
-    for (Component* c : running)
-        if (!c->_noUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("Update", c, [c] { c->Update(); });
+    if (_walking) {
+        // A frame played from inside a frame (only a test might): it walks its own copies, and the
+        // outer frame's list stays as it is.
+        for (Component* c : RunningSnapshot())
+            if (!c->_noUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("Update", c, [c] { c->Update(); });
+        RunInvokes();
+        RunRoutines();
+        for (Component* c : RunningSnapshot())
+            if (!c->_noLateUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        Sweep();
+        return;
+    }
+    // The list holds still during each walk: what an Update turns on waits for the next settling, what
+    // it turns off or destroys is skipped by the check, and a freed entry is left empty.
+    SettleRunning();
+    _walking = true;
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        Component* c = _running[i];
+        if (!c || c->_noUpdate || !ActiveAndEnabled(c)) continue;
+        Dispatch::Guarded("Update", c, [c] { c->Update(); });
+        if (c->_noUpdate && c->_noLateUpdate) _runningStale = true;
+    }
     RunInvokes();
     RunRoutines();
-    running = Running();
-    for (Component* c : running)
-        if (!c->_noLateUpdate && c->_started && ActiveAndEnabled(c))
-            Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-    if (outer) _ticking = false;
+    _walking = false;
+    SettleRunning();
+    _walking = true;
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        Component* c = _running[i];
+        if (!c || c->_noLateUpdate || !ActiveAndEnabled(c)) continue;
+        Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        if (c->_noUpdate && c->_noLateUpdate) _runningStale = true;
+    }
+    _walking = false;
     Sweep();
 }
 
@@ -182,6 +235,7 @@ void Scene::DestroyNow(GameObject& object) {
             Dispatch::Guarded("OnDisable", c.get(), [&c] { c->OnDisable(); });
         }
         c->_alive = false;
+        if (c->_listed) _runningStale = true;
         CancelInvoke(c.get(), nullptr);
         StopRoutines(c.get());
         if (c->_awoken) Dispatch::Guarded("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
@@ -213,12 +267,16 @@ void Scene::Sweep() {
     // Ended calls and routines alone leave the objects and components as they were.
     if (!_destroyed) return;
     _destroyed = false;
-    _runningDirty = true;
     std::erase_if(_sorted, [](Component* c) { return !c->_alive; });
-    std::erase_if(_updaters, [](Component* c) { return !c->_alive; });
     std::erase_if(_lookers, [](Component* c) { return !c->_alive; });
     std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
-    std::erase_if(_unstarted, [](Component* c) { return !c->_alive; });
+    std::erase_if(_toStart, [](Component* c) { return !c->_alive; });
+    std::erase_if(_runningAdds, [](Component* c) { return !c->_alive; });
+    // The destroyed are freed below: off the run list, or, while a frame walks it, left as empty entries.
+    if (_walking)
+        std::replace_if(_running.begin(), _running.end(), [](Component* c) { return c && !c->_alive; }, nullptr);
+    else
+        std::erase_if(_running, [](Component* c) { return !c->_alive; });
     std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });
     for (auto& o : _objects)
         if (!o->_alive) o->transform().DetachForDestroy();

@@ -109,6 +109,9 @@ public:
 
     // Called by objects and transforms.
     void Register(GameObject& object, const std::shared_ptr<Component>& c, std::type_index kind);
+    // The component may have been turned on or off (enabled, disabled, shown, hidden, started): it is
+    // queued to start, put on the run list or marked to leave it.
+    void ActivityChanged(Component* c);
     void UpdateRoot(GameObject& object);
     int RootIndex(const GameObject& object) const;
     void SetRootIndex(GameObject& object, int index);
@@ -133,11 +136,16 @@ private:
     };
 
     void RunAwakes(std::vector<Component*> batch);
-    const std::vector<Component*>& Running();
     void RunStarts();
     void RunInvokes();
     void RunRoutines();
     void MergeNewComponents();
+    // Brings the run list up to date: drops what stopped running, merges in what began. Only between
+    // the frame's walks over it, so that a walk never sees it move.
+    void SettleRunning();
+    // The run list with what began merged in, for a frame played from inside a frame.
+    std::vector<Component*> RunningSnapshot() const;
+    static bool Runs(const Component* c);
     void Sweep();
     void DestroyNow(GameObject& object);
     static bool Earlier(const Component* a, const Component* b);
@@ -149,15 +157,16 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Component*> _sorted;      // every component by (order, sequence)
     std::vector<Component*> _newComponents;
-    std::vector<Component*> _unstarted;  // not started yet: hidden, disabled, or new
-    std::uint64_t _startsCheckedAt = 0;
-    std::vector<Component*> _updaters;    // those of _sorted that may have an Update or a LateUpdate
     std::vector<Component*> _lookers;     // those of _sorted that may have an OnWillRender
+    // Those that may have become due to start since the last frame began: awoken, enabled or shown.
+    std::vector<Component*> _toStart;
+    // The frame's run list, by (order, sequence): started components with an Update or a LateUpdate,
+    // shown and enabled when it was last settled. One turned off since stays until the next settling
+    // (the walks check each entry); one turned on waits in _runningAdds.
     std::vector<Component*> _running;
-    std::vector<Component*> _frameRunning;  // the copy of _running that a frame walks
-    bool _ticking = false;
-    std::uint64_t _runningAt = 0;
-    bool _runningDirty = true;
+    std::vector<Component*> _runningAdds;
+    bool _runningStale = false;  // an entry of _running may have stopped running
+    bool _walking = false;       // a frame is walking _running: it must not move
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
     bool _needsSweep = false;
