@@ -10,6 +10,11 @@
 #include "platform/Transform.h"
 #include "ui/UIPayoutPopUp.h"
 
+void TrainAnimationTriggers::SetPhase(Phase phase) {
+    _phase = phase;
+    _phaseStart = zt::Time::time();
+}
+
 void TrainAnimationTriggers::Awake() {
     if (_train) _fixedTrainLocalPosition = _train->localPosition;
 }
@@ -58,7 +63,7 @@ zt::Routine TrainAnimationTriggers::Slide(zt::Vec3 to) {
 
 zt::Routine TrainAnimationTriggers::Journey() {
     Train* train = Train::instance.get();
-    _phase = Phase::Paying;
+    SetPhase(Phase::Paying);
     co_await zt::WaitForSeconds{WaitBeforeLeaveSeconds};
     train = Train::instance.get();
     if (!train) co_return;
@@ -66,14 +71,14 @@ zt::Routine TrainAnimationTriggers::Journey() {
     train->SetFill(0);
 
     if (_train) {
-        _phase = Phase::Leaving;
+        SetPhase(Phase::Leaving);
         const zt::Vec3 out = _train->localPosition + Up() * SlideDistance;
         auto slide = Slide(out);
         while (slide.Resume()) co_await zt::NextFrame{};
     }
     GoNextStation();
 
-    _phase = Phase::Travelling;
+    SetPhase(Phase::Travelling);
     TrainStation* next = CurrentTrainStation();
     if (_train && next) {
         _train->SetParent(&next->transform(), true);
@@ -83,13 +88,13 @@ zt::Routine TrainAnimationTriggers::Journey() {
     co_await zt::WaitForSeconds{train->JourneyTime};
 
     if (_train) {
-        _phase = Phase::Entering;
+        SetPhase(Phase::Entering);
         auto slide = Slide(_fixedTrainLocalPosition);
         while (slide.Resume()) co_await zt::NextFrame{};
     }
 
-    _phase = Phase::Arriving;
+    SetPhase(Phase::Arriving);
     co_await zt::WaitForSeconds{LeaveEnterAnimationSeconds};
-    _phase = Phase::Standing;
+    SetPhase(Phase::Standing);
     if ((train = Train::instance.get())) train->RestraintTrainCanvas(true, CurrentTrainStation());
 }

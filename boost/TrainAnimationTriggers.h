@@ -33,6 +33,8 @@ public:
     int CurrentStation = 0;              // index into ActiveStations: where the train is or is heading
 
     Phase CurrentPhase() const { return _phase; }
+    // The game time at which the present phase began.
+    double PhaseStart() const { return _phaseStart; }
     // The station the train is at or heading to; null before any station joined.
     TrainStation* CurrentTrainStation() const;
 
@@ -51,6 +53,8 @@ private:
     zt::Vec3 Up() const;
 
     zt::Vec3 _fixedTrainLocalPosition{};
+    void SetPhase(Phase phase);
     Phase _phase = Phase::Standing;
+    double _phaseStart = 0;
     zt::RoutineId _journey = 0;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/WindRotor.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -48,6 +49,9 @@ void WindTowers::RebuildAnimatorLists() {
 
 void WindTowers::SetWindTowersExtraSpeeds(float extraPower) {
     extraSpeed = std::clamp(extraPower * 3 + 1, 1.f, MaxExtraSpeed);
-    for (auto* a : SmallTowersAnimator) a->SetFloat("ExtraWindSpeed", extraSpeed);
-    for (auto* a : BigTowersAnimator) a->SetFloat("ExtraWindSpeed", extraSpeed);
+    for (auto* list : {&SmallTowersAnimator, &BigTowersAnimator})
+        for (auto* a : *list) {
+            if (auto* rotor = a->gameObject().GetComponent<WindRotor>()) rotor->CatchUp();
+            a->SetFloat("ExtraWindSpeed", extraSpeed);
+        }
 }

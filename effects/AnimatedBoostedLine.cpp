@@ -4,7 +4,7 @@
 #include "platform/Material.h"
 #include "platform/Time.h"
 
-void AnimatedBoostedLine::Update() {
+void AnimatedBoostedLine::OnWillRender() {
     if (!HumMaterial_Boosted) return;
     const AnimatedLine::Tile t =
         AnimatedLine::TileAt(zt::Time::time(), uvAnimationTileX, uvAnimationTileY, framesPerSecond);

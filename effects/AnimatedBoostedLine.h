@@ -7,7 +7,7 @@ namespace zt {
 struct Material;
 }
 
-// The boosted look's texture sheet, played as AnimatedLine plays the humming one.
+// The boosted look's texture sheet, played as AnimatedLine plays the humming one (when a frame is drawn).
 class AnimatedBoostedLine : public zt::Component {
 public:
     int uvAnimationTileX = 1;
@@ -15,5 +15,5 @@ public:
     float framesPerSecond = 0;
     std::shared_ptr<zt::Material> HumMaterial_Boosted;
 
-    void Update() override;
+    void OnWillRender() override;
 };

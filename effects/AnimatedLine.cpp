@@ -18,7 +18,7 @@ AnimatedLine::Tile AnimatedLine::TileAt(double seconds, int columns, int rows, f
     return {{column * size.x, 1 - size.y - row * size.y}, size};
 }
 
-void AnimatedLine::Update() {
+void AnimatedLine::OnWillRender() {
     if (!HumMaterial) return;
     const Tile t = TileAt(zt::Time::time(), uvAnimationTileX, uvAnimationTileY, framesPerSecond);
     HumMaterial->textureOffset = t.offset;

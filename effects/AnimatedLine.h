@@ -10,7 +10,7 @@ struct Material;
 
 // Plays a cable material's texture sheet: every frame it shows the tile for the game time, left to right
 // along a row and the rows from the top down, and the sheet repeats. The material is shared, so every
-// cable drawn with it hums in step.
+// cable drawn with it hums in step. The tile is set when a frame is drawn.
 class AnimatedLine : public zt::Component {
 public:
     int uvAnimationTileX = 1;
@@ -24,5 +24,5 @@ public:
     // The tile on show at a game time, for a sheet of that many columns and rows (at least one each).
     static Tile TileAt(double seconds, int columns, int rows, float framesPerSecond);
 
-    void Update() override;
+    void OnWillRender() override;
 };

@@ -16,7 +16,7 @@ void FireLook::Awake() {
 
 float FireLook::PuffRise(float t) { return std::fmod(std::max(0.f, t), PuffSeconds) / PuffSeconds; }
 
-void FireLook::LateUpdate() {
+void FireLook::OnWillRender() {
     const float t = static_cast<float>(zt::Time::time()) + Phase;
     if (Smoke) {
         const float k = PuffRise(t);

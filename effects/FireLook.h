@@ -6,14 +6,15 @@ namespace zt {
 class SpriteRenderer;
 }
 
-// Makes a flame flicker, or a puff of smoke rise, grow and fade over and over, while it is shown.
+// Makes a flame flicker, or a puff of smoke rise, grow and fade over and over, while it is shown: worked
+// out from the game time when a frame is drawn.
 class FireLook : public zt::Component {
 public:
     bool Smoke = false;
     float Phase = 0;  // seconds added to the clock, so that neighbours do not move in step
 
     void Awake() override;
-    void LateUpdate() override;
+    void OnWillRender() override;
 
     // How high a puff has risen, as a share of its rise, `t` seconds into its life.
     static float PuffRise(float t);

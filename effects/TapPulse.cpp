@@ -7,14 +7,18 @@
 
 void TapPulse::Awake() { _restScale = transform().localScale; }
 
+void TapPulse::OnEnable() { _clock.Start(zt::Time::realtimeSinceStartup()); }
+
 void TapPulse::Pulse() {
     _left = Seconds;
+    _clock.Start(zt::Time::realtimeSinceStartup());
     Apply();
 }
 
-void TapPulse::Update() {
+void TapPulse::OnWillRender() {
+    const float seconds = _clock.Step(zt::Time::realtimeSinceStartup());
     if (_left <= 0) return;
-    _left = std::max(0.f, _left - zt::Time::unscaledDeltaTime());
+    _left = std::max(0.f, _left - seconds);
     Apply();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/LookClock.h"
 #include "platform/Math.h"
 
-// The visible answer to a tap: the object swells at once and eases back to its size.
+// The visible answer to a tap: the object swells at once and eases back to its size, as seen in the
+// frames drawn (in real time, by the time since the frame before).
 class TapPulse : public zt::Component {
 public:
     static constexpr float PeakScale = 1.2f;
@@ -13,10 +15,12 @@ public:
     float Strength() const { return _left / Seconds; }
 
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnWillRender() override;
 
 private:
     void Apply();
     zt::Vec3 _restScale{1, 1, 1};
     float _left = 0;
+    zt::LookClock _clock;
 };

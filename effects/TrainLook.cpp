@@ -16,12 +16,11 @@ void TrainLook::OpenPortal(TrainStation* station) {
     }
 }
 
-void TrainLook::LateUpdate() {
+void TrainLook::OnWillRender() {
     if (!Line || !Body) return;
     using Phase = TrainAnimationTriggers::Phase;
     const Phase phase = Line->CurrentPhase();
     if (phase != _last) {
-        _slide = 0;
         if (phase == Phase::Leaving || phase == Phase::Entering) OpenPortal(Line->CurrentTrainStation());
         _last = phase;
     }
@@ -29,8 +28,8 @@ void TrainLook::LateUpdate() {
     const Train* train = Train::instance.get();
     if (!train || !train->Unlocked() || phase == Phase::Travelling) alpha = 0;
     if (phase == Phase::Leaving || phase == Phase::Entering) {
-        _slide += zt::Time::deltaTime() / TrainAnimationTriggers::SlideSeconds;
-        const float towardsPortal = phase == Phase::Leaving ? _slide : 1 - _slide;
+        const auto slide = static_cast<float>((zt::Time::time() - Line->PhaseStart()) / TrainAnimationTriggers::SlideSeconds);
+        const float towardsPortal = phase == Phase::Leaving ? slide : 1 - slide;
         alpha = std::clamp((1 - towardsPortal) / FadeShare, 0.f, 1.f);
     }
     Body->color.a = alpha;

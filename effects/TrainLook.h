@@ -8,7 +8,8 @@ class SpriteRenderer;
 
 // How the train looks along its journey: unseen until it is bought and while it travels between two
 // stations, fading into the portal as it slides out and out of the next one as it slides in; each
-// station's portal opens as the train passes through it.
+// station's portal opens as the train passes through it. Only seen, it is worked out when a frame is
+// drawn.
 class TrainLook : public zt::Component {
 public:
     static constexpr float FadeShare = 0.35f;  // the part of a slide over which the train fades
@@ -16,10 +17,9 @@ public:
     TrainAnimationTriggers* Line = nullptr;
     zt::SpriteRenderer* Body = nullptr;
 
-    void LateUpdate() override;
+    void OnWillRender() override;
 
 private:
     void OpenPortal(TrainStation* station);
     TrainAnimationTriggers::Phase _last = TrainAnimationTriggers::Phase::Standing;
-    float _slide = 0;
 };

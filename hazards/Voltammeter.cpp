@@ -48,15 +48,19 @@ void Voltammeter::LerpHandle() {
     if (HandleLerpValue > FireShare) SetCablesOnFire();
 }
 
+void Voltammeter::OnEnable() { _clock.Start(zt::Time::time()); }
+
 void Voltammeter::Update() {
-    if (_fading) {
-        HandleLerpValue = std::max(0.f, HandleLerpValue - zt::Time::deltaTime());
-        _shownLerp = std::min(_shownLerp, HandleLerpValue);
-        if (HandleLerpValue <= 0) _fading = false;
-    }
+    if (!_fading) return;
+    HandleLerpValue = std::max(0.f, HandleLerpValue - zt::Time::deltaTime());
+    _shownLerp = std::min(_shownLerp, HandleLerpValue);
+    if (HandleLerpValue <= 0) _fading = false;
+}
+
+void Voltammeter::OnWillRender() {
     // The needle follows the load at its own pace, so a tap reads as a swing and not a jump.
     const float goal = std::clamp(HandleLerpValue, 0.f, 1.f);
-    const float step = NeedleSpeed * zt::Time::deltaTime();
+    const float step = NeedleSpeed * _clock.Step(zt::Time::time());
     _shownLerp = std::abs(goal - _shownLerp) <= step ? goal : _shownLerp + (goal > _shownLerp ? step : -step);
     if (Handle) Handle->SetEulerAngles(NeedleRotation(_shownLerp));
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/LookClock.h"
 #include "platform/Math.h"
 
 namespace zt {
@@ -13,6 +14,7 @@ class VoltammeterEffect;
 
 // A region's cable meter: the capacity of its cables along a table of levels, the needle that shows the
 // load against it, and the fire when the load passes 84 % of it. At the last level its button repairs only.
+// The needle is only seen: it swings when a frame is drawn, by the time since the frame before.
 class Voltammeter : public zt::Component {
 public:
     // The share of the capacity above which the cables burn (exactly this much does not).
@@ -64,15 +66,18 @@ public:
     void SetCablesOnFire();
     // The needle's angles for a load share (clamped to the dial).
     zt::Vec3 NeedleRotation(float lerpValue) const;
-    // Where the needle points now, as a share of the dial.
+    // Where the needle points in the last frame drawn, as a share of the dial.
     float ShownLerpValue() const { return _shownLerp; }
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+    void OnWillRender() override;
 
 private:
     float _baseWatt = 0;
     double _temporaryExtraWatt = 0;
     float _shownLerp = 0;
     bool _fading = false;  // the needle sinks to zero after a fire
+    zt::LookClock _clock;
 };

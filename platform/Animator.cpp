@@ -6,6 +6,7 @@ namespace zt {
 
 void Animator::AddState(const std::string& name, float length, const std::string& next) {
     _states[name] = State{length, next};
+    if (name == _state) _length = length;
 }
 
 void Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to) {
@@ -15,6 +16,7 @@ void Animator::AddTransition(const std::string& from, const std::string& trigger
 
 void Animator::Play(const std::string& state) {
     _state = state;
+    _length = StateLength(state);
     _stateTime = 0;
     _ended = false;
     if (onStateEnter) onStateEnter(state);
@@ -64,8 +66,7 @@ void Animator::OnEnable() {
 
 void Animator::Update() {
     _stateTime += Time::deltaTime() * speed;
-    float length = StateLength(_state);
-    if (_ended || length <= 0 || _stateTime < length) return;
+    if (_ended || _length <= 0 || _stateTime < _length) return;
     _ended = true;
     std::string ended = _state;
     std::string next = _states[ended].next;

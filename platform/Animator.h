@@ -66,6 +66,7 @@ private:
     std::map<std::string, float> _floats;
     std::map<std::string, bool> _bools;
     std::string _state;
+    float _length = 0;  // the present state's
     float _stateTime = 0;
     bool _ended = false;  // the timed state has run its exit hook
 };

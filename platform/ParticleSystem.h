@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Gradient.h"
+#include "platform/LookClock.h"
 #include "platform/Math.h"
 
 namespace zt {
@@ -10,7 +11,9 @@ namespace zt {
 // A particle effect: playing or not, emitting or not, how many particles it has given off, and the
 // look of each particle, which the frontend follows when it draws them: where it starts, how it flies,
 // how long it lives, its size and its colour over its life. An effect may have child effects, which
-// Play and Stop take along (a burst with its flash and its sparks).
+// Play and Stop take along (a burst with its flash and its sparks). Nothing but the drawing reads the
+// particles, so the effect runs its time when a frame is drawn, by the time since the frame before: a
+// headless run simulates none of it. Play, Stop and Emit take effect at once.
 class ParticleSystem : public Component {
 public:
     Color startColor{};  // every particle's colour, times the colour over its life
@@ -41,14 +44,21 @@ public:
     // Gives off `count` particles at once, playing or not.
     void Emit(int count);
 
-    // Particles given off since creation, and how often Play was called.
+    // Particles given off since creation (up to the last drawn frame), and how often Play was called.
     long long emittedCount() const { return _emitted; }
     int playCount() const { return _plays; }
 
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnWillRender() override;
 
 private:
+    // Plays the time since the last drawn frame (while shown).
+    void CatchUp();
+    void Simulate(float seconds);
+    void End();
+    LookClock _clock;
     bool _playing = false;
     long long _emitted = 0;
     int _plays = 0;

@@ -63,20 +63,35 @@ TEST_F(AnimatorParticles, TriggersMoveBetweenStatesAndTimedStatesEndOnce) {
 TEST_F(AnimatorParticles, AParticleSystemCountsWhatItGivesOff) {
     auto& p = Make<zt::ParticleSystem>();
     p.rateOverTime = 10;
-    zt::Engine::Step(1);
+    // The particles are only seen: the effect runs its time as the frames are drawn.
+    const auto drawn = [](float seconds) {
+        zt::Engine::Step(seconds);
+        zt::Scene::Main().PrepareToDraw();
+    };
+    drawn(1);
     EXPECT_EQ(p.emittedCount(), 0);  // not playing
     p.Emit(30);
     EXPECT_EQ(p.emittedCount(), 30);
     p.Play();
     EXPECT_TRUE(p.isPlaying());
-    for (int i = 0; i < 10; ++i) zt::Engine::Step(0.1f);
+    for (int i = 0; i < 10; ++i) drawn(0.1f);
     EXPECT_NEAR(p.emittedCount(), 40, 1);
     p.simulationSpeed = 2;
-    zt::Engine::Step(1);
+    drawn(1);
     EXPECT_NEAR(p.emittedCount(), 60, 1);
+    // Undrawn frames are caught up on by the next drawn one, and a hidden effect gives off nothing.
+    for (int i = 0; i < 10; ++i) zt::Engine::Step(0.1f);
+    EXPECT_NEAR(p.emittedCount(), 60, 1);
+    zt::Scene::Main().PrepareToDraw();
+    EXPECT_NEAR(p.emittedCount(), 80, 1);
+    p.gameObject().SetActive(false);
+    zt::Engine::Step(1);
+    p.gameObject().SetActive(true);
+    drawn(0.5f);
+    EXPECT_NEAR(p.emittedCount(), 90, 1);
     p.emissionEnabled = false;
     const long long before = p.emittedCount();
-    zt::Engine::Step(1);
+    drawn(1);
     EXPECT_EQ(p.emittedCount(), before);
     p.Stop();
     EXPECT_FALSE(p.isPlaying());
@@ -91,8 +106,10 @@ TEST_F(AnimatorParticles, ABurstGivesOffItsParticlesAtOnceAndEndsAfterItsDuratio
     p.Play();
     EXPECT_EQ(p.emittedCount(), 24);
     for (int i = 0; i < 4; ++i) zt::Engine::Step(0.1f);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_TRUE(p.isPlaying());
     zt::Engine::Step(0.15f);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_FALSE(p.isPlaying());
     p.Play();
     EXPECT_EQ(p.emittedCount(), 48);

@@ -202,6 +202,7 @@ TEST(PowerHandle, EveryTapShowsOnTheNextFrameAndSettlesAtOnce) {
     g.h.press("PowerHandleButton");  // one frame runs after the press
     EXPECT_GT(base->transform().localScale.x, 1.1f);
     g.h.advance(0.3);
+    zt::Scene::Main().PrepareToDraw();  // the pulse is seen in drawn frames
     EXPECT_FLOAT_EQ(base->transform().localScale.x, 1);
 }
 
@@ -496,6 +497,8 @@ TEST(Train, ItsPortalOpensAsItLeavesAndClosesByItself) {
     EXPECT_FALSE(portal->activeSelf());
     g.h.advanceUntil([] { return Line().CurrentPhase() == TrainAnimationTriggers::Phase::Leaving; }, 200);
     g.h.frames(1);
+    EXPECT_FALSE(portal->activeSelf());  // only a drawn frame shows it
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_TRUE(portal->activeSelf());
     g.h.advance(3);
     EXPECT_FALSE(portal->activeSelf());

@@ -115,14 +115,17 @@ TEST_F(CableFire, TheNeedleFollowsTheLoadSmoothlyAndStaysOnTheDial) {
     EXPECT_EQ(v.NeedleRotation(1.7f), v._fullPowerHandleRotation);
     EXPECT_EQ(v.NeedleRotation(-0.2f), v._zeroPowerHandleRotation);
     h.advance(1);
+    zt::Scene::Main().PrepareToDraw();  // the needle swings in the frames drawn
     const float goal = v.HandleLerpValue;
     ASSERT_GT(goal, 0);
     ASSERT_FLOAT_EQ(v.ShownLerpValue(), goal);
     v.SetBaseWatt(static_cast<float>(v.FullPowerPotential * 0.7));
     h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_GT(v.ShownLerpValue(), goal);
     EXPECT_LT(v.ShownLerpValue(), 0.7f);  // on its way, not there at once
     h.advance(1);
+    zt::Scene::Main().PrepareToDraw();
     EXPECT_FLOAT_EQ(v.ShownLerpValue(), 0.7f);
     EXPECT_EQ(v.Handle->eulerAngles(), v.NeedleRotation(0.7f));
 }

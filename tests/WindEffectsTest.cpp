@@ -3,7 +3,11 @@
 #include "boost/CarStation.h"
 #include "boost/PowerBoostManager.h"
 #include "boost/UIPowerTap.h"
+#include "economy/WindRotor.h"
+#include "economy/WindTowers.h"
 #include "effects/VFXManager.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
 #include "platform/ParticleSystem.h"
 #include "tests/UiGame.h"
 #include "ui/UIUpgrade.h"
@@ -55,6 +59,7 @@ TEST(WindEffects, ABoostBlowsTheWindAndItsEndCalmsEverything) {
     ASSERT_TRUE(PowerBoostManager::instance->ExtraPowerInCircuit());
     EXPECT_TRUE(Emitting(vfx.Winds));
     EXPECT_GT(vfx.WindsSimulationSpeed(), 0.8f);
+    zt::Scene::Main().PrepareToDraw();  // the particles fly in the frames drawn
     EXPECT_GT(vfx.Winds[0]->emittedCount(), 0);
     ASSERT_TRUE(h.advanceUntil([] { return !PowerBoostManager::instance->ExtraPowerInCircuit(); }, 30));
     h.frames(1);
@@ -62,4 +67,25 @@ TEST(WindEffects, ABoostBlowsTheWindAndItsEndCalmsEverything) {
         EXPECT_TRUE(Calm(*group));
         EXPECT_FLOAT_EQ((*group)[0]->simulationSpeed, 1);
     }
+}
+
+// A rotor turns only in the frames drawn, but by the time since the frame before, and a change of the
+// wind's speed in between turns the time before it at the speed of that time.
+TEST(WindEffects, ARotorTurnsInDrawnFramesByTheTimeEachSpeedLasted) {
+    Harness h;
+    h.frames(1);
+    WindTowers& towers = *WindTowers::instance;
+    towers.AddSmallTower();
+    ASSERT_FALSE(towers.SmallTowersAnimator.empty());
+    zt::Animator* animator = towers.SmallTowersAnimator[0];
+    WindRotor* rotor = animator->gameObject().GetComponent<WindRotor>();
+    ASSERT_NE(rotor, nullptr);
+    const float start = rotor->transform().localEulerAngles.z;
+    h.advance(2);
+    EXPECT_EQ(rotor->transform().localEulerAngles.z, start);  // nothing drawn, nothing turned
+    towers.SetWindTowersExtraSpeeds(0.5f);  // 2.5 times as fast from here
+    h.advance(1);
+    zt::Scene::Main().PrepareToDraw();
+    const float turned = rotor->degreesPerSecond * (2 + 2.5f * 1);
+    EXPECT_NEAR(rotor->transform().localEulerAngles.z, std::fmod(start - turned, 360.f), 0.01f);
 }
