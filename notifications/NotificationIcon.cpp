@@ -217,10 +217,38 @@ float NotificationIcon::ViewScale(const zt::Camera* camera) const {
     return std::clamp(sizes->RegionSize() / camera->orthographicSize, std::min(ZoomedOutScale, 1.f), 1.f);
 }
 
+NotificationIcon::OverTargetInputs NotificationIcon::OverTargetInputsNow(const zt::Camera& camera) const {
+    OverTargetInputs in;
+    in.cameraAt = camera.transform().position();
+    in.cameraSize = camera.orthographicSize;
+    in.targetAt = TargetTransform->position();
+    const auto* sizes = CameraMovements::instance.get();
+    in.regionSize = sizes ? sizes->RegionSize() : 0;
+    in.width = zt::Screen::width();
+    in.height = zt::Screen::height();
+    if (const auto* pool = NotificationPool::instance.get()) in.switches = pool->Switches();
+    TakeHolder(in);
+    return in;
+}
+
+void NotificationIcon::TakeHolder(OverTargetInputs& in) const {
+    if (const zt::RectTransform* holder = HolderRect()) {
+        in.holderAt = holder->anchoredPosition;
+        in.holderSize = holder->sizeDelta;
+        in.holderAnchorMin = holder->anchorMin;
+        in.holderAnchorMax = holder->anchorMax;
+        in.holderPivot = holder->pivot;
+    }
+    if (Parent) in.holderScale = Parent->localScale;
+}
+
 void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     if (!camera || !TargetTransform) return;
+    // Following a target that stands still in a view that stands still, the icon mostly stays put.
+    OverTargetInputs inputs = OverTargetInputsNow(*camera);
+    if (_place == IconPlace::OverTarget && inputs == _overTargetFor) return;
     ScaleHolder(ViewScale(camera));
-    const zt::Vec3 screen = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
+    const zt::Vec3 screen = NotifcationHelper::GetScreenPosition(*camera, inputs.targetAt);
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     const float m = _screenBoundOffset > 0 ? _screenBoundOffset : 1.f;
     // The whole picture stays on the screen, m pixels from its edges: the point is its bottom middle.
@@ -249,6 +277,8 @@ void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     }
     MoveHolderToScreen(_screenPosition.xy());
     _place = IconPlace::OverTarget;
+    TakeHolder(inputs);  // where this placement left it
+    _overTargetFor = inputs;
 }
 
 // One following chain per icon: a new one replaces the one that still waits, so leaving the region and

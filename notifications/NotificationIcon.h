@@ -1,5 +1,6 @@
 #pragma once
 #include "notifications/Notification.h"
+#include "notifications/NotificationPool.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -10,7 +11,6 @@ class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace zt
-class NotificationPool;
 
 // Where a shown icon sits now.
 enum class IconPlace { Hidden, Waiting, OverTarget, OnSwitch, OffScreen };
@@ -91,6 +91,21 @@ private:
     void Bob();
     bool AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre, zt::Vec3 bounds) const;
     zt::RectTransform* HolderRect() const;
+    // What the icon was last placed over its target for, and where that left its holder: while the view,
+    // the target, the screen and the switches stand as they did and nothing moved the holder, placing
+    // it again would put it where it stands.
+    struct OverTargetInputs {
+        zt::Vec3 cameraAt{}, targetAt{};
+        float cameraSize = 0, regionSize = 0;
+        int width = 0, height = 0;
+        NotificationPool::SwitchesState switches{};
+        zt::Vec2 holderAt{}, holderSize{}, holderAnchorMin{}, holderAnchorMax{}, holderPivot{};
+        zt::Vec3 holderScale{};
+        bool operator==(const OverTargetInputs&) const = default;
+    };
+    OverTargetInputs OverTargetInputsNow(const zt::Camera& camera) const;
+    void TakeHolder(OverTargetInputs& in) const;
+    OverTargetInputs _overTargetFor;
     zt::RoutineId _tracking = 0;
     IconPlace _place = IconPlace::Hidden;
     int _trackedPlacements = 0;

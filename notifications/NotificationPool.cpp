@@ -84,7 +84,17 @@ const std::vector<NotificationPool::Switch>& NotificationPool::ShownSwitches() c
     }
     _switchesKey = key;
     _switchesMeasured = true;
+    ++_measures;
     return _switches;
+}
+
+NotificationPool::SwitchesState NotificationPool::Switches() const {
+    SwitchesState state;
+    const std::vector<Switch>& switches = ShownSwitches();
+    state.measure = _measures;
+    for (std::size_t i = 0; i < switches.size(); ++i)
+        if (switches[i].press && switches[i].press->interactable()) state.usable |= 1u << i;
+    return state;
 }
 
 std::vector<zt::Rect> NotificationPool::SwitchRects(bool usableOnly) const {

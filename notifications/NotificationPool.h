@@ -66,6 +66,14 @@ public:
     std::vector<zt::Rect> SwitchRects(bool usableOnly = false) const;
     // Whether the switches stand in a column down the left edge (a wide screen) rather than in a row.
     bool SwitchesInColumn() const;
+    // The switches' state in a form to compare: while it stays the same, SwitchRects and
+    // SwitchesInColumn give what they gave.
+    struct SwitchesState {
+        std::uint64_t measure = 0;  // moves each time the switches are measured again
+        unsigned usable = 0;        // one bit for each shown switch that can be pressed
+        bool operator==(const SwitchesState&) const = default;
+    };
+    SwitchesState Switches() const;
 
     void Awake() override;
     void Start() override;
@@ -87,6 +95,7 @@ private:
     mutable std::vector<Switch> _switches;
     mutable SwitchesKey _switchesKey;
     mutable bool _switchesMeasured = false;
+    mutable std::uint64_t _measures = 0;
     // Whether an emergency's or a warning's icon is shown, as of a version of the hierarchy.
     std::uint64_t _shownAt = 0;
     bool _emergencyShown = false, _warningShown = false;

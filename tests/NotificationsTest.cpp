@@ -528,6 +528,33 @@ TEST_F(Notifications, IconsOverTheirTargetsFollowTheViewToTheNextRegion) {
     EXPECT_NEAR(TipOnScreen(N::FireInRegion02).y, substation.y, 1);
 }
 
+// An icon over a target that stands still in a still view is not moved again; it follows as soon as the
+// target moves, and a holder moved by anything else is put back at the next step.
+TEST_F(Notifications, AnIconFollowsATargetThatMovesAndComesBackWhereItBelongs) {
+    zt::GameObject& point = zt::Scene::Main().CreateObject("MovingTarget");
+    point.transform().localPosition = Icon(N::PowerPlant).TargetTransform->position();
+    NotificationIcon& plant = Icon(N::PowerPlant);
+    plant.TargetTransform = &point.transform();
+    Pool().CreateNotification(N::PowerPlant);
+    h.advance(Track + 0.05);
+    const zt::Vec2 before = TipOnScreen(N::PowerPlant);
+    auto targetOnScreen = [&] { return zt::Camera::main()->WorldToScreenPoint(point.transform().position()); };
+    EXPECT_NEAR(before.x, targetOnScreen().x, 1);
+
+    point.transform().localPosition = point.transform().localPosition + zt::Vec3{1, -1, 0};
+    h.advance(Track);
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).x, targetOnScreen().x, 1);
+    EXPECT_NEAR(TipOnScreen(N::PowerPlant).y, targetOnScreen().y, 1);
+    EXPECT_GT(std::fabs(TipOnScreen(N::PowerPlant).x - before.x), 10) << "it moved with the target";
+
+    auto* holder = plant.Parent->gameObject().GetComponent<zt::RectTransform>();
+    const zt::Vec2 placed = holder->anchoredPosition;
+    holder->anchoredPosition.x += 200;
+    h.advance(Track);
+    EXPECT_NEAR(holder->anchoredPosition.x, placed.x, 0.01f);
+    EXPECT_NEAR(holder->anchoredPosition.y, placed.y, 0.01f);
+}
+
 TEST_F(Notifications, QuickSwitchesLeaveOneFollowingChain) {
     Events().CallFireNotification(1);
     for (int i = 0; i < 10; ++i) {

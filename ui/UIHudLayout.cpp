@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 
 using zt::Vec2;
 
@@ -25,9 +26,7 @@ UIHudLayout::Shape UIHudLayout::ShapeOf(Vec2 canvasSize, float squatAspect, floa
 void UIHudLayout::Start() { Apply(); }
 
 UIHudLayout::Inputs UIHudLayout::CurrentInputs() const {
-    zt::RectTransform* strip = RectOf(TopStrip);
-    zt::Canvas* canvas = strip ? strip->canvas() : nullptr;
-    return {canvas ? canvas->CanvasSize() : Vec2{-1, -1}, zt::GameObject::hierarchyVersion()};
+    return {zt::Screen::width(), zt::Screen::height(), zt::GameObject::hierarchyVersion()};
 }
 
 // Nothing else places these controls, so laid out for the same screen and the same shown objects they

@@ -78,11 +78,11 @@ public:
     void Apply();
 
 private:
-    // What the layout was last worked out for: the canvas size, and the hierarchy's version, which
-    // moves whenever any object is shown, hidden or moved to another parent (the panel opening, a
-    // control hidden over the zoom button, a switch added).
+    // What the layout was last worked out for: the screen's size (the canvas's follows it), and the
+    // hierarchy's version, which moves whenever any object is shown, hidden or moved to another parent
+    // (the panel opening, a control hidden over the zoom button, a switch added).
     struct Inputs {
-        zt::Vec2 canvasSize{-1, -1};
+        int width = -1, height = -1;
         std::uint64_t hierarchy = 0;
         bool operator==(const Inputs&) const = default;
     };
