@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectName.h"
 #include "platform/Transform.h"
 
 namespace zt {
@@ -20,7 +21,7 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
+    ObjectName name;
     std::string tag = "Untagged";
     int layer = 0;
 

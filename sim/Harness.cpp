@@ -132,9 +132,11 @@ void Harness::passWallTime(double seconds) {
 // is not noticed (the scene's objects keep the names they are built with).
 zt::GameObject* Harness::find(std::string_view name) const {
     const zt::Scene& scene = zt::Scene::Main();
-    if (_foundAt != scene.objectsVersion()) {
+    // An object made or freed, or a name given, may change which object answers to a name.
+    if (_foundAt != scene.objectsVersion() || _renamingsAt != zt::ObjectName::Renamings()) {
         _found.clear();
         _foundAt = scene.objectsVersion();
+        _renamingsAt = zt::ObjectName::Renamings();
     }
     if (auto it = _found.find(name); it != _found.end() && it->second->IsAlive() && it->second->name == name)
         return it->second;

@@ -128,4 +128,5 @@ private:
     };
     mutable std::unordered_map<std::string, zt::GameObject*, NameHash, std::equal_to<>> _found;  // by find
     mutable std::uint64_t _foundAt = ~std::uint64_t{0};
+    mutable std::uint64_t _renamingsAt = 0;
 };

@@ -169,9 +169,18 @@ TEST(Harness, FindingByNameFollowsTheScene) {
     first.name = "Old lamp";
     EXPECT_EQ(h.find("Lamp"), &second);
     EXPECT_EQ(h.find("Old lamp"), &first);
+    first.name = "Lamp";  // back to a name it held: it comes first again
+    EXPECT_EQ(h.find("Lamp"), &first);
+    first.name = "Old lamp";
+    EXPECT_EQ(h.find("Lamp"), &second);
+    second.name = "Old lamp";  // a name another object holds: the first made of the two answers
+    EXPECT_EQ(h.find("Old lamp"), &first);
+    first.name = "Spare";
+    EXPECT_EQ(h.find("Old lamp"), &second);
+    second.name = "Lamp";
     scene.Destroy(&second);
     EXPECT_EQ(h.find("Lamp"), nullptr);
     h.frames(1);  // the destroyed object is released
     EXPECT_EQ(h.find("Lamp"), nullptr);
-    EXPECT_EQ(h.find("Old lamp"), &first);
+    EXPECT_EQ(h.find("Spare"), &first);
 }
