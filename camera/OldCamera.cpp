@@ -71,7 +71,10 @@ void OldCamera::ShowButtonSprite() {
     if (CameraButtonImage) CameraButtonImage->sprite = ZoomedOut() ? SPRITE_ZoomIn : SPRITE_ZoomOut;
 }
 
-bool OldCamera::Blocked() const { return UIManager::instance && UIManager::instance->PanelsOpen(); }
+bool OldCamera::Blocked() const {
+    const UIManager* ui = UIManager::instance.get();
+    return ui && ui->PanelsOpen();
+}
 
 bool OldCamera::OverUiOrObject(Vec2 screen) const {
     if (!zt::EventSystem::RaycastAll(screen).empty()) return true;

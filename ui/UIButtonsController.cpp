@@ -69,9 +69,10 @@ void UIButtonsController::ConstraintIntractability() {
 }
 
 void UIButtonsController::FixSecurityButtons() {
+    const double money = Money();
     for (std::size_t i = 0; i < SecurityUpgrades.size() && i < SecurityButtons.size(); ++i)
         if (const UISecurityNames* entry = SecurityUpgrades[i])
-            SetInteractable(SecurityButtons[i], Money() >= entry->SecUpgradeMoney);
+            SetInteractable(SecurityButtons[i], money >= entry->SecUpgradeMoney);
 }
 
 void UIButtonsController::FixCarStationsButtons(CarStation* carStation) {

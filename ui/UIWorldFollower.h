@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -21,4 +23,7 @@ public:
     void OnWillRender() override;
     // Over its target as the main camera sees it now.
     void Place();
+
+private:
+    std::uint64_t _checkedAt = 0;  // the hierarchy's version when the content last followed VisibleWith
 };
