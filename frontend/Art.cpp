@@ -90,6 +90,7 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::Flame] = Picture(Flame, 55.f / 80, 256);
         t[Sprites::Smoke] = Picture(Smoke, 1, 256);
         t[Sprites::Guide] = Picture(Guide, 100.f / 120, 512);
+        t[Sprites::GuideFacingLeft] = Picture(GuideFacingLeft, 100.f / 120, 512);
         t[Sprites::TutorialRing] = Framed(TutorialRing, 36, false);
         t[Sprites::TutorialHand] = Picture(TutorialHand, 1, 256);
         t[Sprites::TutorialHandRight] = Picture(TutorialHandRight, 1, 256);

@@ -62,6 +62,7 @@ void Flame(cairo_t*, double, double, Look);
 void Smoke(cairo_t*, double, double, Look);
 // The tutorials' guide: TutorialArt.cpp.
 void Guide(cairo_t*, double, double, Look);
+void GuideFacingLeft(cairo_t*, double, double, Look);
 void TutorialRing(cairo_t*, double, double, Look);
 void TutorialHand(cairo_t*, double, double, Look);
 void TutorialHandRight(cairo_t*, double, double, Look);

@@ -10,54 +10,64 @@ namespace frontend::painters {
 
 using namespace paint;
 
-// Head and shoulders in a 100 x 120 design box: a yellow hard hat with its lamp, a round smiling face,
-// and blue overalls with a lightning badge.
-void Guide(cairo_t* cr, double w, double h, Look) {
+namespace {
+
+// Head and shoulders in a 100 x 120 design box: a yellow hard hat with its lamp, a round smiling face
+// and blue overalls with a lightning badge, turned a little to the picture's right, where it looks and
+// smiles (mirrored: to the left), so that it faces the message it stands beside.
+void GuideTurned(cairo_t* cr, double w, double h, bool mirrored) {
     cairo_save(cr);
     Design(cr, w, h, 100, 120);
-    // Shoulders in overalls, the collar of a white shirt and the badge.
+    if (mirrored) {
+        cairo_translate(cr, 100, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    // Shoulders in overalls, the collar of a white shirt and the badge on the near side.
     RoundRect(cr, 10, 82, 80, 44, 22);
     Fill(cr, 0x2f6fd6);
-    Polygon(cr, {38, 82, 50, 96, 62, 82});
+    Polygon(cr, {41, 82, 53, 96, 65, 82});
     Fill(cr, 0xf4f6fb);
-    Circle(cr, 70, 102, 8);
+    Circle(cr, 72, 102, 8);
     Fill(cr, 0xffd45c);
-    Polygon(cr, {71, 95, 66, 103, 70, 103, 68, 109, 74, 100, 70, 100});
+    Polygon(cr, {73, 95, 68, 103, 72, 103, 70, 109, 76, 100, 72, 100});
     Fill(cr, 0x1d2433);
-    // Neck and face.
-    RoundRect(cr, 42, 70, 16, 16, 5);
+    // Neck and face; the far ear shows, the near one is hidden by the turn.
+    RoundRect(cr, 44, 70, 16, 16, 5);
     Fill(cr, 0xe7b48c);
-    Circle(cr, 50, 54, 26);
+    Circle(cr, 26, 56, 5);
+    Fill(cr, 0xe7b48c);
+    Circle(cr, 51, 54, 26);
     Fill(cr, 0xf1c7a0);
-    Circle(cr, 25, 56, 5);
-    Fill(cr, 0xe7b48c);
-    Circle(cr, 75, 56, 5);
-    Fill(cr, 0xe7b48c);
-    // Eyes with a glint, cheeks, and a wide smile.
-    for (double x : {40.0, 60.0}) {
+    // Eyes looking the way it turns, with a glint, cheeks, and a wide smile, all moved that way.
+    for (double x : {45.0, 64.0}) {
         Circle(cr, x, 52, 4);
         Fill(cr, 0x1d2433);
-        Circle(cr, x + 1.3, 50.7, 1.3);
+        Circle(cr, x + 1.6, 50.6, 1.4);
         Fill(cr, 0xffffff);
-        Circle(cr, x + (x < 50 ? -6 : 6), 62, 4.5);
+        Circle(cr, x + (x < 55 ? -6 : 5), 62, 4.5);
         Fill(cr, 0xf39c8f, 0.55);
     }
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 60, 10, 0.15 * Pi, 0.85 * Pi);
+    cairo_arc(cr, 56, 60, 10, 0.12 * Pi, 0.8 * Pi);
     Stroke(cr, 0x8a3b2e, 3);
     // The hard hat: its dome, brim and lamp.
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 50, 40, 27, Pi, 2 * Pi);
+    cairo_arc(cr, 51, 40, 27, Pi, 2 * Pi);
     cairo_close_path(cr);
     Fill(cr, 0xffc21a);
-    RoundRect(cr, 18, 36, 64, 8, 4);
+    RoundRect(cr, 19, 36, 66, 8, 4);
     Fill(cr, 0xe0a400);
-    RoundRect(cr, 46, 14, 8, 24, 3);
+    RoundRect(cr, 52, 14, 8, 24, 3);
     Fill(cr, 0xffd45c);
-    Circle(cr, 50, 24, 5);
+    Circle(cr, 56, 24, 5);
     Fill(cr, 0xfff6c8);
     cairo_restore(cr);
 }
+
+}  // namespace
+
+void Guide(cairo_t* cr, double w, double h, Look) { GuideTurned(cr, w, h, false); }
+void GuideFacingLeft(cairo_t* cr, double w, double h, Look) { GuideTurned(cr, w, h, true); }
 
 // The ring round the control to tap: a gold band with a soft glow inside and out, drawn at its size
 // (a framed picture), so its corners stay round however wide the control.

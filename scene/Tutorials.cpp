@@ -153,6 +153,8 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     auto& guide = Place(Node(scene, "TutorialCharacter", window), {0, 1}, GuidePosition, GuideSize);
     Picture(guide, Sprites::Guide);
     panel.CharacterRectTransform = &Rect(guide);
+    panel.GuideFacingRight = Sprites::Guide;
+    panel.GuideFacingLeft = Sprites::GuideFacingLeft;
     auto marker = [&](const char* name, Vec2 anchor, Vec2 position) {
         return &Rect(Place(Node(scene, name, window), anchor, position, GuideSize));
     };

@@ -13,9 +13,11 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "scene/Sprites.h"
 #include "tests/UiGame.h"
 #include "tutorials/TutorialName.h"
 #include "tutorials/UITutorial.h"
@@ -365,5 +367,24 @@ TEST(UiLayout, ChoosingARegionClosesWhatCoversItsView) {
             UIControlRoom::instance->SwitchRegion(1);
             h.frames(1);
         }
+    }
+}
+
+// The guide faces the message it stands beside: turned right on the window's left corner and in the
+// middle, turned left on its right corner.
+TEST(UiLayout, TheGuideFacesItsMessage) {
+    Harness h;
+    h.frames(1);
+    UITutorial& panel = *UITutorial::instance;
+    const zt::GameObject* guide = h.find("TutorialCharacter");
+    for (const TutorialName name : {TutorialName::Intro, TutorialName::MainMenu, TutorialName::GameStatus}) {
+        SCOPED_TRACE(TutorialNameText(name));
+        panel.Close();
+        panel.OpenTutorialPanel(name, false);
+        h.frames(2);
+        const zt::Rect window = guide->transform().parent()->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        const zt::Rect body = guide->GetComponent<zt::RectTransform>()->ScreenRect();
+        const bool onTheRight = body.x + body.w / 2 > window.x + window.w * 0.75f;
+        EXPECT_EQ(guide->GetComponent<zt::Image>()->sprite, onTheRight ? Sprites::GuideFacingLeft : Sprites::Guide);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/SingleInstance.h"
@@ -168,6 +169,9 @@ void UITutorial::moveCharacter(const zt::RectTransform* marker) {
     CharacterRectTransform->anchorMax = marker->anchorMax;
     CharacterRectTransform->pivot = marker->pivot;
     CharacterRectTransform->anchoredPosition = marker->anchoredPosition;
+    const std::string& facing = marker == CharRightPosition ? GuideFacingLeft : GuideFacingRight;
+    if (auto* picture = CharacterRectTransform->gameObject().GetComponent<zt::Image>(); picture && !facing.empty())
+        picture->sprite = facing;
     // The message leaves room on the side the guide leans in from; one standing in the middle, above
     // the window, leaves it the whole width.
     auto* text = TutorialText ? TutorialText->gameObject().GetComponent<zt::RectTransform>() : nullptr;

@@ -60,6 +60,9 @@ public:
     zt::RectTransform* CharLeftPosition = nullptr;
     zt::RectTransform* CharRightPosition = nullptr;
     zt::RectTransform* CharExceptionPosition = nullptr;
+    // Its pictures facing either way: it faces the message, to the right of it on the left corner and
+    // in the middle, to the left on the right corner.
+    std::string GuideFacingRight, GuideFacingLeft;
     // The message keeps this far from the window's side where the guide stands, and TextInset from the other.
     float TextInsetBesideGuide = 230, TextInset = 48;
     // The HUD rows at the top of the screen: a window placed high (beside the upgrade button, or for the
