@@ -114,6 +114,7 @@ void Preferences::Set(const std::string& key, Value value) {
 }
 
 void Preferences::Changed() {
+    ++_version;
     if (_batchDepth > 0)
         _pending = true;
     else
@@ -148,6 +149,9 @@ bool Preferences::Save() {
     return Write(true);
 }
 
-void Preferences::Reload() { _loaded = false; }
+void Preferences::Reload() {
+    _loaded = false;
+    ++_version;
+}
 
 }  // namespace zt

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,6 +41,9 @@ public:
     static bool Save();
     // Forgets the values in memory and reads the file of the current data folder again.
     static void Reload();
+    // Moves whenever a value may have changed (a Set, a Delete, a Reload): what was worked out from the
+    // values while it stays the same still holds.
+    static std::uint64_t version() { return _version; }
 
     // While one lives, changes are kept in memory and written once when the last one ends (or by a
     // Save() meanwhile): a group of changes costs one write, and a crash keeps all or none of them.
@@ -66,6 +70,7 @@ private:
     static inline bool _loaded = false;
     static inline int _batchDepth = 0;
     static inline bool _pending = false;
+    static inline std::uint64_t _version = 1;
     static inline bool _failing = false;  // the last write failed, and said so
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/Handle.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -84,6 +85,17 @@ TEST_F(EngineLifecycle, SecondInstanceDestroysItselfAndDestroyedInstanceCountsAs
     EXPECT_EQ(&Manager::instance->gameObject(), Scene::Main().Find("a"));
     EXPECT_EQ(Scene::Main().Find("b"), nullptr);
     Scene::Main().Load("Test", 0, [](Scene&) {});
+    EXPECT_FALSE(Manager::instance);
+
+    // Empty from the destruction on, before the memory is released at the end of the frame and after.
+    Scene::Main().Load("Test", 0, [](Scene& s) { s.CreateObject("c").AddComponent<Manager>(); });
+    ASSERT_TRUE(Manager::instance);
+    Handle<Manager> copy = Manager::instance;
+    Scene::Main().Destroy(Scene::Main().Find("c"));
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_FALSE(Manager::instance);
+    Engine::Step(0.1f);
+    EXPECT_EQ(copy.get(), nullptr);
     EXPECT_FALSE(Manager::instance);
 }
 

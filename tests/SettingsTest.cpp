@@ -8,6 +8,7 @@
 #include "economy/Bank.h"
 #include "platform/Preferences.h"
 #include "platform/RecordingAudio.h"
+#include "platform/TextFile.h"
 #include "sim/Harness.h"
 #include "sim/ScriptRunner.h"
 #include "sim/StateDump.h"
@@ -62,6 +63,23 @@ TEST(Settings, TheChosenNotationReachesTheScreenAtOnceAndSurvivesARestart) {
     h.restart();
     EXPECT_EQ(Settings::notation(), Notation::Scientific);
     EXPECT_EQ(StateDump::Capture()["settings"]["notation"], "scientific");
+}
+
+// The notation is asked for by every amount written; it follows every way its preference can change.
+TEST(Settings, TheNotationFollowsEveryChangeOfItsPreference) {
+    Harness h;
+    EXPECT_EQ(Settings::notation(), Notation::Letters);
+    zt::Preferences::SetString(Settings::NOTATION, "scientific");
+    EXPECT_EQ(Settings::notation(), Notation::Scientific);
+    zt::Preferences::DeleteKey(Settings::NOTATION);
+    EXPECT_EQ(Settings::notation(), Notation::Letters);
+    Settings::SetNotation(Notation::Scientific);
+    EXPECT_EQ(Settings::notation(), Notation::Scientific);
+    zt::Preferences::DeleteAll();
+    EXPECT_EQ(Settings::notation(), Notation::Letters);
+    zt::TextFile::Replace(zt::Preferences::FilePath(), "{\"SettingNotation\": \"scientific\"}\n");
+    zt::Preferences::Reload();
+    EXPECT_EQ(Settings::notation(), Notation::Scientific);
 }
 
 TEST(Settings, SoundSettingsReachTheSoundAndSurviveARestart) {

@@ -39,8 +39,15 @@ std::optional<float> ReadVolume(std::string_view text) {
 
 }  // namespace
 
+// Every amount written asks for it: the preference is looked up again only once a preference changed.
 Settings::Notation Settings::notation() {
-    return NotationFromName(Preferences::GetString(NOTATION)).value_or(Notation::Letters);
+    static std::uint64_t readAt = 0;
+    static Notation notation = Notation::Letters;
+    if (readAt != Preferences::version()) {
+        notation = NotationFromName(Preferences::GetString(NOTATION)).value_or(Notation::Letters);
+        readAt = Preferences::version();
+    }
+    return notation;
 }
 
 void Settings::SetNotation(Notation n) {
