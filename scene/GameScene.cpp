@@ -6,6 +6,7 @@
 #include "scene/Builders.h"
 #include "scene/Scenes.h"
 #include "scene/UiKit.h"
+#include "ui/UIManager.h"
 
 namespace {
 // The opening view: the power plant and region 1 fill a phone screen held upright.
@@ -45,6 +46,10 @@ void BuildGameScene(zt::Scene& scene) {
     BuildNotifications(scene, hud, world, poles);
     BuildFirstRun(scene, canvas, world);
     BuildTutorials(scene, canvas, hud, world);
+    // The screens over the whole HUD come last in it, so that they lie over, and catch the taps of, the
+    // controls built after them too: the boost and zoom buttons, the notification icons.
+    for (zt::GameObject* screen : {hud.ui.LabratoryPanel, hud.ui.RevivePanel, hud.ui.AwayScreen, hud.ui.LoadingScreen})
+        if (screen) screen->transform().SetAsLastSibling();
     BuildPersistence(scene, world, meters, hud);
     BuildAnalytics(scene);
 }

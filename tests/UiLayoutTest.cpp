@@ -90,6 +90,22 @@ void ExpectTidy(const Shape& s, const std::string& state) {
     }
 }
 
+// A screen over the whole HUD (the laboratory, the away screen) lies over everything but the guide's
+// layer: nothing else is drawn over its shade.
+void ExpectOnTop(const Harness& h, const char* screen) {
+    SCOPED_TRACE(screen);
+    zt::Scene::Main().PrepareToDraw();
+    const zt::GameObject* panel = h.find(screen);
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    const zt::GameObject* guideLayer = h.find("TutorialPanel");
+    bool over = false;
+    for (zt::Graphic* g : zt::Canvas::GraphicsInDrawOrder()) {
+        const zt::GameObject& o = g->gameObject();
+        if (&o == panel) over = true;
+        else if (over && !Inside(&o, panel) && !(guideLayer && Inside(&o, guideLayer))) ADD_FAILURE() << o.name << " is drawn over " << screen;
+    }
+}
+
 Harness::Options Sized(const Shape& s) {
     Harness::Options o;
     o.screenWidth = s.width;
@@ -130,6 +146,9 @@ TEST(UiLayout, NoButtonLiesOverAnotherOrOffTheScreenAtAnyShape) {
         ASSERT_TRUE(h.press("CloseUpgradePanel"));
         h.advance(1);
         ExpectTidy(s, "late game");
+        ASSERT_TRUE(h.press("LabratoryBtn"));
+        h.frames(2);
+        ExpectOnTop(h, "LabratoryPanel");
     }
 }
 
