@@ -44,7 +44,7 @@ void Voltammeter::LerpHandle() {
     if (substation && substation->OnFire) return;
     _fading = false;
     HandleLerpValue = static_cast<float>(TotalCurrentWattInVoltammeter / FullPowerPotential);
-    if (voltammeterEffect) voltammeterEffect->setColor(HandleLerpValue);
+    _glowShare = HandleLerpValue;
     if (HandleLerpValue > FireShare) SetCablesOnFire();
 }
 
@@ -58,6 +58,7 @@ void Voltammeter::Update() {
 }
 
 void Voltammeter::OnWillRender() {
+    if (voltammeterEffect && _glowShare >= 0) voltammeterEffect->setColor(_glowShare);
     // The needle follows the load at its own pace, so a tap reads as a swing and not a jump.
     const float goal = std::clamp(HandleLerpValue, 0.f, 1.f);
     const float step = NeedleSpeed * _clock.Step(zt::Time::time());

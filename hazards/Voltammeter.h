@@ -14,7 +14,8 @@ class VoltammeterEffect;
 
 // A region's cable meter: the capacity of its cables along a table of levels, the needle that shows the
 // load against it, and the fire when the load passes 84 % of it. At the last level its button repairs only.
-// The needle is only seen: it swings when a frame is drawn, by the time since the frame before.
+// The needle is only seen: it swings when a frame is drawn, by the time since the frame before, and the
+// glow takes the colour of the load then.
 class Voltammeter : public zt::Component {
 public:
     // The share of the capacity above which the cables burn (exactly this much does not).
@@ -79,5 +80,6 @@ private:
     double _temporaryExtraWatt = 0;
     float _shownLerp = 0;
     bool _fading = false;  // the needle sinks to zero after a fire
+    float _glowShare = -1;  // the load share whose colour the glow wears (none yet while below 0)
     zt::LookClock _clock;
 };

@@ -21,6 +21,8 @@
 #include "hazards/ReviveManager.h"
 #include "hazards/SubPole.h"
 #include "hazards/Voltammeter.h"
+#include "hazards/VoltammeterEffect.h"
+#include "platform/ParticleSystem.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Material.h"
@@ -128,6 +130,13 @@ TEST_F(CableFire, TheNeedleFollowsTheLoadSmoothlyAndStaysOnTheDial) {
     zt::Scene::Main().PrepareToDraw();
     EXPECT_FLOAT_EQ(v.ShownLerpValue(), 0.7f);
     EXPECT_EQ(v.Handle->eulerAngles(), v.NeedleRotation(0.7f));
+    // The glow wears the colour of the load in the frames drawn.
+    ASSERT_TRUE(v.voltammeterEffect && v.voltammeterEffect->EffectParticleSystem);
+    EXPECT_EQ(v.voltammeterEffect->EffectParticleSystem->startColor, v.voltammeterEffect->Evaluate(0.7f));
+    v.SetBaseWatt(static_cast<float>(v.FullPowerPotential * 0.2));
+    h.frames(1);
+    zt::Scene::Main().PrepareToDraw();
+    EXPECT_EQ(v.voltammeterEffect->EffectParticleSystem->startColor, v.voltammeterEffect->Evaluate(0.2f));
 }
 
 TEST_F(CableFire, AFireStopsTheRegionAndTheRepairAtItsPriceStartsItAgain) {
