@@ -15,6 +15,8 @@
 #include "ui/UIUpgrade.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/ObjectName.h"
+#include "platform/Scene.h"
 #include "scene/WorldParts.h"
 #include "sim/Harness.h"
 #include "core/StringKeys.h"
@@ -28,6 +30,13 @@ namespace {
 // left the upgrades of the buildings that earn on the side.
 const char* const Regions[] = {"Region02UnlockBTN", "Region03UnlockBTN", "Region04UnlockBTN"};
 const char* const Plant = "PowerPlantUpgradeBtn";
+// What mends each region (1 to 4): its revive, and the repair of its cables with the next capacity level
+// or, at the top level, alone.
+const char* const ReviveButtons[] = {"ReviveButton01", "ReviveButton02", "ReviveButton03", "ReviveButton04"};
+const char* const CableRepairs[] = {"Region01CablesPLUSrepair", "Region02CablesPLUSrepair", "Region03CablesPLUSrepair",
+                                    "Region04CablesPLUSrepair"};
+const char* const TopCableRepairs[] = {"Region01Cables", "Region02Cables", "Region03Cables", "Region04Cables"};
+const char* const CloseRevive = "CloseRevivePanel";
 // A new building (a car station of a bought region, the train) is bought as soon as the money is there,
 // and saved for, before anything else, when it costs at most this many seconds of the income.
 constexpr double SaveForBuildingSeconds = 240;
@@ -90,8 +99,25 @@ bool Autoplayer::IsPurchase(const std::string& button) {
     return button == Plant;
 }
 
-bool Autoplayer::TryPress(Harness& game, const std::string& name) {
-    zt::Button* b = game.button(name);
+zt::Button* Autoplayer::Fixed(Harness& game, const char* name) {
+    const zt::Scene& scene = zt::Scene::Main();
+    if (_fixedAt != scene.objectsVersion() || _fixedRenamingsAt != zt::ObjectName::Renamings()) {
+        _fixed.clear();
+        _fixedAt = scene.objectsVersion();
+        _fixedRenamingsAt = zt::ObjectName::Renamings();
+    }
+    for (auto& [known, button] : _fixed)
+        if (known == name) {
+            if (!button || button->gameObject().IsAlive()) return button;
+            button = game.button(name);  // destroyed since, not yet freed
+            return button;
+        }
+    zt::Button* button = game.button(name);
+    _fixed.emplace_back(name, button);
+    return button;
+}
+
+bool Autoplayer::TryPress(Harness& game, zt::Button* b) {
     if (!b || !b->interactable()) return false;
     // Open the panel, then the tab, that hold the button, as a player would.
     for (int step = 0; step < 4 && !b->gameObject().activeInHierarchy(); ++step) {
@@ -99,7 +125,8 @@ bool Autoplayer::TryPress(Harness& game, const std::string& name) {
         const char* opener = nullptr;
         for (auto& [part, button] : Openers)
             if (hidden && hidden->name == part) opener = button;
-        if (!opener || !game.press(opener)) return false;
+        zt::Button* open = opener ? Fixed(game, opener) : nullptr;
+        if (!open || !open->Click()) return false;
     }
     return b->Click();
 }
@@ -142,15 +169,18 @@ void Autoplayer::ChaseThieves(double gameSeconds) {
 }
 
 void Autoplayer::Mend(Harness& game, std::vector<std::string>& pressed) {
-    if (game.shown("CloseRevivePanel") && game.press("CloseRevivePanel")) pressed.emplace_back("CloseRevivePanel");
+    const auto pressShown = [&](const char* name) {
+        zt::Button* b = Fixed(game, name);
+        if (b && b->gameObject().activeInHierarchy() && b->Click()) pressed.emplace_back(name);
+    };
+    pressShown(CloseRevive);
     for (int n = 1; n <= 4; ++n) {
-        const std::string id = RegionNumber(n);
-        if (game.shown("ReviveButton" + id) && game.press("ReviveButton" + id)) pressed.push_back("ReviveButton" + id);
+        pressShown(ReviveButtons[n - 1]);
         auto* panel = UIUpgrade::instance.get();
         const Voltammeter* dial = panel ? panel->Voltammeters[n - 1] : nullptr;
         if (!dial || !dial->substation || !dial->substation->OnFire) continue;
-        const std::string repair = dial->FullPotential ? "Region" + id + "Cables" : "Region" + id + "CablesPLUSrepair";
-        if (TryPress(game, repair)) pressed.push_back(repair);
+        const char* repair = dial->FullPotential ? TopCableRepairs[n - 1] : CableRepairs[n - 1];
+        if (TryPress(game, repair)) pressed.emplace_back(repair);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Harness;
 class Milestones;
+namespace zt {
+class Button;
+}
 
 // Plays like a sensible player: starts the first game, then once a second buys what it can afford, the
 // next region first, then a new car station or the train (saving for one that costs a few minutes of
@@ -49,7 +53,13 @@ public:
     static std::vector<std::string> StrategyNames();
 
 private:
-    bool TryPress(Harness& game, const std::string& name);
+    // Presses the button (or the named one), opening the panel and the tab that hold it first; false
+    // when it is missing, not interactable or cannot be reached.
+    bool TryPress(Harness& game, zt::Button* button);
+    bool TryPress(Harness& game, const char* name) { return TryPress(game, Fixed(game, name)); }
+    // The button of one of the names it presses (the names of its own tables), looked up through the
+    // harness once until an object is made, freed or renamed: it asks for a score of them every second.
+    zt::Button* Fixed(Harness& game, const char* name);
     // Does what the tutorial on screen asks; true while a tutorial holds the player's attention.
     bool FollowTutorial(Harness& game, std::vector<std::string>& pressed);
     // Repairs what burns and takes an offered revive; returns what it pressed.
@@ -57,4 +67,6 @@ private:
     void BuyWhileAffordable(Harness& game, const char* name, std::vector<std::string>& pressed);
     Strategy _strategy;
     std::vector<std::pair<const void*, double>> _thievesSeen;  // a robbed pole and when he was first seen
+    std::vector<std::pair<const char*, zt::Button*>> _fixed;  // by the name's own text, not its letters
+    std::uint64_t _fixedAt = 0, _fixedRenamingsAt = 0;
 };
