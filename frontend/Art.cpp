@@ -112,6 +112,8 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::IconBolt] = Picture(IconBolt, 1, 512);
         t[Sprites::IconClock] = Picture(IconClock, 1, 512);
         t[Sprites::IconHouse] = Picture(IconHouse, 1, 512);
+        t[Sprites::IconTrain] = Picture(IconTrain, 1, 512);
+        t[Sprites::IconCar] = Picture(IconCar, 1, 512);
         t[Sprites::IconGear] = Picture(IconGear, 1, 512);
         t[Sprites::IconZoomIn] = Picture(IconZoomIn, 1, 512);
         t[Sprites::IconZoomOut] = Picture(IconZoomOut, 1, 512);

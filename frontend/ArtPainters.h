@@ -102,6 +102,8 @@ void IconZoomIn(cairo_t*, double, double, Look);
 void IconZoomOut(cairo_t*, double, double, Look);
 void IconClock(cairo_t*, double, double, Look);
 void IconHouse(cairo_t*, double, double, Look);
+void IconTrain(cairo_t*, double, double, Look);
+void IconCar(cairo_t*, double, double, Look);
 void ProgressBack(cairo_t*, double, double, Look);
 void ProgressFill(cairo_t*, double, double, Look);
 void Logo(cairo_t*, double, double, Look);

@@ -116,6 +116,29 @@ void NotifCar(cairo_t* cr, double w, double h, Look) {
 }
 
 void NotifTrainMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, TrainMark, 70, 66); }
+
+namespace {
+
+// A mark on a round coloured disc with a darker rim below, in a 100 x 100 box, as the panel's rows show
+// what they sell.
+void MarkOnDisc(cairo_t* cr, double w, double h, void (*mark)(cairo_t*), unsigned disc, double cx, double cy, double scale) {
+    cairo_save(cr);
+    Design(cr, w, h, 100, 100);
+    Circle(cr, 50, 53, 44);
+    Fill(cr, Tone(disc, -0.3));
+    Circle(cr, 50, 50, 44);
+    Fill(cr, disc);
+    cairo_translate(cr, 50, 50);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cx, -cy);
+    mark(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void IconTrain(cairo_t* cr, double w, double h, Look) { MarkOnDisc(cr, w, h, TrainMark, 0x2f80ed, 70, 66, 0.9); }
+void IconCar(cairo_t* cr, double w, double h, Look) { MarkOnDisc(cr, w, h, CarMark, 0x27ae60, 70, 62, 0.82); }
 void NotifCarMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, CarMark, 70, 56); }
 
 // The edge arrow's badge, 120 x 120: the warning's amber disc on a white rim, with a point to the right

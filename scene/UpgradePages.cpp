@@ -42,7 +42,7 @@ GameObject& Row(Scene& scene, const std::string& name, GameObject& page, int ind
                 const std::string& title, const std::string& detail) {
     auto& row = Box(scene, name, page, Sprites::Panel, RowColor);
     Place(row, {0.5f, 1}, {0, -(RowGap + index * (RowHeight + RowGap))}, {1020, RowHeight}, {0.5f, 1});
-    Place(Box(scene, "Icon", row, icon, Blue), {0, 0.5f}, {90, 0}, {110, 110});
+    Place(Box(scene, "Icon", row, icon, White), {0, 0.5f}, {90, 0}, {110, 110});
     auto& t = Label(scene, "Title", row, title, BodyFont, Ink, zt::TextAnchor::MiddleLeft, true);
     Place(t.gameObject(), {0, 0.5f}, {170, 34}, {480, 60}, {0, 0.5f});
     auto& d = Label(scene, "Detail", row, detail, SmallFont, Muted, zt::TextAnchor::MiddleLeft);
@@ -180,7 +180,7 @@ void BuildProductionPage(Scene& scene, GameObject& page, UIManager& ui, UIUpgrad
     blocked.LineText = blockedRow.transform().Find("Detail")->gameObject().GetComponent<zt::Text>();
     blocked.HintText = &hint;
 
-    auto& trainRow = Row(scene, "TrainRow", page, 1, Sprites::IconClock, "Electric train", "Links the regions you own");
+    auto& trainRow = Row(scene, "TrainRow", page, 1, Sprites::IconTrain, "Electric train", "Links the regions you own");
     auto train = BuyButton(scene, "TrainUpgradeBtn", "TEXT_TrainNextCost", trainRow, "BUY", GreenLook,
                            [u = &upgrade] { u->TrainUpgrade(); });
     RightSlot(train.button->gameObject());
@@ -212,7 +212,7 @@ void BuildConsumptionPage(Scene& scene, GameObject& page, UIUpgrade& upgrade, co
     UIUpgrade* u = &upgrade;
     for (int n = 1; n <= Balance::Regions; ++n) {
         const std::string nn = RegionNumber(n);
-        auto& row = Row(scene, "CarStation" + nn + "Row", page, n - 1, Sprites::IconBolt, "Car charging, region " + std::to_string(n),
+        auto& row = Row(scene, "CarStation" + nn + "Row", page, n - 1, Sprites::IconCar, "Car charging, region " + std::to_string(n),
                         "Charges cars for a fee");
         auto buy = BuyButton(scene, "CarStation" + nn + "UpgradeBtn", "TEXT_CarStation" + nn, row, "BUY", GreenLook,
                              [u, f = handlers[n - 1]] { (u->*f)(); });
