@@ -26,7 +26,8 @@ void BuildPlantBillboard(Scene& scene, GameObject& layer, UIManagementBillboard&
     auto& follow = board.AddComponent<UIWorldFollower>();
     follow.Target = &plant.transform();
     follow.WorldOffset = PlantBillboardOffset;
-    auto& production = Label(scene, "ProductionTMP", board, "", BodyFont, Gold, zt::TextAnchor::MiddleCenter, true);
+    // Nothing produced until the plant starts: 0 until then, as the substations show.
+    auto& production = Label(scene, "ProductionTMP", board, "0.0", BodyFont, Gold, zt::TextAnchor::MiddleCenter, true);
     Place(production.gameObject(), {0.5f, 1}, {0, -38}, {280, 56});
     auto& level = Label(scene, "UIUpgradeNum", board, "001", SmallFont, White);
     Place(level.gameObject(), {0.5f, 0}, {0, 34}, {280, 48});
