@@ -74,6 +74,10 @@ public:
     virtual void BeginLayer(zt::Color clear) { Begin(clear); }
     virtual void KeepLayer() {}
     virtual bool BeginFromLayer() { return false; }
+
+    // Told the pictures the frame is about to draw when many are new (the first frame), a renderer
+    // may paint the ones it lacks ahead, side by side; the frame draws the same either way.
+    virtual void Foresee(const std::vector<const SpriteCmd*>& sprites) { (void)sprites; }
 };
 
 }  // namespace frontend

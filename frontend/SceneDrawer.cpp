@@ -55,6 +55,19 @@ const zt::RectTransform* InterfaceRectOf(const zt::ParticleSystem& ps) {
     return rt && rt->canvas() ? rt : nullptr;
 }
 
+// Notes the pictures a frame would draw and draws nothing.
+struct SpriteNotes : Renderer {
+    std::vector<SpriteCmd> sprites;
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    void Begin(Color) override {}
+    void Sprite(const SpriteCmd& cmd) override { sprites.push_back(cmd); }
+    void Fill(Rect, Color) override {}
+    void Line(const LineCmd&) override {}
+    void Label(const TextCmd&) override {}
+    void End() override {}
+};
+
 // A line without a material is drawn in its own colours, untextured.
 const zt::Material NoMaterial{};
 
@@ -302,8 +315,10 @@ void SceneDrawer::DrawWorld(Renderer& renderer, const zt::Camera& cam) {
     const Color clear = cam.backgroundColor;
     // How long each picture has looked the same.
     std::vector<int> still(cmds.size(), 0);
+    std::size_t seenFirst = 0;
     for (std::size_t i = 0; i < cmds.size(); ++i) {
         auto [it, fresh] = _still.try_emplace(cmds[i].source);
+        seenFirst += fresh ? 1 : 0;
         Still& t = it->second;
         const bool same = !fresh && t.frame + 1 == _frame && t.cmd.isLine == cmds[i].isLine &&
                           (cmds[i].isLine ? t.cmd.line == cmds[i].line : t.cmd.sprite == cmds[i].sprite);
@@ -313,6 +328,19 @@ void SceneDrawer::DrawWorld(Renderer& renderer, const zt::Camera& cam) {
         still[i] = t.frames;
     }
     if (_still.size() > 2 * cmds.size() + 64) std::erase_if(_still, [&](const auto& kv) { return kv.second.frame != _frame; });
+    // A world seen for the first time (the first frame, a scene just loaded) has the pictures of the
+    // frame painted ahead, side by side: the world's, its effects' and the interface's, in the order
+    // they are drawn.
+    if (paintAhead && seenFirst >= ForeseeFrom) {
+        SpriteNotes later;
+        DrawParticles(later, cam);
+        DrawInterface(later);
+        std::vector<const SpriteCmd*> sprites;
+        for (const WorldCmd& c : cmds)
+            if (!c.isLine) sprites.push_back(&c.sprite);
+        for (const SpriteCmd& c : later.sprites) sprites.push_back(&c);
+        renderer.Foresee(sprites);
+    }
 
     if (!staticLayer || !renderer.CanKeepLayer()) {
         renderer.Begin(clear);

@@ -35,6 +35,10 @@ public:
     // Frames a picture must look the same before it goes into the layer: what changes more often is
     // drawn every frame instead of redrawing the layer.
     static constexpr int StillFrames = 30;
+    // With this many pictures of the world new to it in a frame, the drawer tells the renderer what the
+    // frame will draw, so that it may paint them ahead (unless `paintAhead` is off, for comparisons).
+    static constexpr std::size_t ForeseeFrom = 8;
+    bool paintAhead = true;
 
     // Particles kept per effect at most; how each looks and moves is its effect's.
     static constexpr int MostParticlesPerEffect = 160;

@@ -4,9 +4,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <set>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -36,6 +41,8 @@ constexpr std::size_t AskedCap = 4096;
 constexpr std::uint64_t UnusedFrames = 120;
 // Pixels of rasterised cables kept for blending in again: a screenful of cables several times over.
 constexpr std::size_t StampBudget = 1u << 20;
+// Pictures new to the renderer are painted ahead by this many threads beside the one drawing.
+constexpr std::size_t ForeseeHelpers = 3;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
 // A pattern along a line narrower than this would only speckle it.
@@ -194,13 +201,19 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
 }
 
 SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint) {
+    Painting p = PaintToKeep(key, info, look, tint, _frame);
+    _bytes += p.pixels.size() * 4;
+    return &(_paintings[key] = std::move(p));
+}
+
+SdlRenderer::Painting SdlRenderer::PaintToKeep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint, std::uint64_t frame) {
     // Cairo's colours multiplied by their alpha are just what blending them in needs: the picture is
     // painted straight into the pixels kept, the tint multiplied in, and each row remembers where its
     // visible pixels start and end.
     Painting p;
     p.w = std::get<2>(key);
     p.h = std::get<3>(key);
-    p.used = _frame;
+    p.used = frame;
     const std::uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
     p.pixels.assign(static_cast<std::size_t>(p.w) * p.h, 0);
     p.spans.resize(static_cast<std::size_t>(p.h) * 2);
@@ -222,8 +235,74 @@ SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info,
         p.spans[2 * y] = first;
         p.spans[2 * y + 1] = last;
     }
-    _bytes += p.pixels.size() * 4;
-    return &(_paintings[key] = std::move(p));
+    return p;
+}
+
+void SdlRenderer::Foresee(const std::vector<const SpriteCmd*>& sprites) {
+    SDL_Surface* target = _target ? _target() : nullptr;
+    if (!CanBlendInto(target)) return;
+    SDL_GetRendererOutputSize(_renderer, &_w, &_h);  // the frame's size, as Begin finds it
+    // What Sprite would paint at the exact size, as it decides for a picture not drawn before: every
+    // size of it but those past the first few (a swarm, which is painted at stepped sizes instead).
+    struct Job {
+        Key key;
+        const SpriteInfo* info;
+        Look look;
+        Painting painting;
+        bool done = false;
+    };
+    std::vector<Job> jobs;
+    std::map<std::pair<int, int>, std::set<std::pair<std::pair<int, int>, std::uint32_t>>> sizes;
+    for (const SpriteCmd* c : sprites) {
+        const SpriteInfo* info = Info(c->name);
+        if (!info || info->gradient || (info->framed && c->framed)) continue;
+        const int ew = static_cast<int>(std::lround(c->dst.w)), eh = static_cast<int>(std::lround(c->dst.h));
+        const bool whole = c->part == zt::Rect{0, 0, 1, 1} && c->radialFill >= 1;
+        if (!whole || c->angle != 0 || ew <= 0 || eh <= 0 || ew > ExactPixels || eh > ExactPixels) continue;
+        const int id = Id(c->name), look = static_cast<int>(c->look);
+        if (_seen.contains({id, look})) continue;
+        // Counted as Sprite counts them: a flipped picture is not blended by hand but asks for its size too.
+        auto& asked = sizes[{id, look}];
+        asked.insert({{ew, eh}, c->flipY ? Pack(c->tint) : NoTint});
+        const Key key{id, look, ew, eh, NoTint, true};
+        if (c->flipY || static_cast<int>(asked.size()) > SwarmKeys || Outside(*c) || _paintings.contains(key)) continue;
+        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, info, c->look, {}});
+    }
+    if (jobs.size() < 2) return;
+    // The largest first, taken in turn by this thread and a few helpers.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return std::get<2>(a.key) * std::get<3>(a.key) > std::get<2>(b.key) * std::get<3>(b.key);
+    });
+    std::atomic<std::size_t> next{0};
+    const std::uint64_t frame = _frame;
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            try {
+                jobs[i].painting = PaintToKeep(jobs[i].key, jobs[i].info, jobs[i].look, NoTint, frame);
+                jobs[i].done = true;
+            } catch (const std::bad_alloc&) {  // left to the frame, which says so
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>({ForeseeHelpers, jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
+    for (std::size_t i = 0; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {  // no thread to spare: fewer hands
+            break;
+        }
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    // Kept as Paint keeps them: each lets go of its picture's other sizes not drawn lately.
+    for (Job& j : jobs) {
+        if (!j.done) continue;
+        DropOtherSizes(j.key);
+        _bytes += j.painting.pixels.size() * 4;
+        ++_paintedAhead;
+        _paintings[j.key] = std::move(j.painting);
+    }
 }
 
 void SdlRenderer::DropOtherSizes(const Key& key) {

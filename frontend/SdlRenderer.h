@@ -48,6 +48,9 @@ public:
     void BeginLayer(zt::Color clear) override;
     void KeepLayer() override;
     bool BeginFromLayer() override;
+    // Paints the pictures new to it that a software target would paint at their exact size, on a few
+    // threads at once.
+    void Foresee(const std::vector<const SpriteCmd*>& sprites) override;
 
     // Forgets every painting and text picture (after the pixel density changed).
     void Forget();
@@ -56,6 +59,8 @@ public:
     std::size_t textBytes() const { return _text.bytes(); }
     // Bytes the kept layer holds.
     std::size_t layerBytes() const { return _layer.bytes(); }
+    // How many paintings were painted ahead of their frame (Foresee).
+    std::size_t paintedAhead() const { return _paintedAhead; }
     // The size a picture is painted at for a box side of `pixels`.
     static int PaintSize(float pixels, int maxPixels);
 
@@ -89,6 +94,8 @@ private:
     Painting* Paint(const std::string& name, const SpriteInfo* info, Look look, int w, int h, std::uint32_t tint = NoTint,
                     bool own = false);
     Painting* Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint);
+    // The painting Keep keeps, made without touching the renderer (so on any thread).
+    static Painting PaintToKeep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint, std::uint64_t frame);
     // Lets go of the paintings of a picture at sizes other than `key`'s that this frame has not drawn.
     void DropOtherSizes(const Key& key);
     // Whether the sprite's box, turned as it is, lies wholly off the picture being drawn.
@@ -147,6 +154,7 @@ private:
     std::unordered_map<std::uint64_t, std::uint64_t> _linesSeen;
     std::size_t _stampPixels = 0;
     std::size_t _bytes = 0;
+    std::size_t _paintedAhead = 0;
     std::uint64_t _frame = 1;
     int _w = 0, _h = 0;  // the drawable size of the frame being drawn
     PixelCounts _counts, _lastCounts, _lastPicture;
