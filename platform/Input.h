@@ -36,6 +36,8 @@ public:
 
     static bool GetKey(KeyCode key) { return _keysHeld.count(key) > 0; }
     static bool GetKeyDown(KeyCode key) { return _keysDown.count(key) > 0; }
+    // Whether any key went down in this frame: most frames, none did.
+    static bool anyKeyDown() { return !_keysDown.empty(); }
 
     // The primary pointer: the first touch, or else the left mouse button.
     struct Pointer {

@@ -87,8 +87,9 @@ bool TutorialFlow::OfTheFirstGame(TutorialName name) {
 void TutorialFlow::Update() { OpenNext(); }
 
 void TutorialFlow::OpenNext() {
+    if (_waiting.empty()) return;  // most frames: nothing waits
     auto* panel = UITutorial::instance.get();
-    if (!panel || _waiting.empty() || Busy(_waiting.front().name)) return;
+    if (!panel || Busy(_waiting.front().name)) return;
     const Request next = _waiting.front();
     _waiting.pop_front();
     _current = next.name;

@@ -347,9 +347,20 @@ void UITutorial::ProceedAfterPowerPlantNotification() {
 
 // A target without a button of its own is taken at the pointer's press on it; one with a button is
 // taken when that button is clicked, by whatever route (OnButtonClicked).
+bool UITutorial::WindowOrPicturesShown() const {
+    if (_shownAt == zt::GameObject::hierarchyVersion()) return _shown;
+    _shownAt = zt::GameObject::hierarchyVersion();
+    _shown = TutorialPanel && TutorialPanel->activeInHierarchy();
+    if (!_shown && PictureRow && PictureRow->gameObject().activeInHierarchy())
+        for (const zt::Transform* picture : PictureRow->transform().children())
+            if (picture->gameObject().activeSelf()) _shown = true;
+    return _shown;
+}
+
 void UITutorial::FitToScreen() {
     const auto* canvas = CanvasRoot ? CanvasRoot->gameObject().GetComponent<zt::Canvas>() : nullptr;
     if (!canvas || !TutorialWindow) return;
+    _fittedInFrame = zt::Time::frameCount();
     const zt::Vec2 size = canvas->CanvasSize();
     const bool wide = size.x > size.y;
     zt::Vec2 position = wide ? WideWindowPosition : UprightWindowPosition;
@@ -399,8 +410,12 @@ float UITutorial::MessageFontFor(const std::string& message) const {
     return SmallestMessageFontSize;
 }
 
+void UITutorial::OnWillRender() {
+    if (_fittedInFrame != zt::Time::frameCount() && WindowOrPicturesShown()) FitToScreen();
+}
+
 void UITutorial::Update() {
-    FitToScreen();
+    if (WindowOrPicturesShown()) FitToScreen();
     if (TapCue && TapCue->activeSelf() != WaitsForTap()) TapCue->SetActive(WaitsForTap());
     if (!_currentTarget) return;
     if (_currentTarget->GetComponent<zt::Button>()) {

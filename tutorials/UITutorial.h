@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -116,9 +117,17 @@ public:
 
     void Awake() override;
     void Update() override;
+    // A window or a picture shown after this frame's Update is placed for the frame drawn.
+    void OnWillRender() override;
     void OnDestroy() override;
 
 private:
+    // The window and the pictures above it are placed only while either shows: hidden, nothing reads
+    // where they stand. Asked again only when the hierarchy changed.
+    bool WindowOrPicturesShown() const;
+    mutable std::uint64_t _shownAt = 0;
+    mutable bool _shown = false;
+    std::int64_t _fittedInFrame = -1;
     struct Lifted {
         bool wasEnabled = false;  // how the graphic's own canvas was before the lift
         int sortingOrder = 0;

@@ -7,6 +7,7 @@
 #include "ui/UIManager.h"
 
 void UIKeyboardShortcuts::Update() {
+    if (!zt::Input::anyKeyDown()) return;
     if (zt::Input::GetKeyDown(zt::KeyCode::Escape))
         if (auto* hud = UIManager::instance.get()) hud->CloseAllPanels();
     if (zt::Input::GetKeyDown(zt::KeyCode::Space) && PowerTap && PowerTap->isActiveAndEnabled()) PowerTap->OnUIBoostHandle();
