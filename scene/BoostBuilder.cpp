@@ -37,6 +37,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIPayoutPopUp.h"
 #include "ui/UISelectionLamp.h"
+#include "ui/UIShownWith.h"
 #include "ui/UIWorldFollower.h"
 
 using zt::Color;
@@ -185,8 +186,9 @@ void BuildCarStation(Scene& scene, GameObject& layer, CarStation& station, int r
 
     auto& display = Display(scene, layer, "CarStationDisplay" + RegionNumber(r + 1), o, CarStationDisplayOffset);
     auto& content = Node(scene, "Content", display, {0.5f, 0.5f}, {0, 0}, {ChargeBarSize.x, 60});
-    display.GetComponent<UIWorldFollower>()->Content = &content;
-    display.GetComponent<UIWorldFollower>()->VisibleWith = &car;
+    auto& shown = display.AddComponent<UIShownWith>();
+    shown.Content = &content;
+    shown.VisibleWith = &car;
     station.ChargeImage = &ChargeBar(scene, content, ChargeGreen);
     station.PopUpMoney = &PopUp(scene, display);
 

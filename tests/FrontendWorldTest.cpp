@@ -26,6 +26,7 @@
 #include "tests/RecordingRenderer.h"
 #include "tests/UiGame.h"
 #include "ui/UIUpgrade.h"
+#include "ui/UIShownWith.h"
 #include "ui/UIWorldFollower.h"
 
 namespace {
@@ -286,8 +287,9 @@ TEST_F(FrontendWorld, AWorldBillboardIsPlacedWhenDrawnAndShowsItsContentEveryFra
     auto& follow = board.AddComponent<UIWorldFollower>();
     follow.Target = &scene.CreateObject("Building").transform();
     follow.WorldOffset = {1, -1, 0};
-    follow.Content = &content;
-    follow.VisibleWith = &car;
+    auto& shown = board.AddComponent<UIShownWith>();
+    shown.Content = &content;
+    shown.VisibleWith = &car;
     car.SetActive(false);
     zt::Engine::Step(0.1f);
     EXPECT_FALSE(content.activeSelf());

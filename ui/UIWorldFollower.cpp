@@ -6,15 +6,6 @@
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
-// Whether the content shows is part of the game (a hidden button cannot be pressed), so it follows at
-// once, at the end of every frame in which anything was shown or hidden.
-void UIWorldFollower::LateUpdate() {
-    if (!Content || !VisibleWith || _checkedAt == zt::GameObject::hierarchyVersion()) return;
-    const bool visible = VisibleWith->activeInHierarchy();
-    if (Content->activeSelf() != visible) Content->SetActive(visible);
-    _checkedAt = zt::GameObject::hierarchyVersion();  // after its own change, which moves the version
-}
-
 // The billboard's rectangle is anchored at the canvas's bottom-left corner, so its anchored position is
 // the screen point in canvas units. Placed when a frame is drawn, after the camera has moved for it.
 void UIWorldFollower::OnWillRender() { Place(); }
