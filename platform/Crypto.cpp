@@ -1,21 +1,71 @@
 #include "platform/Crypto.h"
 
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace zt {
 
 namespace {
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// OpenSSL's libcrypto, opened the first time a save is read or written instead of at every start of the
+// program: loading and relocating it cost the start of the window most of a millisecond, and a first
+// game does not need it before its first save.
+struct LibCrypto {
+    decltype(&EVP_CIPHER_CTX_new) CIPHER_CTX_new = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) CIPHER_CTX_free = nullptr;
+    decltype(&EVP_CipherInit_ex) CipherInit_ex = nullptr;
+    decltype(&EVP_CipherUpdate) CipherUpdate = nullptr;
+    decltype(&EVP_CipherFinal_ex) CipherFinal_ex = nullptr;
+    decltype(&EVP_aes_256_cbc) aes_256_cbc = nullptr;
+    decltype(&EVP_Digest) Digest = nullptr;
+    decltype(&EVP_sha1) sha1 = nullptr;
+    decltype(&EVP_EncodeBlock) EncodeBlock = nullptr;
+    decltype(&EVP_DecodeBlock) DecodeBlock = nullptr;
+};
+
+const LibCrypto& Lib() {
+    static const LibCrypto lib = [] {
+        void* handle = dlopen(ZENTORIA_LIBCRYPTO, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            throw std::runtime_error(std::string("cannot load OpenSSL's libcrypto (" ZENTORIA_LIBCRYPTO "): ") + (why ? why : "not found"));
+        }
+        LibCrypto l;
+        auto find = [handle](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            if (!fn) throw std::runtime_error(std::string("OpenSSL's libcrypto (" ZENTORIA_LIBCRYPTO ") lacks ") + name);
+        };
+        find(l.CIPHER_CTX_new, "EVP_CIPHER_CTX_new");
+        find(l.CIPHER_CTX_free, "EVP_CIPHER_CTX_free");
+        find(l.CipherInit_ex, "EVP_CipherInit_ex");
+        find(l.CipherUpdate, "EVP_CipherUpdate");
+        find(l.CipherFinal_ex, "EVP_CipherFinal_ex");
+        find(l.aes_256_cbc, "EVP_aes_256_cbc");
+        find(l.Digest, "EVP_Digest");
+        find(l.sha1, "EVP_sha1");
+        find(l.EncodeBlock, "EVP_EncodeBlock");
+        find(l.DecodeBlock, "EVP_DecodeBlock");
+        return l;  // the library stays open for the rest of the run
+    }();
+    return lib;
+}
+
+struct FreeCipher {
+    void operator()(EVP_CIPHER_CTX* ctx) const { Lib().CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, FreeCipher>;
 
 CipherContext NewCipher(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
     if (key.size() != Crypto::Aes256KeySize) throw std::invalid_argument("AES-256 needs a 32-byte key");
     if (iv.size() != Crypto::AesBlockSize) throw std::invalid_argument("AES needs a 16-byte IV");
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+    const LibCrypto& lib = Lib();
+    CipherContext ctx(lib.CIPHER_CTX_new());
+    if (!ctx || lib.CipherInit_ex(ctx.get(), lib.aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         throw std::runtime_error("cannot set up AES-256-CBC");
     return ctx;
 }
@@ -24,8 +74,8 @@ CipherContext NewCipher(bool encrypt, std::span<const std::uint8_t> key, std::sp
 bool RunCipher(EVP_CIPHER_CTX* ctx, std::span<const std::uint8_t> in, Bytes& out) {
     out.resize(in.size() + Crypto::AesBlockSize);
     int written = 0, last = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &written, in.data(), static_cast<int>(in.size())) != 1) return false;
-    if (EVP_CipherFinal_ex(ctx, out.data() + written, &last) != 1) return false;
+    if (Lib().CipherUpdate(ctx, out.data(), &written, in.data(), static_cast<int>(in.size())) != 1) return false;
+    if (Lib().CipherFinal_ex(ctx, out.data() + written, &last) != 1) return false;
     out.resize(static_cast<std::size_t>(written + last));
     return true;
 }
@@ -44,7 +94,7 @@ int Sextet(char c) {
 Bytes Crypto::Sha1(std::span<const std::uint8_t> data) {
     Bytes digest(Sha1Size);
     unsigned int size = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha1(), nullptr) != 1 || size != Sha1Size)
+    if (Lib().Digest(data.data(), data.size(), digest.data(), &size, Lib().sha1(), nullptr) != 1 || size != Sha1Size)
         throw std::runtime_error("SHA-1 failed");
     return digest;
 }
@@ -69,7 +119,7 @@ std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const std::uint8_t> ciph
 std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
     std::string text((data.size() + 2) / 3 * 4, '\0');
     if (!data.empty())
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data.data(), static_cast<int>(data.size()));
+        Lib().EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), data.data(), static_cast<int>(data.size()));
     return text;
 }
 
@@ -84,7 +134,7 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
     if (padding == 1 && (Sextet(text[body - 1]) & 0x3) != 0) return std::nullopt;
     if (padding == 2 && (Sextet(text[body - 1]) & 0xF) != 0) return std::nullopt;
     Bytes out(text.size() / 4 * 3);
-    if (!text.empty() && EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+    if (!text.empty() && Lib().DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
                                          static_cast<int>(text.size())) < 0)
         return std::nullopt;
     out.resize(out.size() - padding);
