@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -15,11 +14,14 @@ void WindRotor::OnDisable() {
 
 void WindRotor::OnWillRender() { CatchUp(); }
 
+void WindRotor::SetExtraSpeed(float speed) {
+    CatchUp();
+    _extraSpeed = speed;
+}
+
 void WindRotor::CatchUp() {
     const float seconds = _clock.Step(zt::Time::time());
     if (seconds <= 0) return;
-    auto* animator = gameObject().GetComponent<zt::Animator>();
-    float factor = animator ? animator->GetFloat("ExtraWindSpeed") : 1.f;
     auto& angles = transform().localEulerAngles;
-    angles.z = std::fmod(angles.z - degreesPerSecond * factor * seconds, 360.f);
+    angles.z = std::fmod(angles.z - degreesPerSecond * _extraSpeed * seconds, 360.f);
 }

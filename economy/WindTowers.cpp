@@ -5,7 +5,6 @@
 #include <string>
 
 #include "economy/WindRotor.h"
-#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -26,32 +25,29 @@ void WindTowers::Show(std::vector<zt::Transform*>& towers, int index) {
 void WindTowers::AddSmallTower() {
     Show(_smallTowers, _activeSmallTowersCount);
     ++_activeSmallTowersCount;
-    RebuildAnimatorLists();
+    RebuildRotorLists();
 }
 
 void WindTowers::ChangeToBigTower() {
     for (auto* tower : _smallTowers) tower->gameObject().SetActive(false);
     Show(_bigTowers, _activeBigTowersCount);
     ++_activeBigTowersCount;
-    RebuildAnimatorLists();
+    RebuildRotorLists();
 }
 
-void WindTowers::RebuildAnimatorLists() {
-    SmallTowersAnimator.clear();
-    BigTowersAnimator.clear();
+void WindTowers::RebuildRotorLists() {
+    SmallTowersRotors.clear();
+    BigTowersRotors.clear();
     for (auto* tower : _bigTowers)
         if (tower->gameObject().activeSelf())
-            if (auto* a = tower->gameObject().GetComponentInChildren<zt::Animator>(true)) BigTowersAnimator.push_back(a);
+            if (auto* r = tower->gameObject().GetComponentInChildren<WindRotor>(true)) BigTowersRotors.push_back(r);
     for (auto* tower : _smallTowers)
         if (tower->gameObject().activeSelf())
-            if (auto* a = tower->gameObject().GetComponentInChildren<zt::Animator>(true)) SmallTowersAnimator.push_back(a);
+            if (auto* r = tower->gameObject().GetComponentInChildren<WindRotor>(true)) SmallTowersRotors.push_back(r);
 }
 
 void WindTowers::SetWindTowersExtraSpeeds(float extraPower) {
     extraSpeed = std::clamp(extraPower * 3 + 1, 1.f, MaxExtraSpeed);
-    for (auto* list : {&SmallTowersAnimator, &BigTowersAnimator})
-        for (auto* a : *list) {
-            if (auto* rotor = a->gameObject().GetComponent<WindRotor>()) rotor->CatchUp();
-            a->SetFloat("ExtraWindSpeed", extraSpeed);
-        }
+    for (auto* list : {&SmallTowersRotors, &BigTowersRotors})
+        for (WindRotor* rotor : *list) rotor->SetExtraSpeed(extraSpeed);
 }

@@ -5,9 +5,9 @@
 #include "platform/Handle.h"
 
 namespace zt {
-class Animator;
 class Transform;
 }  // namespace zt
+class WindRotor;
 
 // The wind towers beside the power plant: each region's first lit house raises a small one, and its
 // half-way mark turns the small ones into one more big tower. Their rotors spin faster under boost.
@@ -17,8 +17,8 @@ public:
 
     zt::Transform* SmallTowersParent = nullptr;
     zt::Transform* BigTowersParent = nullptr;
-    std::vector<zt::Animator*> SmallTowersAnimator;
-    std::vector<zt::Animator*> BigTowersAnimator;
+    std::vector<WindRotor*> SmallTowersRotors;  // of the shown towers
+    std::vector<WindRotor*> BigTowersRotors;
     float extraSpeed = 1;
 
     static constexpr float MaxExtraSpeed = 2.7f;
@@ -33,7 +33,7 @@ public:
     void Awake() override;
 
 private:
-    void RebuildAnimatorLists();
+    void RebuildRotorLists();
     static void Show(std::vector<zt::Transform*>& towers, int index);
 
     std::vector<zt::Transform*> _smallTowers;

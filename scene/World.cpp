@@ -22,7 +22,6 @@
 #include "hazards/Robbery.h"
 #include "notifications/NotificationEvents.h"
 #include "platform/AnimationCurve.h"
-#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Material.h"
 #include "platform/ParticleSystem.h"
@@ -247,10 +246,6 @@ void BuildTowerRow(Scene& scene, GameObject& parent, const char* name, Vec3 orig
         auto& tower = Sprite(scene, std::string(name) + " " + std::to_string(i + 1), &parent,
                              origin + Vec3{TowerSpacing * i, 0, 0}, sprite, size, order);
         auto& rotor = Sprite(scene, "Rotor", &tower, {0, size.y * 0.45f, 0}, Sprites::WindRotor, rotorSize, order + 1);
-        auto& animator = rotor.AddComponent<zt::Animator>();
-        animator.AddState("Spin");
-        animator.defaultState = "Spin";
-        animator.SetFloat("ExtraWindSpeed", 1);
         rotor.AddComponent<WindRotor>().degreesPerSecond = RotorDegreesPerSecond;
         tower.SetActive(false);  // raised by the houses
     }

@@ -8,7 +8,7 @@
 #include "economy/HouseAllignment.h"
 #include "economy/Substation.h"
 #include "economy/WindTowers.h"
-#include "platform/Animator.h"
+#include "economy/WindRotor.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -35,7 +35,7 @@ Region BuildRegion(int counted, int found, HouseType type = HouseType::A) {
         for (auto* parent : {&small, &big})
             for (int i = 0; i < 4; ++i) {
                 auto& tower = s.CreateObject("Tower", parent);
-                tower.AddComponent<zt::Animator>();
+                tower.AddComponent<WindRotor>();
                 tower.SetActive(false);
             }
         out.towers = &towers.AddComponent<WindTowers>();
@@ -80,9 +80,9 @@ TEST(Houses, TheBigTowerComesWithTheHouseAtHalfTheCountRoundedDown) {
             EXPECT_EQ(r.towers->ActiveBigTowersCount(), lit >= c.bigTowerWith ? 1 : 0) << c.houses << ", " << lit;
             EXPECT_EQ(r.substation->HasFullFunctionality, lit == c.houses) << c.houses << ", " << lit;
         }
-        // Turning big hides the small towers, and the animator lists name only shown towers.
-        EXPECT_TRUE(r.towers->SmallTowersAnimator.empty());
-        EXPECT_EQ(r.towers->BigTowersAnimator.size(), 1u);
+        // Turning big hides the small towers, and the rotor lists name only shown towers.
+        EXPECT_TRUE(r.towers->SmallTowersRotors.empty());
+        EXPECT_EQ(r.towers->BigTowersRotors.size(), 1u);
     }
 }
 
@@ -169,6 +169,6 @@ TEST(WindTowers, TheRotorSpeedFollowsTheBoostBetweenOneAnd2Point7) {
     for (Case c : {Case{0, 1}, Case{-1, 1}, Case{0.2f, 1.6f}, Case{17.f / 30, 2.7f}, Case{1, 2.7f}}) {
         r.towers->SetWindTowersExtraSpeeds(c.power);
         EXPECT_FLOAT_EQ(r.towers->extraSpeed, c.speed) << c.power;
-        for (auto* a : r.towers->BigTowersAnimator) EXPECT_FLOAT_EQ(a->GetFloat("ExtraWindSpeed"), c.speed) << c.power;
+        for (auto* rotor : r.towers->BigTowersRotors) EXPECT_FLOAT_EQ(rotor->extraSpeed(), c.speed) << c.power;
     }
 }

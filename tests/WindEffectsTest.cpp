@@ -6,7 +6,6 @@
 #include "economy/WindRotor.h"
 #include "economy/WindTowers.h"
 #include "effects/VFXManager.h"
-#include "platform/Animator.h"
 #include "platform/Scene.h"
 #include "platform/ParticleSystem.h"
 #include "tests/UiGame.h"
@@ -76,10 +75,8 @@ TEST(WindEffects, ARotorTurnsInDrawnFramesByTheTimeEachSpeedLasted) {
     h.frames(1);
     WindTowers& towers = *WindTowers::instance;
     towers.AddSmallTower();
-    ASSERT_FALSE(towers.SmallTowersAnimator.empty());
-    zt::Animator* animator = towers.SmallTowersAnimator[0];
-    WindRotor* rotor = animator->gameObject().GetComponent<WindRotor>();
-    ASSERT_NE(rotor, nullptr);
+    ASSERT_FALSE(towers.SmallTowersRotors.empty());
+    WindRotor* rotor = towers.SmallTowersRotors[0];
     const float start = rotor->transform().localEulerAngles.z;
     h.advance(2);
     EXPECT_EQ(rotor->transform().localEulerAngles.z, start);  // nothing drawn, nothing turned
