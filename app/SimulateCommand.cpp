@@ -13,6 +13,7 @@
 #include "economy/Bank.h"
 #include "economy/ElectricityManagement.h"
 #include "frontend/PacePlot.h"
+#include "platform/FloatText.h"
 #include "platform/Preferences.h"
 #include "platform/StopSignals.h"
 #include "platform/TextFile.h"
@@ -133,7 +134,7 @@ void Simulate(const SimulateOptions& o, const CLI::App& app) {
     const std::vector<ScriptRunner::Step> steps = Commands::ReadScript(o.script);
     // Short frames make a run longer in the playing: it may take as many frames as a week at the usual
     // frame, not a week of frames a fiftieth as long.
-    const double frames = (o.seconds + ScriptRunner::PlaySeconds(steps)) / o.frame;
+    const double frames = (o.seconds + ScriptRunner::PlaySeconds(steps)) / zt::ShortestDouble(o.frame);  // 0.001, not 0.0010000000475
     constexpr double MostFrames = ScriptRunner::MostPlaySeconds / ScriptRunner::SimulateFrameSeconds;
     if (frames > MostFrames + 0.5) {
         std::ostringstream says;

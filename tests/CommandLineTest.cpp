@@ -48,7 +48,7 @@ TEST(CommandLine, EveryUsageErrorExitsWith2AndOneReadableLine) {
         // Numbers too large to play through: a run plays at most a week, however it is asked for.
         {"screenshot --out x.png --seconds 1e300", seconds + " (not \"1e300\")"},
         {"simulate --seconds 604801", seconds},
-        {"simulate --seconds 604800 --frame 0.001", "a run plays at most 12096000 frames (a week at 0.05 s a frame)"},
+        {"simulate --seconds 604800 --frame 0.001", "a run plays at most 12096000 frames (a week at 0.05 s a frame), and --frame 0.001 would play 604800000"},
         {"play --frames 36288001", "--frames wants a whole number of frames from 1 to 36288000 (a week at 60 frames a second)"},
         {"play --frames 99999999999999999999", "--frames wants a whole number of frames"},
         {"simulate --frame 5", "--frame wants seconds per frame, from 0.001 to 1"},
