@@ -131,6 +131,10 @@ zt::Rect NotificationPool::ArrowArea() const {
             top = std::min(top, r.y - ArrowMargin);
         }
     }
+    // Under a row the zoom button stands below its left end: the arrows keep below it too.
+    if (!column && HudLayout && HudLayout->ZoomButton && HudLayout->ZoomButton->activeInHierarchy())
+        if (const auto* zoom = HudLayout->ZoomButton->GetComponent<zt::RectTransform>())
+            top = std::min(top, zoom->ScreenRect().y - ArrowMargin);
     _area = {left, ArrowMargin, std::max(0.f, w - left - ArrowMargin), std::max(0.f, top - ArrowMargin)};
     _areaKey = key;
     return _area;

@@ -321,6 +321,9 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     EXPECT_LE(arrow.y + arrow.h, area.y + area.h + 1);
     EXPECT_LE(area.y + area.h, Pool().SwitchSpot(0)->transform().parent()->gameObject().GetComponent<zt::RectTransform>()->ScreenRect().y)
         << "below the region switches";
+    const zt::GameObject* zoom = h.find("CameraZoomBTN");
+    ASSERT_TRUE(zoom && zoom->activeInHierarchy());
+    EXPECT_LE(area.y + area.h, zoom->GetComponent<zt::RectTransform>()->ScreenRect().y) << "below the zoom button too";
     // Region 2 lies to the right: the arrow stands on the right border and points along the line to it.
     const zt::Vec3 target = zt::Camera::main()->WorldToScreenPoint(elsewhere.TargetTransform->position());
     const zt::Vec2 middle = area.Center();
