@@ -98,11 +98,13 @@ void Substation::LightUpNewHouse() {
     if (regionVoltammeter) regionVoltammeter->AddBaseWatt(eachHouseIncome);
 }
 
+void Substation::OnWillRender() {
+    if (!uiSubstationBillboard) return;
+    const double extra = regionVoltammeter ? regionVoltammeter->GetExtraCurrent() : 0;
+    uiSubstationBillboard->ShowConsumption(CurrentIncome() + extra);
+}
+
 void Substation::Update() {
-    if (uiSubstationBillboard) {
-        const double extra = regionVoltammeter ? regionVoltammeter->GetExtraCurrent() : 0;
-        uiSubstationBillboard->ShowConsumption(CurrentIncome() + extra);
-    }
     if (!OnFire) return;
     OnFireTimer += zt::Time::deltaTime();
     if (OnFireTimer >= FireReminderSeconds) {

@@ -70,6 +70,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The billboard reads what the region draws now (its income and the boost's extra load) in the
+    // frames drawn.
+    void OnWillRender() override;
 
     static constexpr float FireReminderSeconds = 10;
 
