@@ -57,6 +57,9 @@ constexpr float AlarmIconSpeed = 1.5f;
 // The figure on the power plant picture during the alarm: the price of the plant's next level.
 constexpr Vec2 FigureSize{260, 76};
 constexpr float FigureFont = 40;
+// The pictures' cards are a pale sky, as the buildings stand under one: the white wind tower and the
+// plant's white walls read against it, where a paper-white card swallowed them.
+const zt::Color PictureCardColor = zt::Color::Rgb(0xd6ebfb);
 
 struct PictureSpec {
     const char* name;
@@ -77,7 +80,7 @@ std::vector<GameObject*> PictureRow(zt::Scene& scene, GameObject& holder, Tutori
     std::vector<GameObject*> out;
     for (const PictureSpec& s : specs) {
         const float w = PictureHeight * s.aspect, cardWidth = slot(s);
-        auto& card = Place(Box(scene, std::string(s.name) + "Card", holder, Sprites::Panel, Paper), {0.5f, 0},
+        auto& card = Place(Box(scene, std::string(s.name) + "Card", holder, Sprites::Panel, PictureCardColor), {0.5f, 0},
                            {x + cardWidth / 2, PictureRowY}, {cardWidth + 2 * CardMargin, PictureHeight + 2 * CardMargin});
         card.GetComponent<zt::Image>()->type = zt::Image::Type::Sliced;
         card.GetComponent<zt::Image>()->raycastTarget = false;
