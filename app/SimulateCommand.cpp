@@ -87,7 +87,7 @@ double Autoplay(Harness& game, Autoplayer& player, double seconds, Milestones& m
         if (player.TapsDuring(t)) {
             const int taps = player.TapsPerSecondOf();
             for (int tap = 0; tap < taps; ++tap) {
-                if (player.WouldTapNow()) Autoplayer::TapHandle(game);
+                if (player.WouldTapNow()) player.TapHandle(game);
                 game.advance(step / taps);
             }
         } else {

@@ -37,6 +37,7 @@ const char* const CableRepairs[] = {"Region01CablesPLUSrepair", "Region02CablesP
                                     "Region04CablesPLUSrepair"};
 const char* const TopCableRepairs[] = {"Region01Cables", "Region02Cables", "Region03Cables", "Region04Cables"};
 const char* const CloseRevive = "CloseRevivePanel";
+const char* const PowerHandle = "PowerHandleButton";
 // A new building (a car station of a bought region, the train) is bought as soon as the money is there,
 // and saved for, before anything else, when it costs at most this many seconds of the income.
 constexpr double SaveForBuildingSeconds = 240;
@@ -209,7 +210,10 @@ bool Autoplayer::FollowTutorial(Harness& game, std::vector<std::string>& pressed
             FirstGame::instance->FirstStartButton && FirstGame::instance->FirstStartButton->activeInHierarchy());
 }
 
-bool Autoplayer::TapHandle(Harness& game) { return game.shown("PowerHandleButton") && game.press("PowerHandleButton"); }
+bool Autoplayer::TapHandle(Harness& game) {
+    zt::Button* handle = Fixed(game, PowerHandle);
+    return handle && handle->gameObject().activeInHierarchy() && handle->Click();
+}
 
 std::vector<std::string> Autoplayer::Step(Harness& game) {
     std::vector<std::string> pressed;

@@ -42,7 +42,7 @@ public:
     // Whether the player taps now: the careful player watches the needle of the region on view.
     bool WouldTapNow() const;
     // One tap of the power handle, if it is on view; true when it was tapped.
-    static bool TapHandle(Harness& game);
+    bool TapHandle(Harness& game);
     // Taps away every thief who has been robbing for the reaction time; `gameSeconds` is the clock.
     void ChaseThieves(double gameSeconds);
 
