@@ -72,8 +72,12 @@ zt::RectTransform* NotificationPool::SwitchSpot(int region) const {
 }
 
 const std::vector<NotificationPool::Switch>& NotificationPool::ShownSwitches() const {
-    const SwitchesKey key{zt::Screen::width(), zt::Screen::height(), zt::GameObject::hierarchyVersion(),
-                          HudLayout ? HudLayout->LayoutCount() : 0};
+    SwitchesKey key{zt::Screen::width(), zt::Screen::height(), HudLayout ? HudLayout->LayoutCount() : 0, 0};
+    for (std::size_t i = 0; i < RegionButtonsNotificationPlace.size(); ++i) {
+        const zt::RectTransform* spot = RegionButtonsNotificationPlace[i];
+        const zt::Transform* button = spot ? spot->transform().parent() : nullptr;
+        if (button && button->gameObject().activeInHierarchy()) key.shown |= 1u << i;
+    }
     if (HudLayout && _switchesMeasured && key == _switchesKey) return _switches;
     _switches.clear();
     for (const zt::RectTransform* spot : RegionButtonsNotificationPlace) {

@@ -35,7 +35,7 @@ public:
     // Pixels between an off-screen arrow and the edges of the view.
     float ArrowMargin = 10;
     // The HUD's layout, the only thing that places the region switches: while it has not laid out again
-    // and nothing was shown or hidden, they stand where they stood. Without it they are measured at
+    // and no switch was shown or hidden, they stand where they stood. Without it they are measured at
     // every call.
     const UIHudLayout* HudLayout = nullptr;
     std::vector<zt::Transform*> WarningNotifications;
@@ -81,14 +81,15 @@ public:
 
 private:
     bool _initialized = false;
-    // The region switches shown, measured once for the screen, the shown objects and the HUD's layout.
+    // The region switches shown, measured once for the screen, the switches shown and the HUD's layout.
     struct Switch {
         zt::Rect rect;
         const zt::Button* press = nullptr;
     };
     struct SwitchesKey {
         int width = 0, height = 0;
-        std::uint64_t hierarchy = 0, layout = 0;
+        std::uint64_t layout = 0;
+        unsigned shown = 0;  // one bit for each switch shown
         bool operator==(const SwitchesKey&) const = default;
     };
     const std::vector<Switch>& ShownSwitches() const;

@@ -16,6 +16,7 @@
 #include "platform/Image.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
 #include "scene/Sprites.h"
 #include "tests/UiGame.h"
@@ -295,6 +296,35 @@ TEST(UiLayout, TheMoneyStaysInSightWhileTheLaboratoryOrTheUpgradePanelIsOpen) {
             h.frames(1);
         }
     }
+}
+
+// The layout follows what it depends on: the screen turning and the panel opening lay the HUD out again
+// at the end of the frame, and a control it shows that anything else hid is shown again.
+TEST(UiLayout, TheHudIsLaidOutAgainWhenWhatItDependsOnChanges) {
+    Harness h;
+    StartPlant(h);
+    h.advance(1);
+    const auto rectOf = [&](const char* name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+    const zt::Rect upright = rectOf("SwitchBTN_Region02");
+    zt::GameObject& zoom = *h.find("CameraZoomBTN");
+    ASSERT_TRUE(zoom.activeSelf());
+    zoom.SetActive(false);
+    h.frames(1);
+    EXPECT_TRUE(zoom.activeSelf()) << "the layout shows it again";
+
+    zt::Screen::Set(1600, 720);
+    h.frames(1);
+    const zt::Rect wide = rectOf("SwitchBTN_Region02");
+    EXPECT_LT(wide.y, rectOf("SwitchBTN_Region01").y - wide.h / 2) << "the switches stand in a column";
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    EXPECT_FALSE(zoom.activeSelf()) << "the open panel hides the zoom button";
+    zt::Screen::Set(1080, 1920);
+    h.frames(1);
+    ASSERT_TRUE(h.press("CloseUpgradePanel"));
+    h.frames(1);
+    EXPECT_TRUE(zoom.activeSelf());
+    EXPECT_EQ(rectOf("SwitchBTN_Region02"), upright);
 }
 
 // The main menu's message stands beside the upgrade button it points at, and the laboratory's high

@@ -26,12 +26,28 @@ UIHudLayout::Shape UIHudLayout::ShapeOf(Vec2 canvasSize, float squatAspect, floa
 void UIHudLayout::Start() { Apply(); }
 
 UIHudLayout::Inputs UIHudLayout::CurrentInputs() const {
-    return {zt::Screen::width(), zt::Screen::height(), zt::GameObject::hierarchyVersion()};
+    Inputs in;
+    in.width = zt::Screen::width();
+    in.height = zt::Screen::height();
+    in.switchCount = RegionSwitches ? RegionSwitches->transform().childCount() : 0;
+    in.panelOpen = UpgradePanel && UpgradePanel->activeSelf();
+    in.zoomCovered = std::any_of(ZoomButtonCovers.begin(), ZoomButtonCovers.end(),
+                                 [](const zt::GameObject* o) { return o && o->activeInHierarchy(); });
+    in.handleShown = PowerHandleButton && PowerHandleButton->activeSelf();
+    in.barsShown = ProgressBars && ProgressBars->activeSelf();
+    in.switchesShown = RegionSwitches && RegionSwitches->activeSelf();
+    in.zoomShown = ZoomButton && ZoomButton->activeSelf();
+    return in;
 }
 
-// Nothing else places these controls, so laid out for the same screen and the same shown objects they
-// stand where they stood.
+// Nothing else places these controls, so laid out for the same screen and the same inputs they stand
+// where they stood.
 void UIHudLayout::LateUpdate() {
+    // Only the screen and the hierarchy (what is shown, a child added) move the inputs.
+    if (zt::Screen::width() == _laidOutFor.width && zt::Screen::height() == _laidOutFor.height &&
+        zt::GameObject::hierarchyVersion() == _checkedAt)
+        return;
+    _checkedAt = zt::GameObject::hierarchyVersion();
     if (CurrentInputs() != _laidOutFor) Apply();
 }
 
@@ -148,8 +164,8 @@ void UIHudLayout::Apply() {
         const float handleLeft = -at.x + HandleSize.x * scale / 2 + Gap;  // from the right edge
         _handleCover = _shape != Shape::Tall && PowerHandleButton->activeSelf() ? std::clamp(handleLeft / size.x, 0.f, 1.f) : 0.f;
     }
-    // Taken after the layout, since showing or hiding the bars, the switches or the zoom button moves
-    // the hierarchy's version.
+    // Taken after the layout, which shows or hides the bars, the switches and the zoom button.
     _laidOutFor = CurrentInputs();
+    _checkedAt = zt::GameObject::hierarchyVersion();
     ++_layoutCount;
 }

@@ -68,7 +68,7 @@ public:
     float HandleCoverShare() const { return _handleCover; }
 
     // Moves each time the HUD is laid out: what stands where it placed it (the region switches) may
-    // have moved then.
+    // have moved then, and only then.
     std::uint64_t LayoutCount() const { return _layoutCount; }
 
     void Start() override;
@@ -78,16 +78,20 @@ public:
     void Apply();
 
 private:
-    // What the layout was last worked out for: the screen's size (the canvas's follows it), and the
-    // hierarchy's version, which moves whenever any object is shown, hidden or moved to another parent
-    // (the panel opening, a control hidden over the zoom button, a switch added).
+    // What the layout was last worked out for: the screen's size (the canvas's follows it), what it
+    // reads (the panel open, the switches there are, a control over the zoom button, the BOOST button
+    // shown) and what it shows or hides itself (the bars, the switches and the zoom button), so that a
+    // control hidden by anything else is shown again as before.
     struct Inputs {
         int width = -1, height = -1;
-        std::uint64_t hierarchy = 0;
+        int switchCount = 0;
+        bool panelOpen = false, zoomCovered = false, handleShown = false;
+        bool barsShown = false, switchesShown = false, zoomShown = false;
         bool operator==(const Inputs&) const = default;
     };
     Inputs CurrentInputs() const;
     Inputs _laidOutFor;
+    std::uint64_t _checkedAt = 0;  // the hierarchy's version the inputs were last compared at
     std::uint64_t _layoutCount = 0;
     Shape _shape = Shape::Tall;
     float _topCover = 0, _rightCover = 0, _leftCover = 0, _handleCover = 0;

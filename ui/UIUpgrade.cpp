@@ -139,7 +139,13 @@ zt::Button* UIUpgrade::RepairButtonNotif(int region) const {
 
 Substation* UIUpgrade::SubstationOf(int region) const {
     ::CarStation* station = CarStationOf(region);
-    return station ? station->gameObject().GetComponentInParent<Substation>(true) : nullptr;
+    if (!station) return nullptr;
+    // Looked up again only when an object changed parent, activity or life since.
+    FoundSubstation& found = _substations[static_cast<std::size_t>(region)];
+    const std::uint64_t now = zt::GameObject::hierarchyVersion();
+    if (found.station != station || found.at != now)
+        found = {station, now, station->gameObject().GetComponentInParent<Substation>(true)};
+    return found.substation;
 }
 
 zt::Button* UIUpgrade::UnlockButton(int region) const {

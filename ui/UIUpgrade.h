@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -111,4 +112,13 @@ public:
 private:
     void UnlockRegion(int region);
     void RepairCables(int region);
+
+    // Each region's substation as last looked up, for its car station and a version of the hierarchy:
+    // the buttons that follow the money ask for them at every payment.
+    struct FoundSubstation {
+        const ::CarStation* station = nullptr;
+        std::uint64_t at = 0;
+        Substation* substation = nullptr;
+    };
+    mutable std::array<FoundSubstation, 5> _substations{};
 };
