@@ -44,9 +44,14 @@ void CameraMovements::Start() {
 }
 
 void CameraMovements::LateUpdate() {
-    if (MainCamera && (MainCamera->aspect() != _aspect || Share(TopCover) != _top || Share(RightCover) != _right ||
-                       Share(LeftCover) != _left || Share(NetworkRightCover) != _networkRight))
+    if (!MainCamera) return;
+    const std::uint64_t covers = CoversVersion ? CoversVersion() : 0;
+    if (CoversVersion && _coversTaken && covers == _coversSeen && MainCamera->aspect() == _aspect) return;
+    if (MainCamera->aspect() != _aspect || Share(TopCover) != _top || Share(RightCover) != _right ||
+        Share(LeftCover) != _left || Share(NetworkRightCover) != _networkRight)
         Resize();
+    _coversSeen = covers;
+    _coversTaken = true;
 }
 
 void CameraMovements::Resize() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // panel), and for the view of the whole network also its width at the left (the region switches
     // standing in a column) and at the right (the BOOST button beside the world).
     std::function<float()> TopCover, RightCover, LeftCover, NetworkRightCover;
+    // Moves whenever those shares may have changed (the HUD was laid out again); while it stands and the
+    // screen keeps its shape, the views keep their sizes. Unset, the shares are asked every frame.
+    std::function<std::uint64_t()> CoversVersion;
 
     // The orthographic sizes for a screen of this aspect (width over height) with that share of its
     // height covered at the top.
@@ -59,6 +63,8 @@ private:
     float _top = -1, _right = -1, _left = -1, _networkRight = -1;
     zt::Vec3 _networkShift{};
     float _aspect = 0;
+    std::uint64_t _coversSeen = 0;
+    bool _coversTaken = false;
     float _regionSize = 0;
     float _networkSize = 0;
 };

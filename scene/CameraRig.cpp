@@ -66,6 +66,7 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
         sizes.RightCover = [layout] { return layout->RightCoverShare(); };
         sizes.LeftCover = [layout] { return layout->LeftCoverShare(); };
         sizes.NetworkRightCover = [layout] { return std::max(layout->RightCoverShare(), layout->HandleCoverShare()); };
+        sizes.CoversVersion = [layout] { return layout->LayoutCount(); };
     }
     sizes.ZoomedOutCamera = &outCamera;
 
