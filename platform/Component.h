@@ -114,7 +114,8 @@ private:
     bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
     bool _noUpdate = false, _noLateUpdate = false, _noWillRender = false;
     bool _toStart = false;          // on the scene's list of those that may be due to start
-    bool _listed = false;           // on the scene's run list (or about to join it)
+    bool _updateListed = false;     // on the scene's list of Updates (or about to join it)
+    bool _lateListed = false;       // on the scene's list of LateUpdates (or about to join it)
     std::uint64_t _sequence = 0;    // creation order within the scene
     int _order = 0;                 // execution order of its kind
 };

@@ -92,7 +92,8 @@ void Scene::RunAwakes(std::vector<Component*> batch) {
 
 void Scene::ActivityChanged(Component* c) {
     if (!ActiveAndEnabled(c)) {
-        if (c->_listed) _runningStale = true;
+        if (c->_updateListed) _updating.stale = true;
+        if (c->_lateListed) _lateUpdating.stale = true;
         return;
     }
     if (!c->_started) {
@@ -100,10 +101,16 @@ void Scene::ActivityChanged(Component* c) {
             c->_toStart = true;
             _toStart.push_back(c);
         }
-    } else if (!c->_listed && !(c->_noUpdate && c->_noLateUpdate)) {
-        c->_listed = true;
-        _runningAdds.push_back(c);
+        return;
     }
+    Join(_updating, c);
+    Join(_lateUpdating, c);
+}
+
+void Scene::Join(RunList& list, Component* c) {
+    if (c->*list.listed || c->*list.lacks) return;
+    c->*list.listed = true;
+    list.adds.push_back(c);
 }
 
 void Scene::MergeNewComponents() {
@@ -136,77 +143,81 @@ void Scene::RunStarts() {
     }
 }
 
-// Runs: started, alive, shown and enabled, with an Update or a LateUpdate.
-bool Scene::Runs(const Component* c) {
-    return c->_started && !(c->_noUpdate && c->_noLateUpdate) && ActiveAndEnabled(c);
+bool Scene::Runs(const RunList& list, const Component* c) {
+    return c->_started && !(c->*list.lacks) && ActiveAndEnabled(c);
 }
 
-void Scene::SettleRunning() {
-    if (_runningStale) {
-        std::erase_if(_running, [](Component* c) {
-            if (c && Runs(c)) return false;
-            if (c) c->_listed = false;
-            return true;
-        });
-        _runningStale = false;
-    }
-    if (_runningAdds.empty()) return;
-    // Those turned on and off again since they were added do not join.
-    std::erase_if(_runningAdds, [](Component* c) {
-        if (Runs(c)) return false;
-        c->_listed = false;
+void Scene::Settle(RunList& list) {
+    const auto leaves = [&list](Component* c) {
+        if (c && Runs(list, c)) return false;
+        if (c) c->*list.listed = false;
         return true;
-    });
-    std::sort(_runningAdds.begin(), _runningAdds.end(), Earlier);
-    const auto middle = static_cast<std::ptrdiff_t>(_running.size());
-    _running.insert(_running.end(), _runningAdds.begin(), _runningAdds.end());
-    std::inplace_merge(_running.begin(), _running.begin() + middle, _running.end(), Earlier);
-    _runningAdds.clear();
+    };
+    if (list.stale) {
+        std::erase_if(list.entries, leaves);
+        list.stale = false;
+    }
+    if (list.adds.empty()) return;
+    // Those turned on and off again since they were added do not join.
+    std::erase_if(list.adds, leaves);
+    std::sort(list.adds.begin(), list.adds.end(), Earlier);
+    const auto middle = static_cast<std::ptrdiff_t>(list.entries.size());
+    list.entries.insert(list.entries.end(), list.adds.begin(), list.adds.end());
+    std::inplace_merge(list.entries.begin(), list.entries.begin() + middle, list.entries.end(), Earlier);
+    list.adds.clear();
 }
 
-std::vector<Component*> Scene::RunningSnapshot() const {
+std::vector<Component*> Scene::Snapshot(const RunList& list) const {
     std::vector<Component*> out;
-    for (Component* c : _running)
-        if (c && Runs(c)) out.push_back(c);
-    for (Component* c : _runningAdds)
-        if (Runs(c)) out.insert(std::upper_bound(out.begin(), out.end(), c, Earlier), c);
+    for (Component* c : list.entries)
+        if (c && Runs(list, c)) out.push_back(c);
+    for (Component* c : list.adds)
+        if (Runs(list, c)) out.insert(std::upper_bound(out.begin(), out.end(), c, Earlier), c);
     return out;
+}
+
+void Scene::Forget(RunList& list) {
+    std::erase_if(list.adds, [](Component* c) { return !c->_alive; });
+    if (_walking)
+        std::replace_if(list.entries.begin(), list.entries.end(), [](Component* c) { return c && !c->_alive; }, nullptr);
+    else
+        std::erase_if(list.entries, [](Component* c) { return !c->_alive; });
 }
 
 void Scene::Tick() {
     RunStarts();
     if (_walking) {
-        // A frame played from inside a frame (only a test might): it walks its own copies, and the
-        // outer frame's list stays as it is.
-        for (Component* c : RunningSnapshot())
+        // A frame played from inside a frame (only a test might): it walks copies, and the outer
+        // frame's lists stay as they are.
+        for (Component* c : Snapshot(_updating))
             if (!c->_noUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("Update", c, [c] { c->Update(); });
         RunInvokes();
         RunRoutines();
-        for (Component* c : RunningSnapshot())
+        for (Component* c : Snapshot(_lateUpdating))
             if (!c->_noLateUpdate && ActiveAndEnabled(c)) Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
         Sweep();
         return;
     }
-    // The list holds still during each walk: what an Update turns on waits for the next settling, what
-    // it turns off or destroys is skipped by the check, and a freed entry is left empty.
-    SettleRunning();
+    // Each list holds still while it is walked: what an Update turns on waits for the next settling,
+    // what it turns off or destroys is skipped by the check, and a freed entry is left empty.
+    Settle(_updating);
     _walking = true;
-    for (std::size_t i = 0; i < _running.size(); ++i) {
-        Component* c = _running[i];
+    for (std::size_t i = 0; i < _updating.entries.size(); ++i) {
+        Component* c = _updating.entries[i];
         if (!c || c->_noUpdate || !ActiveAndEnabled(c)) continue;
         Dispatch::Guarded("Update", c, [c] { c->Update(); });
-        if (c->_noUpdate && c->_noLateUpdate) _runningStale = true;
+        if (c->_noUpdate) _updating.stale = true;  // its kind has none: it leaves at the next settling
     }
     RunInvokes();
     RunRoutines();
     _walking = false;
-    SettleRunning();
+    Settle(_lateUpdating);
     _walking = true;
-    for (std::size_t i = 0; i < _running.size(); ++i) {
-        Component* c = _running[i];
+    for (std::size_t i = 0; i < _lateUpdating.entries.size(); ++i) {
+        Component* c = _lateUpdating.entries[i];
         if (!c || c->_noLateUpdate || !ActiveAndEnabled(c)) continue;
         Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-        if (c->_noUpdate && c->_noLateUpdate) _runningStale = true;
+        if (c->_noLateUpdate) _lateUpdating.stale = true;
     }
     _walking = false;
     Sweep();
@@ -235,7 +246,8 @@ void Scene::DestroyNow(GameObject& object) {
             Dispatch::Guarded("OnDisable", c.get(), [&c] { c->OnDisable(); });
         }
         c->_alive = false;
-        if (c->_listed) _runningStale = true;
+        if (c->_updateListed) _updating.stale = true;
+        if (c->_lateListed) _lateUpdating.stale = true;
         CancelInvoke(c.get(), nullptr);
         StopRoutines(c.get());
         if (c->_awoken) Dispatch::Guarded("OnDestroy", c.get(), [&c] { c->OnDestroy(); });
@@ -271,12 +283,9 @@ void Scene::Sweep() {
     std::erase_if(_lookers, [](Component* c) { return !c->_alive; });
     std::erase_if(_newComponents, [](Component* c) { return !c->_alive; });
     std::erase_if(_toStart, [](Component* c) { return !c->_alive; });
-    std::erase_if(_runningAdds, [](Component* c) { return !c->_alive; });
-    // The destroyed are freed below: off the run list, or, while a frame walks it, left as empty entries.
-    if (_walking)
-        std::replace_if(_running.begin(), _running.end(), [](Component* c) { return c && !c->_alive; }, nullptr);
-    else
-        std::erase_if(_running, [](Component* c) { return !c->_alive; });
+    // The destroyed are freed below: off the run lists, or, while a frame walks them, left as empty entries.
+    Forget(_updating);
+    Forget(_lateUpdating);
     std::erase_if(_roots, [](GameObject* g) { return !g->_alive; });
     for (auto& o : _objects)
         if (!o->_alive) o->transform().DetachForDestroy();

@@ -140,12 +140,26 @@ private:
     void RunInvokes();
     void RunRoutines();
     void MergeNewComponents();
-    // Brings the run list up to date: drops what stopped running, merges in what began. Only between
-    // the frame's walks over it, so that a walk never sees it move.
-    void SettleRunning();
-    // The run list with what began merged in, for a frame played from inside a frame.
-    std::vector<Component*> RunningSnapshot() const;
-    static bool Runs(const Component* c);
+    // The components a frame walks for one of its two calls (Update or LateUpdate), by (order, sequence):
+    // started ones that have that call, shown and enabled when the list was last settled. One turned
+    // off since stays until the next settling (the walk checks each entry); one turned on waits in
+    // `adds`. A component's flag `listed` says it is on the list or about to join it; its flag `lacks`
+    // that its kind turned out not to have the call.
+    struct RunList {
+        bool Component::*listed;
+        bool Component::*lacks;
+        std::vector<Component*> entries;
+        std::vector<Component*> adds;
+        bool stale = false;  // an entry may have stopped running
+    };
+    static bool Runs(const RunList& list, const Component* c);
+    void Join(RunList& list, Component* c);
+    // Drops what stopped running, merges in what began. Only between walks, so that a walk never
+    // sees its list move.
+    void Settle(RunList& list);
+    // The list with what began merged in, for a frame played from inside a frame.
+    std::vector<Component*> Snapshot(const RunList& list) const;
+    void Forget(RunList& list);  // drops the destroyed before they are freed
     void Sweep();
     void DestroyNow(GameObject& object);
     static bool Earlier(const Component* a, const Component* b);
@@ -160,13 +174,9 @@ private:
     std::vector<Component*> _lookers;     // those of _sorted that may have an OnWillRender
     // Those that may have become due to start since the last frame began: awoken, enabled or shown.
     std::vector<Component*> _toStart;
-    // The frame's run list, by (order, sequence): started components with an Update or a LateUpdate,
-    // shown and enabled when it was last settled. One turned off since stays until the next settling
-    // (the walks check each entry); one turned on waits in _runningAdds.
-    std::vector<Component*> _running;
-    std::vector<Component*> _runningAdds;
-    bool _runningStale = false;  // an entry of _running may have stopped running
-    bool _walking = false;       // a frame is walking _running: it must not move
+    RunList _updating{&Component::_updateListed, &Component::_noUpdate, {}, {}};
+    RunList _lateUpdating{&Component::_lateListed, &Component::_noLateUpdate, {}, {}};
+    bool _walking = false;  // a frame is walking the run lists: they must not move
     std::vector<Component*> _pendingAwake;
     int _buildDepth = 0;
     bool _needsSweep = false;
