@@ -4,7 +4,9 @@
 
 namespace zt {
 
-Input::Pointer Input::primary() {
+Input::Pointer Input::_primary;
+
+void Input::FindPrimary() {
     Pointer p;
     if (!_touches.empty()) {
         const Touch& t = _touches.front();
@@ -12,19 +14,20 @@ Input::Pointer Input::primary() {
         p.pressed = t.phase == TouchPhase::Began;
         p.released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         p.held = !p.released;
-        return p;
+    } else {
+        p.position = _mouse;
+        p.held = _mouseHeld[0];
+        p.pressed = _mouseDown[0];
+        p.released = _mouseUp[0];
     }
-    p.position = _mouse;
-    p.held = _mouseHeld[0];
-    p.pressed = _mouseDown[0];
-    p.released = _mouseUp[0];
-    return p;
+    _primary = p;
 }
 
 void Input::SetMouseButton(int button, bool down) {
     if (button < 0 || button >= 3 || _mouseHeld[button] == down) return;
     _mouseHeld[button] = down;
     (down ? _mouseDown : _mouseUp)[button] = true;
+    FindPrimary();
 }
 
 void Input::SetKey(KeyCode key, bool down) {
@@ -38,6 +41,7 @@ void Input::SetKey(KeyCode key, bool down) {
 void Input::TouchDown(int fingerId, Vec2 screen) {
     std::erase_if(_touches, [&](const Touch& t) { return t.fingerId == fingerId; });
     _touches.push_back({fingerId, screen, {}, TouchPhase::Began});
+    FindPrimary();
 }
 
 void Input::TouchMove(int fingerId, Vec2 screen) {
@@ -47,6 +51,7 @@ void Input::TouchMove(int fingerId, Vec2 screen) {
             t.position = screen;
             if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
         }
+    FindPrimary();
 }
 
 void Input::TouchUp(int fingerId, Vec2 screen) {
@@ -59,9 +64,12 @@ void Input::TouchUp(int fingerId, Vec2 screen) {
             else
                 t.phase = TouchPhase::Ended;
         }
+    FindPrimary();
 }
 
 void Input::EndFrame() {
+    // With no touch and no edge of the button, the pointer stays as it is.
+    const bool pointerChanges = !_touches.empty() || _primary.pressed || _primary.released;
     std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : _touches) {
         t.phase = t.endsNextFrame ? TouchPhase::Ended : TouchPhase::Stationary;
@@ -72,6 +80,7 @@ void Input::EndFrame() {
     std::fill(std::begin(_mouseUp), std::end(_mouseUp), false);
     _keysDown.clear();
     _scroll = 0;
+    if (pointerChanges) FindPrimary();
 }
 
 void Input::Reset() {
@@ -80,6 +89,7 @@ void Input::Reset() {
     std::fill(std::begin(_mouseHeld), std::end(_mouseHeld), false);
     EndFrame();
     _keysHeld.clear();
+    FindPrimary();
 }
 
 }  // namespace zt

@@ -39,17 +39,21 @@ public:
     // Whether any key went down in this frame: most frames, none did.
     static bool anyKeyDown() { return !_keysDown.empty(); }
 
-    // The primary pointer: the first touch, or else the left mouse button.
+    // The primary pointer: the first touch, or else the left mouse button. Asked for by many components
+    // every frame: worked out whenever the input changes.
     struct Pointer {
         bool held = false;     // down in this frame
         bool pressed = false;  // went down in this frame
         bool released = false; // went up in this frame
         Vec2 position{};
     };
-    static Pointer primary();
+    static Pointer primary() { return _primary; }
 
     // Feeding, by the frontend and by tests.
-    static void SetMousePosition(Vec2 screen) { _mouse = screen; }
+    static void SetMousePosition(Vec2 screen) {
+        _mouse = screen;
+        FindPrimary();
+    }
     static void SetMouseButton(int button, bool down);
     static void AddScroll(float amount) { _scroll += amount; }
     static void SetKey(KeyCode key, bool down);
@@ -61,11 +65,14 @@ public:
     static void Reset();
 
 private:
+    static void FindPrimary();
+
     static inline std::vector<Touch> _touches;
     static inline Vec2 _mouse{};
     static inline bool _mouseHeld[3]{}, _mouseDown[3]{}, _mouseUp[3]{};
     static inline float _scroll = 0;
     static inline std::set<KeyCode> _keysHeld, _keysDown;
+    static Pointer _primary;
 };
 
 }  // namespace zt

@@ -27,9 +27,8 @@ std::optional<RaycastHit> Physics::Raycast(const Camera& camera, Vec2 screenPoin
     return best;
 }
 
-GameObject* Physics::PressedObject() {
+GameObject* Physics::ObjectUnderPointer() {
     const Input::Pointer pointer = Input::primary();
-    if (!pointer.pressed) return nullptr;
     if (!EventSystem::RaycastAll(pointer.position).empty()) return nullptr;
     const Camera* camera = Camera::main();
     if (!camera) return nullptr;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace zt {
@@ -23,8 +24,12 @@ public:
     // The nearest shown collider (smallest z, then the latest created) whose layer is in `layerMask`.
     static std::optional<RaycastHit> Raycast(const Camera& camera, Vec2 screenPoint, std::uint32_t layerMask = AllLayers);
     // The world object that the primary pointer went down on in this frame, through the main camera;
-    // null when it went down on a user-interface element or on nothing tappable.
-    static GameObject* PressedObject();
+    // null when it went down on a user-interface element or on nothing tappable. Every tappable thing
+    // asks every frame; in most frames nothing went down.
+    static GameObject* PressedObject() { return Input::primary().pressed ? ObjectUnderPointer() : nullptr; }
+
+private:
+    static GameObject* ObjectUnderPointer();
 };
 
 }  // namespace zt
