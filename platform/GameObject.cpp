@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/Dispatch.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 namespace zt {
@@ -73,6 +74,7 @@ void GameObject::Attach(std::shared_ptr<Component> c, std::type_index kind) {
     c->_gameObject = this;
     c->_kind = Component::KindNumber(kind);
     _components.push_back(c);
+    if (!_rectTransform && Component::As<RectTransform>(c.get())) _rectTransform = c.get();
     HierarchyChanged();  // a component's life begins: what is found above or below an object may change
     _scene.Register(*this, c, kind);
 }

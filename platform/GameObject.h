@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace zt {
 
 class Scene;
+class RectTransform;
 
 // An object of the scene: a name, a tag, a layer, whether it is shown, a transform, and components.
 class GameObject {
@@ -46,6 +48,10 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        // Every placement of a user-interface element asks for its rectangle, and its parent's: it is
+        // kept at hand (the first one attached; an object's components all die with it).
+        if constexpr (std::is_same_v<T, RectTransform>)
+            return _rectTransform && _rectTransform->IsAlive() ? static_cast<T*>(_rectTransform) : nullptr;
         for (auto& c : _components)
             if (c->IsAlive())
                 if (auto* t = Component::As<T>(c.get())) return t;
@@ -107,6 +113,7 @@ private:
     Scene& _scene;
     Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;
+    Component* _rectTransform = nullptr;
     bool _activeSelf = true;
     bool _alive = true;
     bool _persistent = false;

@@ -33,10 +33,11 @@ Canvas* RectTransform::canvas() const {
 
 RectTransform::Placement RectTransform::Place() const {
     Transform* p = transform().parent();
-    if (!p && gameObject().GetComponent<Canvas>()) {
-        Vec2 size = gameObject().GetComponent<Canvas>()->CanvasSize();
-        return {{0, 0, size.x, size.y}, {}};
-    }
+    if (!p)
+        if (const Canvas* own = gameObject().GetComponent<Canvas>()) {
+            Vec2 size = own->CanvasSize();
+            return {{0, 0, size.x, size.y}, {}};
+        }
     Rect pr;
     Map up{};
     if (auto* prt = p ? p->gameObject().GetComponent<RectTransform>() : nullptr) {
