@@ -45,7 +45,7 @@ set(CPACK_PACKAGE_CONTACT "The Zentoria developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zentoria_<version>_<arch>.deb
-# The libraries' packages from what the executable links (SDL2, SDL2_ttf, cairo, ...), and
+# The libraries' packages from what the executable links (SDL2, cairo, OpenSSL's libcrypto, ...), and
 # the font the game draws its text with, which it opens by path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")

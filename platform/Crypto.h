@@ -10,7 +10,7 @@ namespace zt {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// SHA-1, AES-256-CBC and Base64, the game's own: what its saves are sealed and written with.
+// Hash, cipher and Base64 routines over OpenSSL's libcrypto.
 class Crypto {
 public:
     static constexpr std::size_t Sha1Size = 20;
