@@ -113,6 +113,7 @@ private:
     bool _started = false;
     bool _enabledNotified = false;  // OnEnable was sent and OnDisable not yet
     bool _noUpdate = false, _noLateUpdate = false, _noWillRender = false;
+    bool _live = false;             // alive, enabled and shown, as the scene last heard (awoken ones)
     bool _toStart = false;          // on the scene's list of those that may be due to start
     bool _updateListed = false;     // on the scene's list of Updates (or about to join it)
     bool _lateListed = false;       // on the scene's list of LateUpdates (or about to join it)

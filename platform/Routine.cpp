@@ -4,18 +4,6 @@
 
 namespace zt {
 
-bool Routine::Ready(double gameTime, double realTime, std::int64_t frame) const {
-    if (Done()) return false;
-    const auto& p = _h.promise();
-    switch (p.wait) {
-        case WaitKind::NextFrame: return frame > p.suspendedFrame;
-        case WaitKind::GameSeconds: return gameTime >= p.until;
-        case WaitKind::RealSeconds: return realTime >= p.until;
-        case WaitKind::Until: return frame > p.suspendedFrame && p.condition && p.condition();
-    }
-    return false;
-}
-
 bool Routine::Resume() {
     if (Done()) return false;
     _h.resume();

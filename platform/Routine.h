@@ -44,8 +44,19 @@ public:
     ~Routine() { Reset(); }
 
     bool Done() const { return !_h || _h.done(); }
-    // True when the routine's current wait has ended at this game/real time and frame.
-    bool Ready(double gameTime, double realTime, std::int64_t frame) const;
+    // True when the routine's current wait has ended at this game/real time and frame. The scheduler
+    // asks every routine every frame: in line.
+    bool Ready(double gameTime, double realTime, std::int64_t frame) const {
+        if (Done()) return false;
+        const auto& p = _h.promise();
+        switch (p.wait) {
+            case WaitKind::NextFrame: return frame > p.suspendedFrame;
+            case WaitKind::GameSeconds: return gameTime >= p.until;
+            case WaitKind::RealSeconds: return realTime >= p.until;
+            case WaitKind::Until: return frame > p.suspendedFrame && p.condition && p.condition();
+        }
+        return false;
+    }
     // Runs the routine to its next wait; returns false when it has finished (or failed).
     bool Resume();
     std::exception_ptr Error() const { return _h ? _h.promise().error : nullptr; }

@@ -91,7 +91,8 @@ void Scene::RunAwakes(std::vector<Component*> batch) {
 }
 
 void Scene::ActivityChanged(Component* c) {
-    if (!ActiveAndEnabled(c)) {
+    c->_live = ActiveAndEnabled(c);
+    if (!c->_live) {
         if (c->_updateListed) _updating.stale = true;
         if (c->_lateListed) _lateUpdating.stale = true;
         return;
@@ -199,23 +200,24 @@ void Scene::Tick() {
         return;
     }
     // Each list holds still while it is walked: what an Update turns on waits for the next settling,
-    // what it turns off or destroys is skipped by the check, and a freed entry is left empty.
-    Settle(_updating);
+    // what it turns off or destroys is skipped by the check (every change of a component's activity
+    // reaches ActivityChanged, which keeps `_live`), and a freed entry is left empty.
+    if (_updating.stale || !_updating.adds.empty()) Settle(_updating);
     _walking = true;
-    for (std::size_t i = 0; i < _updating.entries.size(); ++i) {
+    for (std::size_t i = 0, n = _updating.entries.size(); i < n; ++i) {
         Component* c = _updating.entries[i];
-        if (!c || c->_noUpdate || !ActiveAndEnabled(c)) continue;
+        if (!c || c->_noUpdate || !c->_live) continue;
         Dispatch::Guarded("Update", c, [c] { c->Update(); });
         if (c->_noUpdate) _updating.stale = true;  // its kind has none: it leaves at the next settling
     }
     RunInvokes();
     RunRoutines();
     _walking = false;
-    Settle(_lateUpdating);
+    if (_lateUpdating.stale || !_lateUpdating.adds.empty()) Settle(_lateUpdating);
     _walking = true;
-    for (std::size_t i = 0; i < _lateUpdating.entries.size(); ++i) {
+    for (std::size_t i = 0, n = _lateUpdating.entries.size(); i < n; ++i) {
         Component* c = _lateUpdating.entries[i];
-        if (!c || c->_noLateUpdate || !ActiveAndEnabled(c)) continue;
+        if (!c || c->_noLateUpdate || !c->_live) continue;
         Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
         if (c->_noLateUpdate) _lateUpdating.stale = true;
     }
@@ -246,6 +248,7 @@ void Scene::DestroyNow(GameObject& object) {
             Dispatch::Guarded("OnDisable", c.get(), [&c] { c->OnDisable(); });
         }
         c->_alive = false;
+        c->_live = false;
         if (c->_updateListed) _updating.stale = true;
         if (c->_lateListed) _lateUpdating.stale = true;
         CancelInvoke(c.get(), nullptr);

@@ -196,11 +196,12 @@ TEST_F(EngineLifecycle, FramesKeepOrderStartBeforeUpdateAndSkipWhatWasTurnedOffO
          },
          "a.Start b.Start a.Update b.Update a.LateUpdate b.LateUpdate | a.Update a.LateUpdate | "
          "a.Update a.LateUpdate b.LateUpdate | a.Update b.Update a.LateUpdate b.LateUpdate"},
-        {"disabled by an earlier Update: skipped; disabled and enabled again on the way: runs",
+        {"disabled by an earlier Update: skipped; disabled and enabled, or hidden and shown, on the way: runs",
          [] {
              Make("a");
              Make("b");
              Make("c");
+             Make("d");
          },
          [] {
              Cast("a").then = [](const std::string& p) {
@@ -208,10 +209,14 @@ TEST_F(EngineLifecycle, FramesKeepOrderStartBeforeUpdateAndSkipWhatWasTurnedOffO
                  Enable("b", false);
                  Enable("c", false);
                  Enable("c", true);
+                 Show("d", false);
+                 Show("d", true);
              };
          },
-         "a.Start b.Start c.Start a.Update b.Update c.Update a.LateUpdate b.LateUpdate c.LateUpdate | "
-         "a.Update c.Update a.LateUpdate c.LateUpdate | a.Update c.Update a.LateUpdate c.LateUpdate"},
+         "a.Start b.Start c.Start d.Start a.Update b.Update c.Update d.Update "
+         "a.LateUpdate b.LateUpdate c.LateUpdate d.LateUpdate | "
+         "a.Update c.Update d.Update a.LateUpdate c.LateUpdate d.LateUpdate | "
+         "a.Update c.Update d.Update a.LateUpdate c.LateUpdate d.LateUpdate"},
         {"never started and shown by an Update: starts in the next frame, before its first Update",
          [] {
              Make("a");
