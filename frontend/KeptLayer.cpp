@@ -6,8 +6,6 @@
 namespace frontend {
 
 namespace {
-constexpr std::uint32_t RunBit = 0x80000000u;
-
 // How many pixels from `x` on have the colour of the one at `x`.
 int RunAt(const std::uint32_t* row, int x, int width) {
     const std::uint32_t c = row[x];
@@ -72,6 +70,12 @@ void KeptLayer::CopyInto(std::uint32_t* pixels, std::size_t pitch) const {
             out += n;
         }
     }
+}
+
+void KeptLayer::CopyRow(int y, int from, int to, std::uint32_t* out) const {
+    VisitRow(
+        y, from, to, [&](int at, int n, std::uint32_t colour) { std::fill_n(out + at, n, colour); },
+        [&](int at, int n, const std::uint32_t* pixels) { std::memcpy(out + at, pixels, static_cast<std::size_t>(n) * sizeof(std::uint32_t)); });
 }
 
 void KeptLayer::Clear() {

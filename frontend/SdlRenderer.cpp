@@ -43,6 +43,13 @@ constexpr std::uint64_t UnusedFrames = 120;
 constexpr std::size_t StampBudget = 1u << 20;
 // Pictures new to the renderer are painted ahead by this many threads beside the one drawing.
 constexpr std::size_t ForeseeHelpers = 3;
+// Paintings of this many pixels or more drawn at their size are kept in runs of one colour when that
+// holds them in at most a quarter of their memory: the hills, the road, the buildings (a tenth to a
+// fiftieth of it), while what has finer detail keeps its pixels, the quickest to blend.
+constexpr std::size_t PackedPixels = 16384;
+constexpr std::size_t PackedShare = 4;
+// Pieces of a packed painting's row shorter than this are blended pixel by pixel where they are met.
+constexpr int ShortPiece = 16;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
 constexpr float RoundJoinWidth = 3;
 // A pattern along a line narrower than this would only speckle it.
@@ -196,14 +203,42 @@ SdlRenderer::Painting* SdlRenderer::Paint(const std::string& name, const SpriteI
     else SDL_UpdateTexture(p.texture, nullptr, pixels, stride);
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-    _bytes += static_cast<std::size_t>(w) * h * 4;
+    p.bytes = static_cast<std::size_t>(w) * h * 4;
+    _bytes += p.bytes;
     return &(_paintings[key] = std::move(p));
 }
 
 SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint) {
     Painting p = PaintToKeep(key, info, look, tint, _frame);
-    _bytes += p.pixels.size() * 4;
+    _bytes += p.bytes;
     return &(_paintings[key] = std::move(p));
+}
+
+void SdlRenderer::PackRuns(Painting& p) {
+    if (!p.packed.empty() || !p.packs || p.pixels.empty()) return;
+    p.packs = packRuns && p.pixels.size() >= PackedPixels;
+    if (!p.packs) return;
+    p.packed.Keep(p.pixels.data(), p.w, p.h, static_cast<std::size_t>(p.w) * 4);
+    if (p.packed.bytes() * PackedShare > p.pixels.size() * 4) {
+        p.packed.Clear();
+        p.packs = false;
+        return;
+    }
+    std::vector<std::uint32_t>().swap(p.pixels);
+    _bytes -= p.bytes;
+    p.bytes = p.packed.bytes();
+    _bytes += p.bytes;
+}
+
+void SdlRenderer::UnpackRuns(Painting& p) {
+    p.packs = false;  // it is wanted plain: sampled, or flipped
+    if (p.packed.empty()) return;
+    p.pixels.resize(static_cast<std::size_t>(p.w) * p.h);
+    p.packed.CopyInto(p.pixels.data(), static_cast<std::size_t>(p.w) * 4);
+    p.packed.Clear();
+    _bytes -= p.bytes;
+    p.bytes = p.pixels.size() * 4;
+    _bytes += p.bytes;
 }
 
 SdlRenderer::Painting SdlRenderer::PaintToKeep(const Key& key, const SpriteInfo* info, Look look, std::uint32_t tint, std::uint64_t frame) {
@@ -235,6 +270,7 @@ SdlRenderer::Painting SdlRenderer::PaintToKeep(const Key& key, const SpriteInfo*
         p.spans[2 * y] = first;
         p.spans[2 * y + 1] = last;
     }
+    p.bytes = p.pixels.size() * 4;
     return p;
 }
 
@@ -299,7 +335,7 @@ void SdlRenderer::Foresee(const std::vector<const SpriteCmd*>& sprites) {
     for (Job& j : jobs) {
         if (!j.done) continue;
         DropOtherSizes(j.key);
-        _bytes += j.painting.pixels.size() * 4;
+        _bytes += j.painting.bytes;
         ++_paintedAhead;
         _paintings[j.key] = std::move(j.painting);
     }
@@ -318,7 +354,7 @@ void SdlRenderer::DropOtherSizes(const Key& key) {
             ++it;
             continue;
         }
-        _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+        _bytes -= it->second.bytes;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = _paintings.erase(it);
     }
@@ -379,6 +415,13 @@ struct Tint256 {
         if (tinted) BlendRowTinted(dst, src, n, a, r, g, b);
         else BlendRow(dst, src, n);
     }
+    // A pixel of a painting with the tint.
+    std::uint32_t Of(std::uint32_t px) const {
+        if (!tinted) return px;
+        return ((px >> 24) * a >> 8) << 24 | (((px >> 16) & 0xff) * r >> 8) << 16 | (((px >> 8) & 0xff) * g >> 8) << 8 | ((px & 0xff) * b >> 8);
+    }
+    // The same for a row of one colour of a painting: the tinted colour over each pixel.
+    void Fill(std::uint32_t* dst, std::uint32_t px, int n) const { FillRow(dst, Of(px), n); }
     bool tinted;
     std::uint32_t a, r, g, b;
 };
@@ -485,7 +528,8 @@ bool SdlRenderer::CanBlendInto(SDL_Surface* s) {
     return s && s->format->BytesPerPixel == 4 && s->format->Rshift == 16 && s->format->Gshift == 8 && s->format->Bshift == 0;
 }
 
-void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint) {
+void SdlRenderer::BlendInto(SDL_Surface* surface, Painting& p, int left, int top, bool flipX, zt::Color tint) {
+    if (flipX) UnpackRuns(p);  // blended from its plain pixels: no large picture of the game is drawn flipped
     const Tint256 t(tint);
     SDL_RenderFlush(_renderer);  // what was drawn before must be in the pixels first
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -498,8 +542,27 @@ void SdlRenderer::BlendInto(SDL_Surface* surface, const Painting& p, int left, i
         if (flipX) std::tie(from, to) = std::make_pair(p.w - to, p.w - from);
         const int x0 = std::max(0, left + from), x1 = std::min(surface->w, left + to);
         if (x1 > x0) _counts.blended += x1 - x0;
-        const std::uint32_t* src = p.pixels.data() + static_cast<std::ptrdiff_t>(sy) * p.w;
         auto* dst = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        if (x1 <= x0) continue;
+        if (!p.packed.empty()) {
+            // Piece by piece: a run of one colour is that colour over each pixel, and a clear run
+            // leaves them as they are. Short pieces are blended on the spot, sparing the call.
+            std::uint32_t* out = dst + x0;
+            p.packed.VisitRow(
+                sy, x0 - left, x1 - left,
+                [&](int at, int n, std::uint32_t colour) {
+                    if (!colour) return;
+                    if (n >= ShortPiece) return t.Fill(out + at, colour, n);
+                    const std::uint32_t c = t.Of(colour);
+                    for (int k = at; k < at + n; ++k) out[k] = Over(c, out[k]);
+                },
+                [&](int at, int n, const std::uint32_t* src) {
+                    if (n >= ShortPiece) return t.Blend(out + at, src, n);
+                    for (int k = 0; k < n; ++k) out[at + k] = Over(t.Of(src[k]), out[at + k]);
+                });
+            continue;
+        }
+        const std::uint32_t* src = p.pixels.data() + static_cast<std::ptrdiff_t>(sy) * p.w;
         if (flipX) {
             if (_sampled.size() < static_cast<std::size_t>(x1 - x0)) _sampled.resize(static_cast<std::size_t>(x1 - x0));
             for (int x = x0; x < x1; ++x) _sampled[static_cast<std::size_t>(x - x0)] = src[p.w - 1 - (x - left)];
@@ -747,7 +810,10 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
         const bool passing = held == 1 && !_composing && !_paintings.contains({Id(cmd.name), static_cast<int>(cmd.look), ew, eh, NoTint, true});
         if (byHand) {
             if (!passing) {
-                if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, NoTint, true)) BlendInto(target, *p, x, y, cmd.flipX, cmd.tint);
+                if (Painting* p = Paint(cmd.name, info, cmd.look, ew, eh, NoTint, true)) {
+                    if (!cmd.flipX) PackRuns(*p);
+                    BlendInto(target, *p, x, y, cmd.flipX, cmd.tint);
+                }
                 return;
             }
         } else {
@@ -767,7 +833,10 @@ void SdlRenderer::Sprite(const SpriteCmd& cmd) {
     // A picture that turns, changes size or fades is sampled into a software target by hand too, from
     // a painting of the nearest size step without the tint, which is multiplied in as it is blended.
     if (info && whole && CanBlendInto(target)) {
-        if (Painting* p = Paint(cmd.name, info, cmd.look, pw, ph, NoTint, true)) BlendTransformed(target, *p, cmd);
+        if (Painting* p = Paint(cmd.name, info, cmd.look, pw, ph, NoTint, true)) {
+            UnpackRuns(*p);  // kept packed for drawing at its size, which this one happens to be
+            BlendTransformed(target, *p, cmd);
+        }
         return;
     }
     Painting* p = Paint(cmd.name, info, cmd.look, pw, ph);
@@ -1082,7 +1151,7 @@ void SdlRenderer::Trim() {
     if (_frame % UnusedFrames == 0)
         std::erase_if(_paintings, [&](auto& kv) {
             if (kv.second.used + UnusedFrames > _frame) return false;
-            _bytes -= static_cast<std::size_t>(kv.second.w) * kv.second.h * 4;
+            _bytes -= kv.second.bytes;
             if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
             return true;
         });
@@ -1092,7 +1161,7 @@ void SdlRenderer::Trim() {
     std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [used, it] : byAge) {
         if (_bytes <= Budget * 3 / 4 || used >= _frame) break;
-        _bytes -= static_cast<std::size_t>(it->second.w) * it->second.h * 4;
+        _bytes -= it->second.bytes;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         _paintings.erase(it);
     }

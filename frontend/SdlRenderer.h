@@ -52,6 +52,10 @@ public:
     // threads at once.
     void Foresee(const std::vector<const SpriteCmd*>& sprites) override;
 
+    // Whether large pictures drawn at their size are kept in runs of one colour where that holds them
+    // in a fraction of their memory. Either way each frame is the same to the pixel.
+    bool packRuns = true;
+
     // Forgets every painting and text picture (after the pixel density changed).
     void Forget();
     // Bytes of pixels the paintings and the text lines kept between frames hold.
@@ -87,6 +91,11 @@ private:
         // and per row the first and the end of the visible pixels.
         std::vector<std::uint32_t> pixels;
         std::vector<int> spans;
+        // The same pixels in runs of one colour instead, for a large picture drawn at its size that
+        // they hold in a fraction of the memory (a hill, a road, a building): `pixels` is then empty.
+        KeptLayer packed;
+        bool packs = true;      // whether packing pays, until it is found not to
+        std::size_t bytes = 0;  // of pixels held
     };
     using Key = std::tuple<int, int, int, int, std::uint32_t, bool>;  // picture, look, size, tint, own
     // A painting of the picture, with `tint` (RGBA bytes) multiplied into its pixels.
@@ -101,7 +110,10 @@ private:
     // Whether the sprite's box, turned as it is, lies wholly off the picture being drawn.
     bool Outside(const SpriteCmd& cmd) const;
     static bool CanBlendInto(SDL_Surface* surface);
-    void BlendInto(SDL_Surface* surface, const Painting& p, int left, int top, bool flipX, zt::Color tint);
+    // Keeps a painting in runs where that pays; gives a painting kept in runs its pixels back.
+    void PackRuns(Painting& p);
+    void UnpackRuns(Painting& p);
+    void BlendInto(SDL_Surface* surface, Painting& p, int left, int top, bool flipX, zt::Color tint);
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
     // flips, sampled smoothly, with the sprite's tint.
     void BlendTransformed(SDL_Surface* surface, const Painting& p, const SpriteCmd& cmd);

@@ -65,6 +65,20 @@ TEST(FrontendKeptLayer, GivesBackEveryPictureToTheBit) {
             layer.CopyInto(out.data(), in.bytesPerRow());
             EXPECT_EQ(out, in.pixels) << "the pixels kept, and the padding past each row untouched";
         }
+        // Every stretch of every row, whatever pieces it starts and ends in.
+        const Picture in(c.rows, static_cast<int>(c.rows.front().size()));
+        KeptLayer layer;
+        layer.Keep(in.pixels.data(), in.width, in.height, in.bytesPerRow());
+        for (int y = 0; y < in.height; ++y)
+            for (int from = 0; from < in.width; ++from)
+                for (int to = from + 1; to <= in.width; ++to) {
+                    std::vector<std::uint32_t> out(static_cast<std::size_t>(to - from) + 1, Padding);
+                    layer.CopyRow(y, from, to, out.data());
+                    const auto row = in.pixels.begin() + static_cast<std::ptrdiff_t>(y) * in.pitch;
+                    ASSERT_EQ(std::vector<std::uint32_t>(out.begin(), out.end() - 1), std::vector<std::uint32_t>(row + from, row + to))
+                        << "row " << y << " from " << from << " to " << to;
+                    ASSERT_EQ(out.back(), Padding) << "nothing written past the stretch";
+                }
     }
 }
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "frontend/Offscreen.h"
 #include "frontend/Renderer.h"
 #include "frontend/SdlRenderer.h"
 #include "sim/Harness.h"
+#include "sim/ScriptRunner.h"
 #include "tests/TempDataFolder.h"
 
 namespace {
@@ -42,6 +44,40 @@ TEST(FrontendPaintingCache, TheFirstFrameLooksAsTheFramesAfterItAndIsNotPaintedA
         ASSERT_TRUE(screen.SavePng(dir.path() / "second.png")) << size;
         EXPECT_TRUE(Bytes(dir.path() / "first.png") == Bytes(dir.path() / "second.png")) << size << ": the second frame differs";
     }
+}
+
+// Large pictures drawn at their size (the hills, the road, the buildings) are kept in runs of one
+// colour: the late game, with pictures tinted, moving, half off the screen, on fire and under a
+// running boost, draws every frame exactly as from the plain pixels, in far less memory.
+TEST(FrontendPaintingCache, PicturesKeptInRunsDrawTheSameFramesInLessMemory) {
+    TempDataFolder dir;
+    Harness::Options options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    Harness game(options);
+    frontend::Offscreen packed(540, 960), plain(540, 960);
+    plain.renderer().packRuns = false;
+    const char* steps[] = {"wait 3\npress FirstStartButton\nskip-tutorials\nwait 1\nmoney 1e15\n",
+                           "press UpgradeBtn\npress ProductionTabButton\nrepeat 40 press PowerPlantUpgradeBtn\npress DistributionTabButton\n"
+                           "press Region02UnlockBTN\npress ProductionTabButton\npress TrainUpgradeBtn\npress ConsumptionTabButton\n"
+                           "press CarStation01UpgradeBtn\npress CloseUpgradePanel\nwait 1\n",
+                           "fire 1\nrepeat 30 press PowerHandleButton\n", "press CameraZoomBTN\n", "press CameraZoomBTN\n"};
+    std::size_t packedMost = 0, plainMost = 0;
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        std::istringstream script(step);
+        std::ostringstream notes;
+        ScriptRunner::Run(game, ScriptRunner::Parse(script), notes);
+        for (int frame = 0; frame < 45; ++frame) {
+            game.frames(1);
+            packed.Draw();
+            plain.Draw();
+            ASSERT_TRUE(packed.Pixels() == plain.Pixels()) << "frame " << frame << " differs";
+            packedMost = std::max(packedMost, packed.renderer().paintingBytes());
+            plainMost = std::max(plainMost, plain.renderer().paintingBytes());
+        }
+    }
+    EXPECT_LT(packedMost, plainMost * 3 / 4);
 }
 
 // A counting amount makes a new line picture every frame; the old ones go (after two seconds unseen,
