@@ -4,6 +4,7 @@
 
 #include "camera/CameraMovements.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Transform.h"
 
 using zt::Vec3;
@@ -39,6 +40,12 @@ float OnCameraTransition::BlendAt(float size) const {
 
 float OnCameraTransition::ScreenFollowAt(float size) const { return size > SmallSize ? SmallSize / size : 1.f; }
 
+float OnCameraTransition::ShapeFollowAt(float regionSize, float canvasHeight) const {
+    if (regionSize <= 0 || canvasHeight <= 0 || BuiltUnitsPerWorldUnit <= 0) return 1.f;
+    const float unitsPerWorldUnit = canvasHeight / (2 * regionSize);
+    return std::clamp(unitsPerWorldUnit / BuiltUnitsPerWorldUnit, std::min(SmallestShapeFollow, 1.f), 1.f);
+}
+
 void OnCameraTransition::OnWillRender() {
     if (!MainCamera) return;
     // The region views' size follows the screen's shape: so do the thresholds.
@@ -48,7 +55,8 @@ void OnCameraTransition::OnWillRender() {
     }
     const float size = MainCamera->orthographicSize;
     const float t = BlendAt(size);
-    const float follow = ScreenFollowAt(size);
+    const float shape = ScreenCanvas ? ShapeFollowAt(SmallSize, ScreenCanvas->CanvasSize().y) : 1.f;
+    const float follow = ScreenFollowAt(size) * shape;
     for (zt::Transform* v : Voltameters)
         if (v) v->localScale = Lerp(VoltameterSmallScale, VoltameterBigScale, t);
     for (zt::Transform* b : Billboards)

@@ -167,6 +167,14 @@ inline constexpr float NotificationArrowSize = 132, NotificationArrowMarkSize = 
 inline constexpr float StatusLampOnSeconds = 0.5f;
 inline constexpr float StatusLampOffSeconds = 0.3f;
 
+// ---- Layout ----
+// The billboards, the REVIVE buttons and the other labels over the world are built for an upright phone;
+// a wide or square screen shows the world about half as large against the HUD, and they shrink with it
+// so as to cover no more of their buildings, but to no less than three quarters of their size: a REVIVE
+// button keeps 80 canvas units of height (55 pixels on a 1280x720 phone held sideways, over the 48 of
+// a touch) and the plant's figures stay readable at arm's length.
+inline constexpr float SmallestWorldLabelScale = 0.75f;
+
 // ---- Saving ----
 // A crash or a power cut loses at most this much play (seconds of real time).
 inline constexpr float AutoSaveSeconds = 60;

@@ -4,6 +4,7 @@
 #include "scene/Balance.h"
 #include "scene/HudBuilders.h"
 #include "scene/UiKit.h"
+#include "scene/WorldKit.h"
 #include "ui/UIManagementBillboard.h"
 #include "ui/UISubstationBillboard.h"
 #include "ui/UIWorldFollower.h"
@@ -14,14 +15,16 @@ using zt::Scene;
 using zt::Vec3;
 
 namespace {
-// Billboards float this far from their building.
-constexpr Vec3 PlantBillboardOffset{0, -2.5f, 0};  // on the grass in front of the plant, clear of the HUD
+// Billboards float this far from their building. The plant's hangs from its top edge just under the
+// plant's foot, so that however large a screen's shape draws it, it covers none of the plant.
+constexpr Vec3 PlantBillboardOffset{0, -WorldKit::PowerPlantSize.y / 2 - 0.05f, 0};
 constexpr Vec3 SubstationBillboardOffset{0, 0.1f, 0};
 
 // The plant's production and level.
 void BuildPlantBillboard(Scene& scene, GameObject& layer, UIManagementBillboard& billboard, GameObject& plant) {
     auto& board = Box(scene, "ManagementBillboard", layer, Sprites::Billboard, Strip);
     Rect(board).sizeDelta = {300, 130};
+    Rect(board).pivot = {0.5f, 1};
     board.GetComponent<zt::Image>()->raycastTarget = false;  // a touch on it reaches the world
     auto& follow = board.AddComponent<UIWorldFollower>();
     follow.Target = &plant.transform();

@@ -59,7 +59,9 @@ const Color SparkColor = Color::Rgb(0xffb347);
 constexpr float ExtraCableGap = 0.12f;  // between the cables of region 4's bundle
 
 // ---- The revive button floats over a burning substation of a stuck player ----
-constexpr Vec3 ReviveOffset{0, -1.6f, 0};
+// It hangs from its top edge a little under the substation's foot (0.9 under its centre), so that it
+// stands clear of the burning substation however large a screen's shape draws it.
+constexpr Vec3 ReviveOffset{0, -1.05f, 0};
 constexpr Vec2 ReviveSize{300, 110};
 
 void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter, int r) {
@@ -177,6 +179,7 @@ void BuildReviveButton(Scene& scene, const HudParts& hud, const RegionParts& reg
     auto& button = UiKit::MakeButton(scene, "ReviveButton" + RegionNumber(r + 1), hud.billboards, UiKit::GreenLook.sprite,
                                      UiKit::GreenLook.tint, "REVIVE", [&revive] { revive.ReviveButton(); });
     UiKit::Rect(button.gameObject()).sizeDelta = ReviveSize;
+    UiKit::Rect(button.gameObject()).pivot = {0.5f, 1};
     auto& follow = button.gameObject().AddComponent<UIWorldFollower>();
     follow.Target = &region.substation.transform();
     follow.WorldOffset = ReviveOffset;

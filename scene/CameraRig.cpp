@@ -7,8 +7,11 @@
 #include "ui/UIWorldFollower.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
 #include "platform/Image.h"
 #include "platform/VirtualCamera.h"
+#include "scene/Balance.h"
 #include "scene/Builders.h"
 #include "scene/UiKit.h"
 #include "scene/WorldKit.h"
@@ -92,6 +95,11 @@ void BuildCameraRig(Scene& scene, const WorldParts& world, const HudParts& hud) 
     // The plant's billboard, every other label that follows the world, and the regions' dials.
     auto& scaling = rig.AddComponent<OnCameraTransition>();
     scaling.ScaleMult = BillboardScaleMult;
+    // Built for an upright phone, whose region view spreads the world's 2 x RegionHalfWidth units over
+    // the canvas's width.
+    scaling.BuiltUnitsPerWorldUnit = UiKit::CanvasReference.x / (2 * RegionHalfWidth);
+    scaling.SmallestShapeFollow = Balance::SmallestWorldLabelScale;
+    if (auto* layer = hud.billboards.GetComponent<zt::RectTransform>()) scaling.ScreenCanvas = layer->canvas();
     for (zt::Transform* child : hud.billboards.transform().children()) {
         auto* follower = child->gameObject().GetComponent<UIWorldFollower>();
         if (!follower) continue;

@@ -437,3 +437,28 @@ TEST(UiLayout, TheGuideFacesItsMessage) {
         EXPECT_EQ(guide->GetComponent<zt::Image>()->sprite, onTheRight ? Sprites::GuideFacingLeft : Sprites::Guide);
     }
 }
+
+// The labels that follow the world stand beside what they name at every shape of screen, where a wide or
+// square screen draws the world smaller against the HUD: the plant's billboard under the plant, clear of
+// region 1's dial, and a stuck player's REVIVE button under the burning substation.
+TEST(UiLayout, ThePlantsBillboardAndTheReviveButtonLeaveTheirBuildingsInSightAtAnyShape) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(0);
+        ASSERT_TRUE(DebugActions::SetFire(1));
+        h.advance(1);
+        ASSERT_TRUE(h.shown("ReviveButton01")) << "nothing earns and the repair cannot be paid";
+        zt::Scene::Main().PrepareToDraw();
+        const auto ui = [&](const char* name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        const auto world = [&](const char* name) { return OnScreen(*h.find(name)->GetComponent<zt::SpriteRenderer>()); };
+        const zt::Rect billboard = ui("ManagementBillboard"), revive = ui("ReviveButton01");
+        const zt::Rect plant = world("Power Plant"), dial = world("VoltammeterDial01"), substation = world("Substation 01");
+        EXPECT_LE(Overlap(billboard, plant), 1.f) << "the billboard covers the plant";
+        EXPECT_LE(Overlap(billboard, dial), 1.f) << "the billboard touches region 1's dial";
+        EXPECT_LE(Overlap(revive, substation), 1.f) << "the REVIVE button stands over the substation";
+        // Shrunk with the world, the button is still one a finger hits.
+        EXPECT_GE(std::min(revive.w, revive.h), 48 * s.density() - 1.5f);
+    }
+}
