@@ -462,3 +462,35 @@ TEST(UiLayout, ThePlantsBillboardAndTheReviveButtonLeaveTheirBuildingsInSightAtA
         EXPECT_GE(std::min(revive.w, revive.h), 48 * s.density() - 1.5f);
     }
 }
+
+// On a screen about as wide as tall the open upgrade panel stands at the right edge beside the column of
+// region switches, which stay in sight to be tapped, and the BOOST button stands beside it, under them.
+TEST(UiLayout, ASquareScreensOpenUpgradePanelLeavesTheRegionSwitchesInSight) {
+    for (const Shape& s : {Shape{1000, 900}, Shape{1200, 1200}, Shape{1080, 1350}, Shape{1400, 1000}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e9);
+        UIUpgrade::instance->Region_02_Unlock();
+        h.find("PowerHandleButton")->SetActive(true);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(2);
+        ASSERT_TRUE(h.shown("UpgradePanel"));
+        zt::Scene::Main().PrepareToDraw();
+        const auto rectOf = [&](const std::string& name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        const zt::Rect panel = rectOf("UpgradePanel"), boost = rectOf("PowerHandleButton");
+        EXPECT_LE(Overlap(panel, boost), 1.f) << "the BOOST button stands over the panel";
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "SwitchBTN_Region0" + std::to_string(n);
+            ASSERT_TRUE(h.shown(name)) << name << " is hidden";
+            const zt::Rect sw = rectOf(name);
+            EXPECT_GE(sw.x, 0) << name;
+            EXPECT_LE(Overlap(sw, panel), 1.f) << "the panel covers " << name;
+            EXPECT_LE(Overlap(sw, boost), 1.f) << "the BOOST button covers " << name;
+        }
+        // Tapping the bought region's switch chooses it (and closes the panel over its view).
+        ASSERT_TRUE(h.tapUi("SwitchBTN_Region01"));
+        h.frames(2);
+        EXPECT_EQ(UIControlRoom::instance->CurrentActiveRegion(), 0);
+    }
+}

@@ -69,11 +69,13 @@ void UIHudLayout::Apply() {
                            : _shape == Shape::Squat ? size.y - underStrip
                                                     : size.y - underBars - SwitchesHeight - Gap;
         panelScale = room / PanelSize.y;
-        // Sideways, the money strip keeps its built width left of the open panel.
+        // Sideways, the money strip keeps its built width left of the open panel; on a squat screen the
+        // column of region switches keeps its width.
         if (_shape == Shape::Wide) panelScale = std::min(panelScale, (size.x - StripWidth) / PanelSize.x);
+        if (_shape == Shape::Squat) panelScale = std::min(panelScale, (size.x - SwitchColumnWidth()) / PanelSize.x);
         panelScale = std::clamp(panelScale, 0.1f, 1.f);
         panelWidth = PanelSize.x * panelScale;
-        if (_shape == Shape::Wide)
+        if (_shape != Shape::Tall)
             panel->Anchor({1, 0}, {0, 0}, PanelSize, {1, 0});
         else
             panel->Anchor({0.5f, 0}, {0, 0}, PanelSize, {0.5f, 0});
@@ -124,10 +126,11 @@ void UIHudLayout::Apply() {
                 button->Anchor({0, 0.5f}, {SwitchStep / 2 + SwitchStep * i, 0}, {SwitchWidth, SwitchesHeight});
         }
     }
-    // Under the panel of a squat screen they would be covered: they wait for it to close.
+    // Under the panel of a squat screen the progress bars would be covered: they wait for it to close.
+    // The region switches keep their column beside it.
     const bool coveredByPanel = _shape == Shape::Squat && panelOpen;
     if (ProgressBars) ProgressBars->SetActive(!coveredByPanel);
-    if (RegionSwitches) RegionSwitches->SetActive(!coveredByPanel);
+    if (RegionSwitches) RegionSwitches->SetActive(true);
 
     // The zoom button under the switches' left end, over the sky.
     if (zt::RectTransform* zoom = RectOf(ZoomButton)) {
@@ -145,12 +148,12 @@ void UIHudLayout::Apply() {
         Vec2 at = HandleFromCorner;
         float scale = 1;
         if (panelOpen) {
-            const float besideRoom = (size.x - panelWidth) / (_shape == Shape::Wide ? 1.f : 2.f);
-            const float besideScale = std::min(1.f, (besideRoom - Gap * 2) / HandleSize.x);
+            const float besideRoom = size.x - panelWidth;
+            const float besideScale = std::min(1.f, (besideRoom - Gap * 4) / HandleSize.x);
             if (_shape != Shape::Tall && besideScale >= SmallestHandleScale) {
-                // Beside the panel: left of it when it stands at the right edge, right of it when centred.
+                // Beside the panel at the right edge, left of it (under the column of switches).
                 scale = besideScale;
-                at.x = _shape == Shape::Wide ? -panelWidth - HandleSize.x * scale / 2 - Gap * 2 : -besideRoom / 2;
+                at.x = -panelWidth - HandleSize.x * scale / 2 - Gap * 2;
                 at.y = HandleSize.y * scale / 2 + Gap * 2;
             } else {
                 // Above the panel's right corner, shrunk into the gap between the switches and the panel.

@@ -16,8 +16,9 @@ class RectTransform;
 //   top, the upgrade panel rising from the bottom under them, the boost button above the panel's corner
 //   while it is open;
 // - squat (a window about as wide as tall): the same, but the region switches stand in a column down the
-//   left edge, clear of the region on view, and the open panel takes the height under the money strip, so
-//   the progress bars and the region switches hide under it, and the boost button stands beside it;
+//   left edge, clear of the region on view, and the open panel takes the height under the money strip at
+//   the right edge, beside the column of switches, so the progress bars hide under it, and the boost
+//   button stands left of it, under the switches;
 // - wide (a phone held sideways, a desktop window): the money strip across the whole width, the progress
 //   bars under its left end and the region switches in a column down the left edge, the upgrade panel
 //   down the right side at the full height of the screen (the money strip then ends at its edge) and the
@@ -90,6 +91,8 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     Inputs CurrentInputs() const;
+    // What the column of region switches takes at the left edge, its gaps included.
+    float SwitchColumnWidth() const { return Gap * 3 + SwitchWidth; }
     Inputs _laidOutFor;
     std::uint64_t _checkedAt = 0;  // the hierarchy's version the inputs were last compared at
     std::uint64_t _layoutCount = 0;
