@@ -12,8 +12,10 @@ using zt::GameObject;
 using zt::Vec2;
 
 namespace {
-// The start button is big and low, where a thumb rests.
-constexpr Vec2 StartButtonPosition{0, 250};
+// The start button is big and low, where a thumb rests, and low enough that the guide's window covers
+// it whole while the opening speaks: the low window of a wide or square screen reaches 340 units up
+// (the upright one 560), so no edge of it shows between the window and the pictures above.
+constexpr Vec2 StartButtonPosition{0, 225};
 constexpr Vec2 StartButtonSize{560, 200};
 constexpr float ButtonFontSize = 72;
 

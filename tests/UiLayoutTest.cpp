@@ -494,3 +494,24 @@ TEST(UiLayout, ASquareScreensOpenUpgradePanelLeavesTheRegionSwitchesInSight) {
         EXPECT_EQ(UIControlRoom::instance->CurrentActiveRegion(), 0);
     }
 }
+
+// While the opening speaks, the speech window covers the START button under it at every shape, so no
+// edge of the button shows between the window and the pictures standing above it.
+TEST(UiLayout, TheOpeningsWindowCoversTheStartButtonUnderItsPictures) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        h.frames(1);
+        UITutorial& panel = *UITutorial::instance;
+        panel.Close();
+        panel.OpenTutorialPanel(TutorialName::Intro, false);
+        h.advance(2);  // the pictures come from their buildings onto their cards
+        ASSERT_TRUE(h.shown("FirstStartButton"));
+        ASSERT_TRUE(h.shown("PowerPlantPictureCard"));
+        zt::Scene::Main().PrepareToDraw();
+        const auto rectOf = [&](const char* name) { return h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect(); };
+        const zt::Rect start = rectOf("FirstStartButton"), window = rectOf("TutorialWindow");
+        EXPECT_FLOAT_EQ(Overlap(start, window), start.w * start.h) << "the START button shows beside the window";
+        EXPECT_LE(Overlap(rectOf("PowerPlantPictureCard"), window), 1.f) << "the pictures stand on the window";
+    }
+}
