@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/Commands.h"
 #include "app/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "economy/Distribution.h"
 #include "economy/ElectricityManagement.h"
 #include "frontend/AudioDevice.h"
+#include "frontend/FirstStep.h"
 #include "frontend/FrameLoop.h"
 #include "frontend/GameWindow.h"
 #include "frontend/Offscreen.h"
@@ -171,21 +173,31 @@ void Play(const PlayOptions& o) {
         try {
             // A script plays in a folder of its own, which it names when it starts.
             if (o.script.empty()) StartNote("Data folder: " + zt::DataFolder::Path().string());
-            frontend::GameWindow window({w, h, true, o.renderer});
-            StartNote(window.rendererNote());
+            // The window goes last of all: it is opened while the game takes its first step, so
+            // whatever the game may reach is set up before (the sound and its volumes, the clipboard).
+            std::optional<frontend::GameWindow> window;
             frontend::AudioDevice audio;
             frontend::SdlClipboard clipboard;
             Settings::ApplySound();
-            window.OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
             RegisterScenes();
+            auto open = [&] {
+                window.emplace(frontend::GameWindow::Options{w, h, true, o.renderer});
+                window->OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
+            };
             if (!o.script.empty()) {
-                PlayScript(window, o, w, h, steps);
-                NoteFirstFrame(o, window);
+                open();
+                StartNote(window->rendererNote());
+                PlayScript(*window, o, w, h, steps);
+                NoteFirstFrame(o, *window);
                 return;
             }
             zt::SceneManager::LoadSceneNow(0);
-            frontend::FrameLoop(window, {o.fps, o.frames}).Run();
-            NoteFirstFrame(o, window);
+            frontend::FirstStep first(frontend::FrameLoop::FirstStepSeconds(o.fps));
+            open();
+            const float stepped = first.Taken();
+            StartNote(window->rendererNote());
+            frontend::FrameLoop(*window, {o.fps, o.frames, stepped}).Run();
+            NoteFirstFrame(o, *window);
             return;
         } catch (const frontend::GameWindow::NoDisplay& e) {
             std::cerr << "zentoria: " << e.what() << "; playing without a window instead\n";

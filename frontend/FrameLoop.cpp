@@ -18,11 +18,13 @@ bool FrameLoop::Turn() {
     const double frame = 1.0 / Rate(chosen, _host.Focused(), start - _host.LastInput());
     double elapsed = _last < 0 ? frame : std::min(start - _last, LongestCatchUp);
     _last = start;
-    do {
-        const double step = std::min(elapsed, LongestStep);
-        zt::Engine::Step(static_cast<float>(step));
-        elapsed -= step;
-    } while (elapsed > 1e-9);
+    if (_turns > 0 || _options.firstStepTaken <= 0) {
+        do {
+            const double step = std::min(elapsed, LongestStep);
+            zt::Engine::Step(static_cast<float>(step));
+            elapsed -= step;
+        } while (elapsed > 1e-9);
+    }
     if (_turns++ == 0) zt::Application::NotifyPause(false);  // the game is in the foreground from now on
     if (!_host.Visible()) {
         _host.WaitUntil(start + HiddenInterval);
@@ -51,6 +53,10 @@ int FrameLoop::Rate(int chosen, bool focused, double sinceInput) {
     if (!focused) return std::min(chosen, UnfocusedRate);
     if (sinceInput >= IdleAfter) return std::min(chosen, IdleRate);
     return chosen;
+}
+
+float FrameLoop::FirstStepSeconds(int fps) {
+    return static_cast<float>(1.0 / Rate(fps > 0 ? fps : Settings::frameRate(), true, 0));
 }
 
 void FrameLoop::Run() {

@@ -37,6 +37,9 @@ public:
     struct Options {
         int fps = 0;  // 0 follows the player's frame rate setting from one frame to the next
         std::int64_t maxFrames = 0;  // quit after this many drawn frames; 0 for no limit
+        // Seconds of the game's first step when it was taken before the loop began (FirstStep): the
+        // first turn draws without stepping. 0 when the loop takes every step itself.
+        float firstStepTaken = 0;
     };
     // Steps of the game while hidden, in seconds: timers stay on time without spinning the processor.
     static constexpr double HiddenInterval = 0.1;
@@ -53,6 +56,9 @@ public:
 
     // Frames a second for the chosen rate, the focus, and the seconds since the last input.
     static int Rate(int chosen, bool focused, double sinceInput);
+    // The first turn's step for `fps` (0: the player's setting), as a window just opened takes it: in
+    // front and in use.
+    static float FirstStepSeconds(int fps);
 
     FrameLoop(FrameHost& host, Options options) : _host(host), _options(options) {}
 

@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "frontend/FirstStep.h"
 #include "frontend/FrameLoop.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "scene/Scenes.h"
 #include "tests/RecordingRenderer.h"
 #include "tests/TempDataFolder.h"
 #include "ui/Settings.h"
@@ -188,6 +191,56 @@ TEST_F(FrontendFrameLoop, AnyInputBringsTheFullRateBackAtOnce) {
     loop.Turn();
     EXPECT_NEAR(host.clock - t, 1.0 / 60, 1e-9);
     EXPECT_NEAR(zt::Time::time() - before, host.clock - start, 0.11);
+}
+
+// What a frame drew, to compare one frame with another.
+struct Drawn {
+    std::vector<frontend::SpriteCmd> sprites;
+    std::vector<std::pair<std::string, zt::Rect>> labels;
+    double time = 0;
+    std::int64_t frame = 0;
+    bool operator==(const Drawn&) const = default;
+};
+
+// The first frames of a first game in a fresh folder, the first step taken by the loop or, with
+// `ahead`, on the helper thread before the loop begins, as the window's start takes it.
+std::vector<Drawn> FirstFrames(bool ahead, int fps) {
+    zt::Engine::Reset();
+    TempDataFolder folder;
+    zt::Random::Seed(7);
+    RegisterScenes();
+    zt::SceneManager::LoadSceneNow(0);
+    float stepped = 0;
+    if (ahead) stepped = frontend::FirstStep(frontend::FrameLoop::FirstStepSeconds(fps)).Taken();
+    FakeHost host;
+    frontend::FrameLoop loop(host, {fps, 0, stepped});
+    std::vector<Drawn> frames;
+    for (int i = 0; i < 4; ++i) {
+        loop.Turn();
+        Drawn d{host.drawing.sprites, {}, zt::Time::time(), zt::Time::frameCount()};
+        for (const frontend::TextCmd& t : host.drawing.labels) d.labels.emplace_back(t.text, t.box);
+        frames.push_back(std::move(d));
+    }
+    zt::Engine::Reset();
+    return frames;
+}
+
+// The window's start takes the game's first step (the scene built and woken) while the window opens;
+// the loop then draws its first frame without stepping again, and every frame is the one a loop
+// taking all its steps draws, at the same game time.
+TEST_F(FrontendFrameLoop, AFirstStepTakenBeforeTheLoopDrawsTheSameFrames) {
+    for (int fps : {60, 30}) {
+        SCOPED_TRACE(fps);
+        const std::vector<Drawn> itself = FirstFrames(false, fps), ahead = FirstFrames(true, fps);
+        ASSERT_EQ(itself.size(), ahead.size());
+        ASSERT_FALSE(itself[0].sprites.empty());
+        EXPECT_NEAR(itself[0].time, 1.0 / fps, 1e-6);
+        for (std::size_t i = 0; i < itself.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(itself[i] == ahead[i]);
+            EXPECT_EQ(ahead[i].frame, static_cast<std::int64_t>(i) + 1);
+        }
+    }
 }
 
 }  // namespace
