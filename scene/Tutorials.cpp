@@ -166,10 +166,10 @@ void BuildTutorials(zt::Scene& scene, GameObject& canvas, const HudParts& hud, c
     panel.CharExceptionPosition = marker("CharExceptionPosition", {0.5f, 1}, {0, GuideSize.y / 2});
     panel.TextInsetBesideGuide = TextLeft;
     panel.TextInset = TextSide;
-    // A window placed high keeps below the money strip and the region switches under it.
-    if (auto* strip = Found(scene, "TopStrip")) panel.KeepClearAbove.push_back(&Rect(*strip));
-    for (zt::Button* regionSwitch : hud.regionSwitches)
-        if (regionSwitch) panel.KeepClearAbove.push_back(&Rect(regionSwitch->gameObject()));
+    // A window placed high keeps below the money strip, the progress bars and the region switches, a row
+    // under them upright and a column down the left side of a wide or square screen, which it stands beside.
+    for (const char* row : {"TopStrip", "ProgressBars", "RegionSwitches"})
+        if (GameObject* found = Found(scene, row)) panel.KeepClearAbove.push_back(&Rect(*found));
     open.SetActive(false);
 
     // The HUD pictures, above the window and the blockers; they fly onto the buildings they show.

@@ -328,7 +328,8 @@ TEST(UiLayout, TheHudIsLaidOutAgainWhenWhatItDependsOnChanges) {
 }
 
 // The main menu's message stands beside the upgrade button it points at, and the laboratory's high
-// up: on the screen, under the money strip, and (on an upright screen) in its upper half.
+// up: on the screen, under the money strip, the progress bars and the region switches (beside them where
+// they stand in a column), reaching into its upper half (on an upright screen, its middle there).
 TEST(UiLayout, TheMenuAndLaboratoryMessagesStandHighOnTheScreenAndClearOfTheMoney) {
     for (const Shape& s : Shapes) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
@@ -351,6 +352,13 @@ TEST(UiLayout, TheMenuAndLaboratoryMessagesStandHighOnTheScreenAndClearOfTheMone
             EXPECT_LE(window.x + window.w, s.width + 0.5f);
             if (s.width < s.height) {
                 EXPECT_GT(window.y + window.h / 2, s.height / 2.f) << "the window stands in the upper half";
+            }
+            // Wider screens too: the window reaches into the upper half, beside the column of region
+            // switches and under the progress bars rather than below them all.
+            EXPECT_GT(window.y + window.h, s.height / 2.f) << "the window stands low";
+            for (const char* row : {"ProgressBars", "RegionSwitches"}) {
+                EXPECT_LE(Overlap(rectOf(row), window), 1.f) << "the speech window lies over " << row;
+                EXPECT_LE(Overlap(rectOf(row), guide), 1.f) << "the guide lies over " << row;
             }
             if (name == TutorialName::MainMenu) {
                 const zt::Rect target = rectOf("UpgradeBtn");

@@ -189,11 +189,31 @@ float UITutorial::GuideOverhang() const {
     return std::max(0.f, guide->anchoredPosition.y + guide->sizeDelta.y * (1 - guide->pivot.y));
 }
 
-float UITutorial::HighestFreeTop(float canvasHeight) const {
-    float top = canvasHeight;
-    for (const zt::RectTransform* row : KeepClearAbove)
-        if (row && row->gameObject().activeInHierarchy()) top = std::min(top, row->CanvasRect().y);
-    return top;
+UITutorial::FreeRoom UITutorial::HighFreeRoom(zt::Vec2 size) const {
+    FreeRoom room{size.y, ScreenMargin, size.x - ScreenMargin};
+    std::vector<zt::Rect> columns;
+    for (const zt::RectTransform* row : KeepClearAbove) {
+        if (!row || !row->gameObject().activeInHierarchy()) continue;
+        const zt::Rect r = row->CanvasRect();
+        if (r.h > r.w)
+            columns.push_back(r);
+        else
+            room.top = std::min(room.top, r.y);
+    }
+    // A column that reaches down beside the window narrows it, or lowers it when too little would be left.
+    for (const zt::Rect& c : columns) {
+        if (c.y >= room.top) continue;
+        const bool atLeft = c.x + c.w / 2 < size.x / 2;
+        const float left = atLeft ? std::max(room.left, c.x + c.w + HighWindowGap) : room.left;
+        const float right = atLeft ? room.right : std::min(room.right, c.x - HighWindowGap);
+        if (right - left >= SmallestBesideWidth) {
+            room.left = left;
+            room.right = right;
+        } else {
+            room.top = std::min(room.top, c.y);
+        }
+    }
+    return room;
 }
 
 void UITutorial::ReplaceTutorialPosition(TutorialName name) {
@@ -365,21 +385,25 @@ void UITutorial::FitToScreen() {
     const bool wide = size.x > size.y;
     zt::Vec2 position = wide ? WideWindowPosition : UprightWindowPosition;
     const zt::Vec2 windowSize = wide ? WideWindowSize : UprightWindowSize;
-    const float width = std::min(windowSize.x, size.x - 2 * ScreenMargin);
+    float width = std::min(windowSize.x, size.x - 2 * ScreenMargin);
     const WindowPlace place = PlacementOf(_currentTutorial).window;
     if (place == WindowPlace::Raised) position.y += wide ? WideBoostRaise : UprightBoostRaise;
     if (place == WindowPlace::High || place == WindowPlace::BesideTarget) {
-        // Under the HUD rows with the guide's head clear of them, but never off the screen's bottom.
-        const float top = HighestFreeTop(size.y) - HighWindowGap - GuideOverhang();
+        // Under the HUD rows with the guide's head clear of them, beside a column of them, but never off
+        // the screen's bottom.
+        const FreeRoom room = HighFreeRoom(size);
+        const float top = room.top - HighWindowGap - GuideOverhang();
         position.y = std::max(top - windowSize.y / 2, windowSize.y / 2 + ScreenMargin);
+        width = std::min(windowSize.x, room.right - room.left);
+        float centre = (room.left + room.right) / 2;
         const auto* target = _placedBeside ? _placedBeside->GetComponent<zt::RectTransform>() : nullptr;
         if (place == WindowPlace::BesideTarget && target && _placedBeside->activeInHierarchy()) {
-            // The window's right edge lines up with the control's, and the window stays on the screen.
+            // The window's right edge lines up with the control's, and the window stays in its room.
             const zt::Rect at = target->CanvasRect();
-            const float centre = std::clamp(at.x + at.w - width / 2, ScreenMargin + width / 2,
-                                            std::max(ScreenMargin + width / 2, size.x - ScreenMargin - width / 2));
-            position.x = centre - size.x / 2;
+            centre = std::clamp(at.x + at.w - width / 2, room.left + width / 2,
+                                std::max(room.left + width / 2, room.right - width / 2));
         }
+        position.x = centre - size.x / 2;
     }
     TutorialWindow->anchoredPosition = position;
     TutorialWindow->sizeDelta = {width, windowSize.y};

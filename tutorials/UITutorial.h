@@ -67,9 +67,12 @@ public:
     // The message keeps this far from the window's side where the guide stands, and TextInset from the other.
     float TextInsetBesideGuide = 230, TextInset = 48;
     // The HUD rows at the top of the screen: a window placed high (beside the upgrade button, or for the
-    // laboratory) stays below all of them, guide included, this far under the lowest.
+    // laboratory) stays below all of them, guide included, this far under the lowest. One taller than
+    // wide is a column down the screen's side (the region switches of a wide or square screen): the
+    // window stands beside it instead, as long as it keeps SmallestBesideWidth there.
     std::vector<zt::RectTransform*> KeepClearAbove;
     float HighWindowGap = 24;
+    float SmallestBesideWidth = 700;
     // A window placed high keeps at least this far from the screen's sides.
     float ScreenMargin = 20;
     zt::Vec2 UprightWindowPosition{0, 330}, UprightWindowSize{1000, 460};
@@ -143,8 +146,12 @@ private:
     void moveCharacter(const zt::RectTransform* marker);
     // How far the guide stands up above the window's top, in canvas units.
     float GuideOverhang() const;
-    // The lowest bottom of the HUD rows the window keeps clear of, in canvas units from the bottom.
-    float HighestFreeTop(float canvasHeight) const;
+    // Where a window placed high may stand, in canvas units from the bottom left: under the lowest of
+    // the HUD rows it keeps clear of, between the columns at the screen's sides.
+    struct FreeRoom {
+        float top, left, right;
+    };
+    FreeRoom HighFreeRoom(zt::Vec2 canvasSize) const;
     // A font size at which the whole message fits the text's box, chosen once before it is typed so
     // that the letters keep their size while they come.
     float MessageFontFor(const std::string& message) const;
