@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "frontend/FrameLoop.h"
 #include "frontend/InputMapper.h"
@@ -77,7 +78,7 @@ private:
     double _vsyncInterval = 0;
     double _firstShown = 0;
     std::string _rendererNote;
-    std::thread _warming;
+    std::vector<std::thread> _warming;
 };
 
 }  // namespace frontend
