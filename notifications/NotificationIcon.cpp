@@ -370,6 +370,11 @@ void NotificationIcon::OnNotificationClick() {
     if (Parent) Parent->gameObject().SetActive(false);
 }
 
+void NotificationIcon::OnArrowClick() {
+    if (RegionNumber < 0 || RegionNumber == RegionOnView()) return;
+    if (auto* room = UIControlRoom::instance.get()) room->SwitchRegion(RegionNumber);
+}
+
 // On a screen wider than tall the pop-up stands beside what it is about rather than over it, so the
 // region in trouble stays in sight: on the side with more room, clear of the target where it fits, else
 // as far from it as the screen allows. The plant's pop-up keeps its place, and on a tall screen every

@@ -44,6 +44,7 @@ public:
     float BobHeight = 0, BobSpeed = 0;
     // While the icon is parked off-screen, an arrow at the edge of the view points towards its target: a
     // child of the holder, hidden otherwise, with a pointer that turns towards the target (set in the scene).
+    // A tap on it takes the view to the target's region.
     zt::RectTransform* Arrow = nullptr;
     zt::Transform* ArrowPointer = nullptr;
 
@@ -51,6 +52,9 @@ public:
     void SetOnClick();
     void FindCorrectPosition();
     void OnNotificationClick();
+    // The click handler of the arrow: the view goes to the icon's region, as its switch takes it there,
+    // and the icon comes over its target.
+    void OnArrowClick();
     void StartRegionAlarmTutorial();
 
     IconPlace Place() const;

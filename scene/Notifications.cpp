@@ -106,15 +106,18 @@ GameObject& SecurityPopUp(Scene& scene, GameObject& layer, SubPole& pole, int r,
 }
 
 // The arrow at the edge of the view for a warning whose region is not on view: its pointer turns towards
-// the target, and the mark in it says what waits there. It only shows the way; the region's switch takes
-// the player there.
+// the target, and the mark in it says what waits there. A tap on it takes the view there, as the region's
+// switch does.
 void EdgeArrow(Scene& scene, GameObject& holder, NotificationIcon& icon, const std::string& name, const char* mark) {
     auto& arrow = Place(Node(scene, name + "Arrow", holder), {0.5f, 0}, {0, 0},
                         {Balance::NotificationArrowSize, Balance::NotificationArrowSize});
     auto& pointer = Fill(Box(scene, "Pointer", arrow, Sprites::NotifArrow, White));
     auto& sign = Place(Box(scene, "Mark", arrow, mark, White), {0.5f, 0.5f}, {0, 0},
                        {Balance::NotificationArrowMarkSize, Balance::NotificationArrowMarkSize});
-    pointer.GetComponent<zt::Image>()->raycastTarget = sign.GetComponent<zt::Image>()->raycastTarget = false;
+    sign.GetComponent<zt::Image>()->raycastTarget = false;  // the pointer's badge takes the tap
+    auto& tap = arrow.AddComponent<zt::Button>();
+    tap.targetGraphic = pointer.GetComponent<zt::Image>();
+    tap.onClick.AddListener([&icon] { icon.OnArrowClick(); });
     arrow.SetActive(false);
     icon.Arrow = &UiKit::Rect(arrow);
     icon.ArrowPointer = &pointer.transform();

@@ -330,9 +330,10 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     EXPECT_NEAR(arrow.x + arrow.w, area.x + area.w, 1);
     EXPECT_NEAR(elsewhere.ArrowAngle(), std::atan2(target.y - middle.y, target.x - middle.x), 1e-3);
     EXPECT_NEAR(elsewhere.ArrowPointer->localEulerAngles.z, elsewhere.ArrowAngle() * 180 / 3.14159265f, 0.01f);
-    // It only shows the way: a tap on it reaches what lies under it.
-    for (zt::GameObject* hit : zt::EventSystem::RaycastAll(arrowCentre(elsewhere)))
-        EXPECT_FALSE(hit->transform().IsChildOf(elsewhere.Arrow->gameObject().transform().parent())) << hit->name;
+    // A tap there reaches the arrow itself (the next test follows it to the region).
+    const std::vector<zt::GameObject*> hits = zt::EventSystem::RaycastAll(arrowCentre(elsewhere));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front()->transform().IsChildOf(&elsewhere.Arrow->transform())) << hits.front()->name;
 
     // Once region 1's station has its icon over it, the arrow keeps off it, sliding along its border,
     // and points from there.
@@ -368,6 +369,37 @@ TEST_F(Notifications, AWarningElsewhereGetsAnArrowAtTheEdgePointingTowardsItsTar
     // Hidden, the icon takes its arrow with it.
     Icon(N::CarStation01Unlock).Parent->gameObject().SetActive(false);
     EXPECT_FALSE(Icon(N::CarStation01Unlock).ArrowShown());
+}
+
+// A tap on the arrow takes the view to the region it points at, as the region's switch does: the icon
+// then stands over its target, the arrow goes, and the other icons keep their pictures (no pop-up opened).
+// An arrow pointing at the region on view does nothing.
+TEST_F(Notifications, TappingAnArrowTakesTheViewToItsTargetsRegion) {
+    Money(1e9);
+    Region(1).CarStation->Upgrade();
+    PayAfterIdle(1e12);
+    Events().CallFireNotification(2);
+    h.frames(1);
+    NotificationIcon& elsewhere = Icon(N::CarStation02Unlock);
+    ASSERT_EQ(elsewhere.Place(), IconPlace::OffScreen);
+    ASSERT_TRUE(elsewhere.ArrowShown());
+    zt::Scene::Main().PrepareToDraw();
+    PressAt(elsewhere.Arrow->ScreenRect().Center());
+    EXPECT_EQ(Room().CurrentActiveRegion(), 1);
+    EXPECT_FALSE(elsewhere.ArrowShown());
+    h.advance(Track + 0.05);
+    EXPECT_EQ(elsewhere.Place(), IconPlace::OverTarget);
+    EXPECT_TRUE(elsewhere.Parent->gameObject().activeInHierarchy()) << "the icon waits over its target to be tapped";
+    for (const zt::Image* picture : Pool().IconsImages)
+        if (picture) EXPECT_TRUE(picture->enabled()) << picture->gameObject().name;
+    // Over there, region 1's station has the arrow; the handler alone, for the region on view, keeps the view.
+    NotificationIcon& back = Icon(N::CarStation01Unlock);
+    ASSERT_TRUE(back.ArrowShown());
+    elsewhere.OnArrowClick();
+    EXPECT_EQ(Room().CurrentActiveRegion(), 1);
+    zt::Scene::Main().PrepareToDraw();
+    PressAt(back.Arrow->ScreenRect().Center());
+    EXPECT_EQ(Room().CurrentActiveRegion(), 0);
 }
 
 // With the whole network on view the icons and the arrows by their targets shrink with the world, to
