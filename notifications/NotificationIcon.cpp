@@ -8,6 +8,7 @@
 #include "core/StringKeys.h"
 #include "notifications/NotifcationHelper.h"
 #include "notifications/NotificationPool.h"
+#include "notifications/UICloseNotification.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -364,6 +365,7 @@ void NotificationIcon::OnNotificationClick() {
     }
     if (TargetCanvas) {
         TargetCanvas->SetActive(true);
+        if (auto* closer = TargetCanvas->GetComponent<UICloseNotification>()) closer->OpenedBy = this;
         PlacePopUpBesideTarget();
     }
     MoveHolderToCanvas(pool ? pool->NotificationsOffScreenPosition.xy() : zt::Vec2{0, -250});

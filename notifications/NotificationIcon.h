@@ -56,6 +56,8 @@ public:
     // and the icon comes over its target.
     void OnArrowClick();
     void StartRegionAlarmTutorial();
+    // Keeps an open pop-up that stands beside its target there, as the view moves (set when it opens).
+    void PlacePopUpBesideTarget();
 
     IconPlace Place() const;
     // The icon's size over its target in this view, as a share of its size in a region's view.
@@ -89,7 +91,6 @@ private:
     void ScaleHolder(float scale);
     // Shows or hides the arrow, and places a shown one.
     void PlaceArrow();
-    void PlacePopUpBesideTarget();
     void PositionArrow();
     // Moves the picture to where its bob has come to by now.
     void Bob();

@@ -1,5 +1,6 @@
 #include "notifications/UICloseNotification.h"
 
+#include "notifications/NotificationIcon.h"
 #include "notifications/NotificationPool.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
@@ -25,4 +26,8 @@ void UICloseNotification::Update() {
     if (!pointer.pressed || PressIsOnPanel(pointer.position)) return;
     gameObject().SetActive(false);
     if (auto* pool = NotificationPool::instance.get()) pool->ConstraintIcons(true);
+}
+
+void UICloseNotification::OnWillRender() {
+    if (OpenedBy && !PowerPlantNotif) OpenedBy->PlacePopUpBesideTarget();
 }

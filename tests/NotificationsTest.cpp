@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boost/CarStation.h"
+#include "camera/OldCamera.h"
 #include "boost/PowerBoostManager.h"
 #include "boost/Train.h"
 #include "boost/TrainAnimationTriggers.h"
@@ -987,6 +988,20 @@ TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
         EXPECT_GE(card.x, Pool().ArrowArea().x - 1) << "right of the switches";
         EXPECT_LE(card.x + card.w, c.width);
         for (const zt::Rect& r : Pool().SwitchRects()) EXPECT_GE(card.x, r.x + r.w);
+
+        // The view moves while it is open (the zoom's key, which closes nothing): it keeps beside the
+        // substation where the view now shows it.
+        h.get<OldCamera>()->ChangeCamera();
+        h.advance(2);
+        zt::Scene::Main().PrepareToDraw();
+        ASSERT_TRUE(fire.TargetCanvas->activeInHierarchy());
+        const zt::Vec3 moved = zt::Camera::main()->WorldToScreenPoint(fire.TargetTransform->position());
+        const zt::Rect followed = fire.TargetCanvas->GetComponent<zt::RectTransform>()->ScreenRect();
+        ASSERT_GT(std::fabs(moved.x - target.x), 30) << "the view moved the substation on the screen";
+        EXPECT_TRUE(moved.x < followed.x || moved.x > followed.x + followed.w) << "the substation at " << moved.x;
+        const float gapBefore = std::min(std::fabs(target.x - card.x), std::fabs(target.x - card.x - card.w));
+        const float gapAfter = std::min(std::fabs(moved.x - followed.x), std::fabs(moved.x - followed.x - followed.w));
+        EXPECT_NEAR(gapAfter, gapBefore, 1) << "as close beside it as before";
     }
 }
 
