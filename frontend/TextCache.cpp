@@ -32,7 +32,8 @@ TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (SizedFont& f : _fonts)
+        if (f.font) TTF_CloseFont(f.font);
     for (const FontFile& f : _files)
         if (f.data) munmap(const_cast<void*>(f.data), f.size);
 }
@@ -63,8 +64,12 @@ const TextCache::FontFile& TextCache::File(bool bold) {
 }
 
 TTF_Font* TextCache::Font(int size, bool bold) {
-    auto key = std::make_pair(size, bold);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    SizedFont& sized = _fonts[bold ? 1 : 0];
+    if (sized.font) {
+        if (sized.size != size && TTF_SetFontSize(sized.font, size) != 0) return nullptr;
+        sized.size = size;
+        return sized.font;
+    }
     // Opened from the file when it cannot be mapped, which also says why it cannot be read.
     const FontFile& file = File(bold);
     SDL_RWops* source = file.data ? SDL_RWFromConstMem(file.data, static_cast<int>(file.size)) : nullptr;
@@ -75,7 +80,7 @@ TTF_Font* TextCache::Font(int size, bool bold) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    _fonts[key] = font;
+    sized = {font, size};
     return font;
 }
 

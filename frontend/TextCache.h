@@ -55,6 +55,9 @@ private:
         std::size_t size = 0;
         bool tried = false;
     };
+    // The weight's font, set to `size` pixels. One font is kept per weight and set to each size as
+    // it is needed: a font opened per size holds its own copy of the font's tables and its own glyphs
+    // (about 200 KB each, fourteen sizes in the late game).
     TTF_Font* Font(int size, bool bold);
     const FontFile& File(bool bold);
     const Layout& LayoutOf(const TextCmd& cmd);
@@ -63,7 +66,11 @@ private:
 
     SDL_Renderer* _renderer;
     FontFile _files[2];  // regular, bold
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+    SizedFont _fonts[2];  // regular, bold
     std::map<std::tuple<std::string, int, int, int, bool, bool>, Layout> _layouts;
     std::map<std::tuple<std::string, int, bool, std::uint32_t>, LinePicture> _lines;
     std::size_t _bytes = 0;
