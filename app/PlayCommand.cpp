@@ -174,19 +174,23 @@ void Play(const PlayOptions& o) {
             // A script plays in a folder of its own, which it names when it starts.
             if (o.script.empty()) StartNote("Data folder: " + zt::DataFolder::Path().string());
             // The window goes last of all: it is opened while the game takes its first step, so
-            // whatever the game may reach is set up before (the sound and its volumes, the clipboard).
+            // whatever the game may reach is set up before (the clipboard, the scenes). The sound waits
+            // until the first frame is shown, as nothing is heard before it.
             std::optional<frontend::GameWindow> window;
-            frontend::AudioDevice audio;
+            std::optional<frontend::AudioDevice> audio;
             frontend::SdlClipboard clipboard;
-            Settings::ApplySound();
             RegisterScenes();
-            auto open = [&] {
-                window.emplace(frontend::GameWindow::Options{w, h, true, o.renderer});
-                window->OnAudible([&audio](bool audible) { audio.SetAudible(audible); });
+            auto open = [&] { window.emplace(frontend::GameWindow::Options{w, h, true, o.renderer}); };
+            // The sound card, the effects' synthesis and the player's volumes.
+            auto hear = [&] {
+                audio.emplace();
+                Settings::ApplySound();
+                window->OnAudible([&audio](bool audible) { audio->SetAudible(audible); });
             };
             if (!o.script.empty()) {
                 open();
                 StartNote(window->rendererNote());
+                hear();
                 PlayScript(*window, o, w, h, steps);
                 NoteFirstFrame(o, *window);
                 return;
@@ -196,6 +200,7 @@ void Play(const PlayOptions& o) {
             open();
             const float stepped = first.Taken();
             StartNote(window->rendererNote());
+            window->AfterFirstFrame(hear);
             frontend::FrameLoop(*window, {o.fps, o.frames, stepped}).Run();
             NoteFirstFrame(o, *window);
             return;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -184,7 +185,9 @@ Renderer& GameWindow::renderer() {
 void GameWindow::Present() {
     WarmedPicture();
     SDL_RenderPresent(_sdl);
-    if (_firstShown == 0) _firstShown = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (_firstShown > 0) return;
+    _firstShown = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (_afterFirstFrame) std::exchange(_afterFirstFrame, nullptr)();
 }
 
 double GameWindow::Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "frontend/FrameLoop.h"
@@ -55,6 +56,9 @@ public:
 
     // Told whether the game may be heard: only while the window is shown and has the focus.
     void OnAudible(std::function<void(bool)> listener);
+    // Done once, right after the first frame was presented: what the start leaves until the game can
+    // be seen (opening the sound).
+    void AfterFirstFrame(std::function<void()> task) { _afterFirstFrame = std::move(task); }
 
     // Whether a display is there to open a window on at all.
     static bool DisplayAvailable();
@@ -73,6 +77,7 @@ private:
     bool _hidden = false;
     bool _focused = true;
     std::function<void(bool)> _onAudible;
+    std::function<void()> _afterFirstFrame;
     float _density = 0;
     double _lastInput = Now();
     double _vsyncInterval = 0;
