@@ -59,9 +59,14 @@ const Color SparkColor = Color::Rgb(0xffb347);
 constexpr float ExtraCableGap = 0.12f;  // between the cables of region 4's bundle
 
 // ---- The revive button floats over a burning substation of a stuck player ----
-// It hangs from its top edge a little under the substation's foot (0.9 under its centre), so that it
-// stands clear of the burning substation however large a screen's shape draws it.
-constexpr Vec3 ReviveOffset{0, -1.05f, 0};
+// It hangs from its top edge just under the substation's foot (0.9 under its centre), so that it
+// stands clear of the burning substation however large a screen's shape draws it. Where the car station
+// stands under it, it stands beside the substation instead, on the right where the screen shows room
+// there (a wide screen sees past the region's edge), else under it left of the car station's roof, else
+// on the left, over the houses' roofs that stand there in the further regions; of these it takes the
+// first that covers none of the region's buildings, houses or dial.
+constexpr Vec3 ReviveOffset{0, -1.0f, 0};
+constexpr float ReviveGap = 0.15f;  // world units between the button and what it stands beside
 constexpr Vec2 ReviveSize{300, 110};
 
 void BuildDial(Scene& scene, const RegionParts& region, Voltammeter& meter, int r) {
@@ -181,8 +186,23 @@ void BuildReviveButton(Scene& scene, const HudParts& hud, const RegionParts& reg
     UiKit::Rect(button.gameObject()).sizeDelta = ReviveSize;
     UiKit::Rect(button.gameObject()).pivot = {0.5f, 1};
     auto& follow = button.gameObject().AddComponent<UIWorldFollower>();
-    follow.Target = &region.substation.transform();
+    GameObject& substation = region.substation.gameObject();
+    follow.Target = &substation.transform();
     follow.WorldOffset = ReviveOffset;
+    const Vec3 at = substation.transform().position();
+    const auto* body = substation.GetComponent<zt::SpriteRenderer>();
+    const float halfWidth = body ? body->WorldRect().w / 2 : 0;
+    const auto* station = region.carStation.gameObject().GetComponent<zt::SpriteRenderer>();
+    const float stationLeft = station ? station->WorldRect().x - at.x : halfWidth;
+    follow.Spots = {{ReviveOffset, {0.5f, 1}},
+                    {{halfWidth + ReviveGap, 0, 0}, {0, 0.5f}},
+                    {{stationLeft - ReviveGap, ReviveOffset.y, 0}, {1, 1}},
+                    {{-halfWidth - ReviveGap, 0, 0}, {1, 0}},
+                    {{-halfWidth - ReviveGap, 0, 0}, {1, 0.5f}}};
+    for (const auto* s : substation.GetComponentsInChildren<zt::SpriteRenderer>(true)) follow.KeepClear.push_back(s);
+    for (zt::Transform* child : region.region.transform().children())
+        if (const auto* s = child->gameObject().GetComponent<zt::SpriteRenderer>(); s && s->sprite == Sprites::VoltammeterDial)
+            follow.KeepClear.push_back(s);
     button.gameObject().AddComponent<DisableReviveButton>().ID = r;
     button.gameObject().SetActive(false);
 }

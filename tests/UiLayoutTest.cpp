@@ -523,3 +523,47 @@ TEST(UiLayout, TheOpeningsWindowCoversTheStartButtonUnderItsPictures) {
         EXPECT_LE(Overlap(rectOf("PowerPlantPictureCard"), window), 1.f) << "the pictures stand on the window";
     }
 }
+
+// A stuck player's REVIVE button stands at its burning region without hiding any of the region's
+// buildings, houses or dial, nor anything of the HUD, at every shape: in region 1 the car station stands
+// below and right of the substation, in the further regions right under it, with the houses to the left.
+TEST(UiLayout, TheReviveButtonCoversNothingOfItsRegionAtAnyShape) {
+    std::vector<Shape> shapes(std::begin(Shapes), std::end(Shapes));
+    shapes.push_back({1200, 1200});
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        // Region 2 bought and still dark, so that nothing earns once region 1 burns too.
+        Money(1e9);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(1);
+        ASSERT_TRUE(h.press("ProductionTabButton"));
+        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+        ASSERT_TRUE(h.press("DistributionTabButton"));
+        ASSERT_TRUE(h.press("Region02UnlockBTN"));
+        h.advance(1);
+        ASSERT_TRUE(h.press("CloseUpgradePanel"));
+        Money(0);
+        ASSERT_TRUE(DebugActions::SetFire(1));
+        ASSERT_TRUE(DebugActions::SetFire(2));
+        for (int n : {1, 2}) {
+            SCOPED_TRACE("region " + std::to_string(n));
+            ASSERT_TRUE(h.press("SwitchBTN_Region0" + std::to_string(n)));
+            h.advance(2);
+            const std::string name = "ReviveButton0" + std::to_string(n);
+            ASSERT_TRUE(h.shown(name)) << "nothing earns and the repair cannot be paid";
+            zt::Scene::Main().PrepareToDraw();
+            const zt::Rect revive = h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect();
+            EXPECT_GE(revive.x, -1.f);
+            EXPECT_GE(revive.y, -1.f);
+            EXPECT_LE(revive.x + revive.w, s.width + 1.f);
+            EXPECT_LE(revive.y + revive.h, s.height + 1.f);
+            for (const Seen& sight : RegionSights(h, n)) EXPECT_LE(Overlap(revive, sight.rect), 1.f) << "it covers " << sight.name;
+            for (const Control& c : HudOver(h)) {
+                if (c.name.rfind("ReviveButton", 0) == 0) continue;
+                EXPECT_LE(Overlap(revive, c.rect), 1.f) << "it lies under " << c.name;
+            }
+        }
+    }
+}
