@@ -214,19 +214,25 @@ SdlRenderer::Painting* SdlRenderer::Keep(const Key& key, const SpriteInfo* info,
     return &(_paintings[key] = std::move(p));
 }
 
-void SdlRenderer::PackRuns(Painting& p) {
-    if (!p.packed.empty() || !p.packs || p.pixels.empty()) return;
-    p.packs = packRuns && p.pixels.size() >= PackedPixels;
-    if (!p.packs) return;
+bool SdlRenderer::Packed(Painting& p, bool allowed) {
+    if (!p.packed.empty() || !p.packs || p.pixels.empty()) return false;
+    p.packs = allowed && p.pixels.size() >= PackedPixels;
+    if (!p.packs) return false;
     p.packed.Keep(p.pixels.data(), p.w, p.h, static_cast<std::size_t>(p.w) * 4);
     if (p.packed.bytes() * PackedShare > p.pixels.size() * 4) {
         p.packed.Clear();
         p.packs = false;
-        return;
+        return false;
     }
     std::vector<std::uint32_t>().swap(p.pixels);
-    _bytes -= p.bytes;
     p.bytes = p.packed.bytes();
+    return true;
+}
+
+void SdlRenderer::PackRuns(Painting& p) {
+    const std::size_t plain = p.bytes;
+    if (!Packed(p, packRuns)) return;
+    _bytes -= plain;
     _bytes += p.bytes;
 }
 
@@ -286,6 +292,7 @@ void SdlRenderer::Foresee(const std::vector<const SpriteCmd*>& sprites) {
         Look look;
         Painting painting;
         bool done = false;
+        bool flipped = false;  // drawn mirrored too: kept plain, as Sprite keeps it
     };
     std::vector<Job> jobs;
     std::map<std::pair<int, int>, std::set<std::pair<std::pair<int, int>, std::uint32_t>>> sizes;
@@ -302,7 +309,9 @@ void SdlRenderer::Foresee(const std::vector<const SpriteCmd*>& sprites) {
         asked.insert({{ew, eh}, c->flipY ? Pack(c->tint) : NoTint});
         const Key key{id, look, ew, eh, NoTint, true};
         if (c->flipY || static_cast<int>(asked.size()) > SwarmKeys || Outside(*c) || _paintings.contains(key)) continue;
-        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) jobs.push_back({key, info, c->look, {}});
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
+        if (job == jobs.end()) job = jobs.insert(jobs.end(), {key, info, c->look, {}});
+        job->flipped = job->flipped || c->flipX;
     }
     if (jobs.size() < 2) return;
     // The largest first, taken in turn by this thread and a few helpers.
@@ -311,10 +320,13 @@ void SdlRenderer::Foresee(const std::vector<const SpriteCmd*>& sprites) {
     });
     std::atomic<std::size_t> next{0};
     const std::uint64_t frame = _frame;
+    // Each is also kept in runs where that pays, as its first drawing would keep it.
+    const bool packs = packRuns;
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
             try {
                 jobs[i].painting = PaintToKeep(jobs[i].key, jobs[i].info, jobs[i].look, NoTint, frame);
+                if (!jobs[i].flipped) Packed(jobs[i].painting, packs);
                 jobs[i].done = true;
             } catch (const std::bad_alloc&) {  // left to the frame, which says so
             }

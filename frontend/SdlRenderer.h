@@ -112,6 +112,9 @@ private:
     static bool CanBlendInto(SDL_Surface* surface);
     // Keeps a painting in runs where that pays; gives a painting kept in runs its pixels back.
     void PackRuns(Painting& p);
+    // What PackRuns does to the painting alone, without the renderer's count (so on any thread): true
+    // when it was packed.
+    static bool Packed(Painting& p, bool allowed);
     void UnpackRuns(Painting& p);
     void BlendInto(SDL_Surface* surface, Painting& p, int left, int top, bool flipX, zt::Color tint);
     // Blends a painting kept for blending in by hand (untinted) through the sprite's box, turn and
