@@ -386,6 +386,7 @@ void NotificationIcon::PlacePopUpBesideTarget() {
     const zt::Camera* camera = zt::Camera::main();
     if (!popUp || RegionNumber == -1) return;
     popUp->anchoredPosition.x = 0;
+    popUp->transform().localScale = {1, 1, 1};
     const float w = static_cast<float>(zt::Screen::width()), h = static_cast<float>(zt::Screen::height());
     if (w <= h || !camera || !TargetTransform) return;
     const zt::Vec3 target = NotifcationHelper::GetScreenPosition(*camera, TargetTransform->position());
@@ -394,9 +395,12 @@ void NotificationIcon::PlacePopUpBesideTarget() {
     const float m = _screenBoundOffset;
     const float low = pool ? pool->ArrowArea().x : m, high = w - m;  // right of a column of switches
     const zt::Rect card = popUp->ScreenRect();
-    const float half = card.w / 2, middle = card.x + half;
     if (high - low < card.w) return;
     const bool right = high - target.x >= target.x - low;
+    const float room = right ? high - target.x - m : target.x - m - low;
+    const float scale = card.w > room ? std::max(PopUpBesideSmallestScale, room / card.w) : 1.f;
+    if (scale < 1) popUp->transform().localScale = {scale, scale, 1};
+    const float half = card.w * scale / 2, middle = card.x + card.w / 2;  // scaled about its middle
     float centre = right ? target.x + m + half : target.x - m - half;
     centre = std::clamp(centre, low + half, high - half);
     popUp->anchoredPosition.x = (centre - middle) / CanvasScale(*popUp);

@@ -40,6 +40,9 @@ public:
     // Over its target the icon shrinks as the view widens beyond a region's (the whole network on view),
     // in step with the world under it, but never below this share of its size, so it still reads.
     float ZoomedOutScale = 1;
+    // A pop-up beside its target (a wide screen) that fits on neither side of it shrinks to fit the
+    // roomier side, to no less than this share of its size, before it is let cover the target.
+    float PopUpBesideSmallestScale = 1;
     // The gentle bob of the picture, in canvas units and cycles per second.
     float BobHeight = 0, BobSpeed = 0;
     // While the icon is parked off-screen, an arrow at the edge of the view points towards its target: a

@@ -160,6 +160,11 @@ inline constexpr float NotificationOnSwitchScale = 0.8f;
 // 35 pixels wide at 540x960, still a badge that reads, and small enough to leave the billboards and
 // dials beside its target uncovered.
 inline constexpr float NotificationZoomedOutScale = 0.5f;
+// A pop-up standing beside its target on a wide screen gives up a little of its size rather than cover
+// what it is about: the whole network's view leaves a fire's substation a little less than a pop-up's
+// width on either side at 1280x720 and 1920x1080. At this share its close button keeps 92 canvas units
+// (63 pixels at 1280x720, over a touch's 48) and its texts read.
+inline constexpr float NotificationPopUpBesideSmallestScale = 0.85f;
 // The arrow at the edge of the view for a warning elsewhere: smaller than an icon, since it only says
 // where to look, yet large enough at 540x960 for its mark to be read.
 inline constexpr float NotificationArrowSize = 132, NotificationArrowMarkSize = 76;

@@ -155,6 +155,7 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     icon.TrackSeconds = Balance::NotificationTrackSeconds;
     icon.SwitchScale = Balance::NotificationOnSwitchScale;
     icon.ZoomedOutScale = Balance::NotificationZoomedOutScale;
+    icon.PopUpBesideSmallestScale = Balance::NotificationPopUpBesideSmallestScale;
     icon.BobHeight = Balance::NotificationBobHeight;
     icon.BobSpeed = Balance::NotificationBobPerSecond;
     icon.Button = &button;
@@ -217,7 +218,12 @@ void BuildNotifications(Scene& scene, const HudParts& hud, const WorldParts& wor
         layer.transform().SetSiblingIndex(switches->GetSiblingIndex() + 1);
     auto& pool = layer.AddComponent<NotificationPool>();
     pool.ArrowMargin = Balance::NotificationScreenMargin;
-    pool.HudLayout = hud.hud.GetComponent<UIHudLayout>();
+    // The view of the whole network leaves the icons waiting beside a column of switches their room,
+    // so that they cover nothing of region 1 (its plant's billboard stands nearest).
+    if (auto* layout = hud.hud.GetComponent<UIHudLayout>()) {
+        layout->SwitchIconRoom = Balance::NotificationScreenMargin + Balance::NotificationIconWidth * Balance::NotificationOnSwitchScale;
+        pool.HudLayout = layout;
+    }
     for (int r = 0; r < Balance::Regions; ++r) {
         if (!hud.regionSwitches[r]) continue;
         auto& spot = Place(Node(scene, "NotificationSpot", hud.regionSwitches[r]->gameObject()), {1, 0.5f},

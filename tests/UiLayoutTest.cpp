@@ -567,3 +567,44 @@ TEST(UiLayout, TheReviveButtonCoversNothingOfItsRegionAtAnyShape) {
         }
     }
 }
+
+// In the view of the whole network on a wide or square screen, an emergency of a region not on view
+// waits beside that region's switch, in room the view leaves it: it covers nothing of region 1, the
+// nearest to the column, neither the plant's billboard nor its buildings and houses.
+TEST(UiLayout, AnIconWaitingBesideItsSwitchCoversNothingOfTheZoomedOutWorld) {
+    for (const Shape& s : {Shape{1280, 720}, Shape{1920, 1080}, Shape{1000, 900}, Shape{1200, 1200}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e15);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(1);
+        ASSERT_TRUE(h.press("ProductionTabButton"));
+        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+        for (int region = 2; region <= 4; ++region) {
+            ASSERT_TRUE(h.press("DistributionTabButton"));
+            ASSERT_TRUE(h.press("Region0" + std::to_string(region) + "UnlockBTN"));
+            h.advance(1);
+            ASSERT_TRUE(h.press("ProductionTabButton"));
+            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
+        }
+        ASSERT_TRUE(h.press("CloseUpgradePanel"));
+        ASSERT_TRUE(h.press("SwitchBTN_Region01"));
+        h.advance(2);
+        ASSERT_TRUE(h.press("CameraZoomBTN"));
+        h.advance(2);
+        for (int fire : {2, 3, 4}) ASSERT_TRUE(DebugActions::SetFire(fire));
+        h.advance(2);
+        zt::Scene::Main().PrepareToDraw();
+        const zt::Rect billboard = h.find("ManagementBillboard")->GetComponent<zt::RectTransform>()->ScreenRect();
+        for (const char* name : {"FireInRegion02", "FireInRegion03", "FireInRegion04"}) {
+            SCOPED_TRACE(name);
+            const zt::GameObject* icon = h.find(name);
+            ASSERT_TRUE(icon && icon->activeInHierarchy());
+            ASSERT_TRUE(icon->GetComponent<NotificationIcon>()->OnSwitchButton);
+            const zt::Rect rect = icon->GetComponent<zt::RectTransform>()->ScreenRect();
+            EXPECT_LE(Overlap(rect, billboard), 1.f) << "it covers the plant's billboard";
+            for (const Seen& sight : RegionSights(h, 1)) EXPECT_LE(Overlap(rect, sight.rect), 1.f) << "it covers " << sight.name;
+        }
+    }
+}

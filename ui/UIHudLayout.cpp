@@ -103,7 +103,7 @@ void UIHudLayout::Apply() {
     const float switchesHeight = column ? switchCount * SwitchesHeight + std::max(0, switchCount - 1) * Gap : SwitchesHeight;
     _topCover = std::clamp((column ? underBars : underBars + SwitchesHeight + Gap) / size.y, 0.f, 1.f);
     _rightCover = _shape == Shape::Wide && panelOpen ? std::clamp(panelWidth / size.x, 0.f, 1.f) : 0.f;
-    _leftCover = column ? std::clamp((Gap * 3 + std::max(SwitchWidth, ZoomButtonSize)) / size.x, 0.f, 1.f) : 0.f;
+    _leftCover = column ? std::clamp((Gap * 3 + std::max(SwitchWidth + SwitchIconRoom, ZoomButtonSize)) / size.x, 0.f, 1.f) : 0.f;
 
     // The progress bars: centred under the strip upright, under its left end otherwise.
     const float leftColumn = _shape == Shape::Wide ? (panelOpen ? size.x - panelWidth : size.x) : size.x;

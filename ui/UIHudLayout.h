@@ -47,6 +47,8 @@ public:
     float SwitchWidth = 236;  // each region switch
     float SwitchStep = 250;   // from one switch to the next in a row
     float Gap = 12;
+    // Beside a switch of the column, the room an emergency icon of a region not on view waits in.
+    float SwitchIconRoom = 0;
     zt::Vec2 PanelSize{1080, 1300};
     zt::Vec2 HandleSize{230, 230};
     zt::Vec2 HandleFromCorner{-150, 350};  // its centre from the bottom-right corner
@@ -63,8 +65,8 @@ public:
     // across the top, and the width of an open panel down the right side.
     float TopCoverShare() const { return _topCover; }
     float RightCoverShare() const { return _rightCover; }
-    // Beside a wide or square screen's world, what the column of region switches (and the zoom button
-    // under it) takes at the left, and the BOOST button at the right.
+    // Beside a wide or square screen's world, what the column of region switches (with the icons that
+    // wait beside them, and the zoom button under it) takes at the left, and the BOOST button at the right.
     float LeftCoverShare() const { return _leftCover; }
     float HandleCoverShare() const { return _handleCover; }
 
