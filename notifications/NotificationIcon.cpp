@@ -1,8 +1,10 @@
 #include "notifications/NotificationIcon.h"
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "camera/CameraMovements.h"
 #include "core/StringKeys.h"
@@ -140,8 +142,33 @@ void NotificationIcon::PositionArrow() {
     if (ArrowPointer) ArrowPointer->localEulerAngles = {0, 0, _arrowAngle * 360 / Tau};
 }
 
+namespace {
+
+// Along a line of an arrow's border, where its middle may stand (lo to hi), the spot nearest `want` that
+// lies in none of the blocked spans (each open: its ends are free, an arrow there just touches).
+std::optional<float> NearestFree(float want, float lo, float hi, const std::vector<std::pair<float, float>>& blocked) {
+    auto free = [&](float u) {
+        return std::none_of(blocked.begin(), blocked.end(), [&](const auto& b) { return u > b.first + 0.01f && u < b.second - 0.01f; });
+    };
+    std::optional<float> best;
+    auto consider = [&](float u) {
+        if (u < lo - 0.5f || u > hi + 0.5f || !free(u)) return;
+        if (!best || std::fabs(u - want) < std::fabs(*best - want)) best = u;
+    };
+    consider(std::clamp(want, lo, hi));
+    for (const auto& b : blocked) {
+        consider(b.first);
+        consider(b.second);
+    }
+    return best;
+}
+
+}  // namespace
+
 // An arrow that would lie over a shown icon or an arrow placed before it (two amber badges in one heap
-// read as one) slides along its border, a step of its own size at a time, to the nearest free spot. True when it stays where it was.
+// read as one) slides along its border to the nearest spot where it lies over none of them, as far along
+// as it must; with its border full, along the next border round the nearer corner. True when it stays
+// where it was.
 bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre,
                                        zt::Vec3 bounds) const {
     std::vector<zt::Rect> icons;
@@ -163,19 +190,33 @@ bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& a
         });
     };
     if (free(at)) return true;
+    // Along a line of fixed x (a side border: `vertical`) or fixed y, the spans of the other coordinate
+    // where the arrow's middle would bring it over an icon.
+    auto slide = [&](zt::Vec3 from, bool vertical) -> std::optional<zt::Vec3> {
+        std::vector<std::pair<float, float>> blocked;
+        for (const zt::Rect& r : icons) {
+            if (vertical ? (from.x + half.x <= r.x || from.x - half.x >= r.x + r.w) : (from.y + half.y <= r.y || from.y - half.y >= r.y + r.h))
+                continue;
+            blocked.emplace_back(vertical ? r.y - half.y : r.x - half.x, vertical ? r.y + r.h + half.y : r.x + r.w + half.x);
+        }
+        const float c = vertical ? centre.y : centre.x, b = vertical ? bounds.y : bounds.x;
+        const std::optional<float> u = NearestFree(vertical ? from.y : from.x, c - b, c + b, blocked);
+        if (!u) return std::nullopt;
+        return vertical ? zt::Vec3{from.x, *u, 0} : zt::Vec3{*u, from.y, 0};
+    };
     // Along a side border it slides up and down, along the top or the bottom left and right.
     const bool side = std::fabs(std::fabs(at.x - centre.x) - bounds.x) < 1;
-    const zt::Vec3 step = side ? zt::Vec3{0, 2 * half.y, 0} : zt::Vec3{2 * half.x, 0, 0};
-    for (int k = 1; k <= 4; ++k) {
-        for (float sign : {-1.f, 1.f}) {
-            const zt::Vec3 p = at + step * (sign * static_cast<float>(k));
-            if (std::fabs(p.x - centre.x) > bounds.x + 0.5f || std::fabs(p.y - centre.y) > bounds.y + 0.5f || !free(p))
-                continue;
-            at = p;
-            return false;
-        }
+    if (const auto p = slide(at, side)) {
+        at = *p;
+        return false;
     }
-    return true;  // nowhere free near: it stays
+    const zt::Vec3 corner = side ? zt::Vec3{at.x, at.y >= centre.y ? centre.y + bounds.y : centre.y - bounds.y, 0}
+                                 : zt::Vec3{at.x >= centre.x ? centre.x + bounds.x : centre.x - bounds.x, at.y, 0};
+    if (const auto p = slide(corner, !side)) {
+        at = *p;
+        return false;
+    }
+    return true;  // nowhere free: it stays
 }
 
 IconPlace NotificationIcon::Place() const { return Parent && Parent->gameObject().activeInHierarchy() ? _place : IconPlace::Hidden; }

@@ -472,6 +472,67 @@ TEST_F(Notifications, TwoArrowsTheSameWaySlideApartAlongTheBorder) {
     EXPECT_NEAR(second.Arrow->ScreenRect().y, b.y, 0.5f);
 }
 
+// Many warnings elsewhere pointing nearly the same way, towards a corner of the view: their arrows line
+// up along the border from the corner, each clear of every other and inside the arrows' area, however
+// many steps along it the last one has to go; once the border is full, along the border round the corner.
+TEST(NotificationArrow, ManyArrowsTheSameWayNeverLieOneOverAnother) {
+    const N warnings[] = {N::TrainUnlock,         N::TrainUpgrade,         N::CarStation01Unlock, N::CarStation02Unlock,
+                          N::CarStation03Unlock,  N::CarStation04Unlock,   N::CarStation01Upgrade, N::CarStation02Upgrade,
+                          N::CarStation03Upgrade, N::CarStation04Upgrade};
+    struct Case {
+        int width, height;
+        const char* corner;
+        zt::Vec2 direction;  // from the view's middle, towards the targets
+        int count;
+    };
+    // Upright, a side border holds ten arrows; sideways at 1280x720 five, and the rest go round the corner.
+    for (const Case& c : {Case{540, 960, "top right", {1, 0.45f}, 6}, Case{540, 960, "bottom right", {1, -0.7f}, 8},
+                          Case{540, 960, "bottom right", {1, -0.7f}, 10}, Case{540, 960, "bottom left", {-1, -0.7f}, 10},
+                          Case{1280, 720, "bottom right", {1, -0.3f}, 8}, Case{1280, 720, "top right", {1, 0.3f}, 10}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + c.corner + ", " + std::to_string(c.count) + " arrows");
+        Harness::Options options = Harness::WithoutScene();
+        options.screenWidth = c.width;
+        options.screenHeight = c.height;
+        Harness h{options};
+        ReturningPlayerWithTwoRegions(h, 0);
+        Money(0);
+        h.frames(2);
+        for (NotificationIcon* icon : Pool()._notificationsIcons) icon->Parent->gameObject().SetActive(false);
+        zt::Camera& camera = *zt::Camera::main();
+        const zt::Rect area = Pool().ArrowArea();
+        const zt::Vec3 middle{area.x + area.w / 2, area.y + area.h / 2, camera.WorldToScreenPoint({0, 0, 0}).z};
+        std::vector<NotificationIcon*> shown;
+        for (int i = 0; i < c.count; ++i) {
+            NotificationIcon& icon = Icon(warnings[i]);
+            // Far beyond the corner, a little apart from one another.
+            const float spread = 1 + 0.01f * static_cast<float>(i);
+            const zt::Vec3 screen{middle.x + c.direction.x * 4000, middle.y + c.direction.y * 4000 * spread, middle.z};
+            zt::GameObject& point = zt::Scene::Main().CreateObject("FarAway");
+            point.transform().localPosition = camera.ScreenToWorldPoint(screen);
+            icon.TargetTransform = &point.transform();
+            icon.RegionNumber = 1;  // region 2, not on view
+            Pool().CreateNotification(warnings[i]);
+            shown.push_back(&icon);
+        }
+        h.frames(2);
+        zt::Scene::Main().PrepareToDraw();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ASSERT_EQ(shown[i]->Place(), IconPlace::OffScreen);
+            ASSERT_TRUE(shown[i]->ArrowShown());
+            const zt::Rect a = shown[i]->Arrow->ScreenRect();
+            EXPECT_GE(a.x, area.x - 1);
+            EXPECT_GE(a.y, area.y - 1);
+            EXPECT_LE(a.x + a.w, area.x + area.w + 1);
+            EXPECT_LE(a.y + a.h, area.y + area.h + 1);
+            for (std::size_t j = 0; j < i; ++j) {
+                const zt::Rect b = shown[j]->Arrow->ScreenRect();
+                EXPECT_TRUE(a.x >= b.x + b.w - 0.5f || b.x >= a.x + a.w - 0.5f || a.y >= b.y + b.h - 0.5f || b.y >= a.y + a.h - 0.5f)
+                    << "arrow " << i << " at " << a.x << "," << a.y << " lies over arrow " << j << " at " << b.x << "," << b.y;
+            }
+        }
+    }
+}
+
 // An icon over a target right under a region switch that can be pressed comes down below the switch,
 // so that a tap on the switch reaches it; a switch of a region not yet bought may be covered.
 TEST_F(Notifications, AnIconOverItsTargetLeavesUsableRegionSwitchesFree) {
