@@ -19,6 +19,14 @@ using zt::Scene;
 namespace {
 constexpr float HudButtonSize = 150;
 constexpr float HudIconInset = 28;
+// While a bar glides, and for as long as it stays full, sparks fly out round its lit bulb (56 units
+// across) from behind it and fade within a bulb's width or two: a glint that says the bar has moved.
+constexpr float BulbSparksPerSecond = 14;
+constexpr zt::Vec2 BulbSparkArea{36, 36};
+constexpr float BulbSparkSpeedMin = 30, BulbSparkSpeedMax = 75, BulbSparkLifetime = 0.7f;
+constexpr float BulbSparkRise = -25;  // a gentle lift, as from something warm
+constexpr float BulbSparkStartSize = 24, BulbSparkEndSize = 6;
+const zt::Color BulbSparkColor = zt::Color::Rgb(0xffc83d);  // the lit bulb's gold, which reads over the sky and the strip
 }  // namespace
 
 GameObject& BuildTopStrip(Scene& scene, GameObject& hud, UIManager& ui) {
@@ -67,7 +75,18 @@ UIProgressBars& BuildProgressBars(Scene& scene, GameObject& hud) {
         Fill(on);
         on.SetActive(false);
         auto& particles = Node(scene, "LightBulbParticles", bulb);
-        particles.AddComponent<zt::ParticleSystem>().startColor = Gold;
+        auto& sparks = particles.AddComponent<zt::ParticleSystem>();
+        sparks.startColor = BulbSparkColor;
+        sparks.rateOverTime = BulbSparksPerSecond;
+        sparks.emitArea = BulbSparkArea;
+        sparks.spread = 6.3f;  // all round
+        sparks.startSpeedMin = BulbSparkSpeedMin;
+        sparks.startSpeedMax = BulbSparkSpeedMax;
+        sparks.gravity = BulbSparkRise;
+        sparks.startLifetime = BulbSparkLifetime;
+        sparks.startSize = BulbSparkStartSize;
+        sparks.endSize = BulbSparkEndSize;
+        sparks.Play();  // it gives them off whenever the bar shows it
         particles.SetActive(false);
         ProgressBarController& c = *controllers[r];
         c.parentObject = &container;

@@ -214,6 +214,39 @@ TEST(UiProgressBars, AFullBarKeepsItsBulbLitAndAStepGlidesInAboutASecond) {
     EXPECT_EQ(bars.region02.currentStep, 1);
 }
 
+// The bulb's sparks fly while its bar glides to a new step and for as long as the bar stays full; a
+// bar at rest short of full gives off none.
+TEST(UiProgressBars, TheBulbSparksWhileItsBarGlidesAndWhileItIsFull) {
+    Harness h;
+    h.frames(1);
+    auto& bars = *UIManager::instance->uiProgressBars;
+    ProgressBarController& bar = bars.region01;
+    const auto* sparks = bar.lightBulbParticles->GetComponent<zt::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    // Sparks given off over that many seconds of drawn frames.
+    auto drawnFor = [&](double seconds) {
+        const long long before = sparks->emittedCount();
+        for (double t = 0; t < seconds; t += 0.05) {
+            h.advance(0.05);
+            zt::Scene::Main().PrepareToDraw();
+        }
+        return sparks->emittedCount() - before;
+    };
+    drawnFor(1.2);  // the plant's first level has glided in
+    EXPECT_FALSE(bar.lightBulbParticles->activeInHierarchy());
+    EXPECT_EQ(drawnFor(0.5), 0) << "at rest";
+    bars.AddToWholeAmount(0.01f);
+    ASSERT_TRUE(bar.lightBulbParticles->activeInHierarchy());
+    EXPECT_GE(drawnFor(0.5), 3) << "while it glides";
+    drawnFor(0.7);
+    EXPECT_FALSE(bar.lightBulbParticles->activeInHierarchy());
+    EXPECT_EQ(drawnFor(0.5), 0) << "at rest again, short of full";
+    while (bar.currentStep < bar.allStepsCount) bars.AddToWholeAmount(0.01f);
+    drawnFor(1.2);
+    ASSERT_FLOAT_EQ(bar.fillAmount, 1.f);
+    EXPECT_GE(drawnFor(1), 6) << "a full bar keeps its bulb sparkling";
+}
+
 TEST(UiProgressBars, ABarWithoutStepsGlidesToZero) {
     Harness h;
     h.frames(1);
