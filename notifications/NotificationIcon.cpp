@@ -23,6 +23,7 @@
 #include "platform/Transform.h"
 #include "tutorials/TutorialFlow.h"
 #include "ui/UIControlRoom.h"
+#include "ui/UIHudLayout.h"
 
 namespace {
 constexpr float Tau = 6.28318530718f;
@@ -304,15 +305,18 @@ void NotificationIcon::PlaceOverTarget(const zt::Camera* camera) {
     auto clamp = [](float v, float low, float high) { return v < low ? low : (v > high ? high : v); };
     _screenPosition = {clamp(screen.x, m + size.x / 2, w - m - size.x / 2), clamp(screen.y, m, h - m - size.y), screen.z};
     // Nor does it cover a region switch that can be pressed, bobbing included: it steps below a row of
-    // switches, or right of a column of them, so that a tap on the switch reaches the switch.
+    // switches, or right of a column of them and of the room beside each where an alarm of its region
+    // waits, so that a tap on the switch reaches the switch and the two icons do not lie in one heap.
     if (auto* pool = NotificationPool::instance.get()) {
         const float bob = holder ? BobHeight * CanvasScale(*holder) : 0;
         const bool column = pool->SwitchesInColumn();
+        // The alarm's room, from the switch's edge to the alarm's far edge, then the margin.
+        const float room = column && pool->HudLayout && holder ? pool->HudLayout->SwitchIconRoom * CanvasScale(*holder) + m : 0;
         for (const zt::Rect& r : pool->SwitchRects(true)) {
-            const bool across = _screenPosition.x + size.x / 2 > r.x && _screenPosition.x - size.x / 2 < r.x + r.w;
+            const bool across = _screenPosition.x + size.x / 2 > r.x && _screenPosition.x - size.x / 2 < r.x + r.w + room;
             if (!across || _screenPosition.y + size.y + bob <= r.y || _screenPosition.y >= r.y + r.h) continue;
             if (column)
-                _screenPosition.x = std::min(w - m - size.x / 2, r.x + r.w + size.x / 2);
+                _screenPosition.x = std::min(w - m - size.x / 2, r.x + r.w + room + size.x / 2);
             else
                 _screenPosition.y = std::max(m, r.y - size.y - bob);
         }

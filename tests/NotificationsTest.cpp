@@ -1018,6 +1018,35 @@ TEST(NotificationArrow, ATargetInTheViewHasTheArrowJustAboveItPointingAtIt) {
         EXPECT_TRUE(fire.x >= r.x + r.w || fire.y >= r.y + r.h || fire.y + fire.h <= r.y);
 }
 
+// On a wide screen, with region 1 out of the view, the plant's icon stands at the left edge of the view
+// right of the column of switches, and so do region 1's alarms waiting beside its switch: the plant's
+// icon keeps right of them, never on top of them.
+TEST(NotificationIcon, ThePlantsIconKeepsClearOfTheAlarmsWaitingBesideTheSwitches) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1000, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness::Options options = Harness::WithoutScene();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Harness h{options};
+        ReturningPlayerWithTwoRegions(h, 1);
+        h.advance(3);
+        ASSERT_TRUE(Pool().SwitchesInColumn());
+        Pool().CreateNotification(N::PowerPlant);
+        Events().CallFireNotification(1);
+        Pool().SecurityNotification(100, true);
+        h.advance(Track + 0.05);
+        const NotificationIcon& plant = Icon(N::PowerPlant);
+        ASSERT_EQ(plant.Place(), IconPlace::OverTarget);
+        const zt::Rect own = plant.Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+        for (const N alarm : {N::FireInRegion01, N::Pole0100Security}) {
+            ASSERT_EQ(Icon(alarm).Place(), IconPlace::OnSwitch);
+            const zt::Rect r = Icon(alarm).Parent->gameObject().GetComponent<zt::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(own.x >= r.x + r.w - 0.5f || own.y >= r.y + r.h - 0.5f || own.y + own.h <= r.y + 0.5f)
+                << "the plant's icon at " << own.x << "," << own.y << " lies over " << ::Notifications::NameOf(alarm) << " at " << r.x << "," << r.y;
+        }
+    }
+}
+
 // On a wide screen a fire's pop-up stands beside the burning substation, not over it, and keeps clear
 // of the region switches; on a tall one it stands in the middle as every pop-up does.
 TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
