@@ -110,6 +110,9 @@ std::array<zt::Button*, Balance::Regions> BuildRegionSwitches(Scene& scene, Game
                              },
                              r == 0);
         Place(b.gameObject(), {0, 0.5f}, {125 + 250.f * r, 0}, {236, MinTouch});
+        // The switch of a region not bought yet is dimmed but solid: in a column beside the world (a
+        // wide or square screen) a see-through one showed the cables and billboards behind it.
+        b.disabledColor.a = 1;
         out[r] = &b;
     }
     return out;

@@ -608,3 +608,20 @@ TEST(UiLayout, AnIconWaitingBesideItsSwitchCoversNothingOfTheZoomedOutWorld) {
         }
     }
 }
+
+// The switch of a region not bought yet is dimmed but drawn solid: standing in a column over the world
+// on a wide or square screen, a see-through one let the cables and billboards behind it show.
+TEST(UiLayout, ASwitchThatCannotBePressedYetIsDrawnSolid) {
+    Harness h(Sized({1920, 1080}));
+    StartPlant(h);
+    h.advance(1);
+    int locked = 0;
+    for (int r = 1; r <= 4; ++r) {
+        const zt::Button* b = h.find("SwitchBTN_Region0" + std::to_string(r))->GetComponent<zt::Button>();
+        ASSERT_TRUE(b && b->targetGraphic);
+        if (b->interactable()) continue;
+        ++locked;
+        EXPECT_FLOAT_EQ(b->targetGraphic->color.a * b->disabledColor.a, 1.f) << "region " << r;
+    }
+    EXPECT_EQ(locked, 3);
+}
