@@ -47,6 +47,8 @@ const std::map<std::string, SpriteInfo>& Table() {
         t[Sprites::Ground] = Gradient(0x8ad37a, 0x62b35c);
         t[Sprites::SkyHigh] = Gradient(0x3f95d6, 0x63bdec);
         t[Sprites::GroundDeep] = Gradient(0x62b35c, 0x4a9446);
+        t[Sprites::SkyTop] = Gradient(0x3f95d6, 0x3f95d6);
+        t[Sprites::GroundBottom] = Gradient(0x4a9446, 0x4a9446);
         t[Sprites::Hill] = Picture(Hill, 3);
         t[Sprites::Road] = Picture(Road, 8, 2048);
         t[Sprites::Tree] = Picture(Tree, 0.8f);

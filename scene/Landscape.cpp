@@ -23,6 +23,12 @@ constexpr Vec2 GroundSize{13, 12};
 constexpr Vec2 FarSize{13, 40};
 constexpr Vec3 SkyHighOffset{0, SkyOffset.y + SkySize.y / 2 + FarSize.y / 2, 10};
 constexpr Vec3 GroundDeepOffset{0, GroundOffset.y - GroundSize.y / 2 - FarSize.y / 2, 9};
+// The view of the whole network on a screen about as tall as wide, with the switches and the BOOST
+// button beside the world, sees 86 units above and below the network's middle (1080x1350): the far
+// sky's and the deep ground's own colours go on past them, to 110 units.
+constexpr Vec2 FurthestSize{13, 60};
+constexpr Vec3 SkyTopOffset{0, SkyHighOffset.y + FarSize.y / 2 + FurthestSize.y / 2, 10};
+constexpr Vec3 GroundBottomOffset{0, GroundDeepOffset.y - FarSize.y / 2 - FurthestSize.y / 2, 9};
 constexpr Vec3 RoadOffset{0, -9.0f, 8};  // along the bottom edge, under the trees
 constexpr Vec2 RoadSize{13, 0.9f};
 constexpr int TreesPerView = 4;
@@ -43,6 +49,8 @@ void BuildLandscape(zt::Scene& scene, zt::GameObject& parent, Vec3 view, int see
     Sprite(scene, "Ground", &parent, view + GroundOffset, Sprites::Ground, GroundSize, SortGround);
     Sprite(scene, "SkyHigh", &parent, view + SkyHighOffset, Sprites::SkyHigh, FarSize, SortSky);
     Sprite(scene, "GroundDeep", &parent, view + GroundDeepOffset, Sprites::GroundDeep, FarSize, SortGround);
+    Sprite(scene, "SkyTop", &parent, view + SkyTopOffset, Sprites::SkyTop, FurthestSize, SortSky);
+    Sprite(scene, "GroundBottom", &parent, view + GroundBottomOffset, Sprites::GroundBottom, FurthestSize, SortGround);
     Sprite(scene, "Road", &parent, view + RoadOffset, Sprites::Road, RoadSize, SortGround + 1);
     for (int i = 0; i < TreesPerView; ++i) {
         Vec3 at{-5.0f + TreeSpacing * i + 0.4f * ((seed + i) % 3), TreeLineY + 0.3f * ((seed * 3 + i) % 2), 0};

@@ -11,6 +11,9 @@ inline constexpr const char* Ground = "ground";
 // Above the sky and below the ground, seen only from the zoomed-out view of a tall screen.
 inline constexpr const char* SkyHigh = "sky_high";
 inline constexpr const char* GroundDeep = "ground_deep";
+// Further still, one colour each, for the view of the whole network on a square screen.
+inline constexpr const char* SkyTop = "sky_top";
+inline constexpr const char* GroundBottom = "ground_bottom";
 inline constexpr const char* Hill = "hill";
 inline constexpr const char* Road = "road";
 inline constexpr const char* Tree = "tree";

@@ -44,8 +44,9 @@ using zt::Vec3;
 
 namespace {
 constexpr float RegionViewSize = 9.6f;  // the opening view's orthographic size
-// Views of plain land after the last region: a 16:9 screen held sideways is 2.6 views wide.
-constexpr int SceneryViewsAfterLast = 2;
+// Views of plain land after the last region: a 16:9 screen held sideways is 2.6 views wide, and the view
+// of the whole network on a square screen reaches 3.2 views past the last region's middle (1200x1200).
+constexpr int SceneryViewsAfterLast = 4;
 // Land before region 1 reaches past the first game's opening view, 99.3 units to the left, so the greeting
 // stands over the countryside and the glide back to the plant crosses it.
 constexpr int SceneryViewsBeforeFirst = 9;

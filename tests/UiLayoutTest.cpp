@@ -625,3 +625,59 @@ TEST(UiLayout, ASwitchThatCannotBePressedYetIsDrawnSolid) {
     }
     EXPECT_EQ(locked, 3);
 }
+
+// The land, the sky above it and the ground below reach past every edge of the view of the whole
+// network and of each region's view, at every shape, however far a square screen's covers make the
+// view of the whole network zoom out: the clear colour behind the world never shows.
+TEST(UiLayout, TheLandscapeFillsEveryViewAtAnyShape) {
+    std::vector<Shape> shapes(std::begin(Shapes), std::end(Shapes));
+    for (const Shape& more : {Shape{1200, 1200}, Shape{1080, 1350}, Shape{1400, 1000}, Shape{2560, 1080}}) shapes.push_back(more);
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e15);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(1);
+        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+        h.press("TrainUpgradeBtn");
+        for (int region = 2; region <= 4; ++region) {
+            h.press("DistributionTabButton");
+            h.press("Region0" + std::to_string(region) + "UnlockBTN");
+            h.advance(1);
+            h.press("ProductionTabButton");
+            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
+        }
+        ASSERT_TRUE(h.press("CloseUpgradePanel"));
+        zt::Rect land{};
+        bool first = true;
+        for (const zt::SpriteRenderer* r : zt::Scene::Main().FindObjectsOfType<zt::SpriteRenderer>(true)) {
+            const std::string& name = r->gameObject().name;
+            if (name != "Sky" && name != "SkyHigh" && name != "SkyTop" && name != "Ground" && name != "GroundDeep" && name != "GroundBottom")
+                continue;
+            const zt::Rect w = r->WorldRect();
+            if (first) land = w, first = false;
+            const float right = std::max(land.x + land.w, w.x + w.w), top = std::max(land.y + land.h, w.y + w.h);
+            land.x = std::min(land.x, w.x), land.y = std::min(land.y, w.y);
+            land.w = right - land.x, land.h = top - land.y;
+        }
+        ASSERT_FALSE(first);
+        auto expectCovered = [&](const std::string& view) {
+            SCOPED_TRACE(view);
+            const zt::Camera& cam = *zt::Camera::main();
+            const zt::Vec3 a = cam.ScreenToWorldPoint({0, 0, 0}), b = cam.ScreenToWorldPoint({float(s.width), float(s.height), 0});
+            EXPECT_LE(land.x, a.x) << "the left edge shows";
+            EXPECT_GE(land.x + land.w, b.x) << "the right edge shows";
+            EXPECT_LE(land.y, a.y) << "the bottom edge shows";
+            EXPECT_GE(land.y + land.h, b.y) << "the top edge shows";
+        };
+        for (int region = 1; region <= 4; ++region) {
+            ASSERT_TRUE(h.press("SwitchBTN_Region0" + std::to_string(region)));
+            h.advance(3);
+            expectCovered("region " + std::to_string(region));
+        }
+        ASSERT_TRUE(h.press("CameraZoomBTN"));
+        h.advance(3);
+        expectCovered("the whole network");
+    }
+}
