@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "frontend/FirstStep.h"
 #include "frontend/FrameLoop.h"
@@ -9,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "scene/Scenes.h"
 #include "tests/RecordingRenderer.h"
@@ -202,16 +205,19 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-// The first frames of a first game in a fresh folder, the first step taken by the loop or, with
-// `ahead`, on the helper thread before the loop begins, as the window's start takes it.
-std::vector<Drawn> FirstFrames(bool ahead, int fps) {
+// The first frames of a first game in a fresh folder at 540x960, the first step taken by the loop or,
+// with `ahead`, on the helper thread before the loop begins, as the window's start takes it: while the
+// screen still has the size it had before the window opened (`screenDuringStep`).
+std::vector<Drawn> FirstFrames(bool ahead, int fps, std::pair<int, int> screenDuringStep = {540, 960}) {
     zt::Engine::Reset();
     TempDataFolder folder;
     zt::Random::Seed(7);
     RegisterScenes();
     zt::SceneManager::LoadSceneNow(0);
     float stepped = 0;
+    zt::Screen::Set(screenDuringStep.first, screenDuringStep.second);
     if (ahead) stepped = frontend::FirstStep(frontend::FrameLoop::FirstStepSeconds(fps)).Taken();
+    zt::Screen::Set(540, 960);
     FakeHost host;
     frontend::FrameLoop loop(host, {fps, 0, stepped});
     std::vector<Drawn> frames;
@@ -227,20 +233,23 @@ std::vector<Drawn> FirstFrames(bool ahead, int fps) {
 
 // The window's start takes the game's first step (the scene built and woken) while the window opens;
 // the loop then draws its first frame without stepping again, and every frame is the one a loop
-// taking all its steps draws, at the same game time.
+// taking all its steps draws, at the same game time. The step never looks at the screen, whose size
+// the window sets meanwhile: taken while it had another size, it makes the same frames.
 TEST_F(FrontendFrameLoop, AFirstStepTakenBeforeTheLoopDrawsTheSameFrames) {
-    for (int fps : {60, 30}) {
-        SCOPED_TRACE(fps);
-        const std::vector<Drawn> itself = FirstFrames(false, fps), ahead = FirstFrames(true, fps);
-        ASSERT_EQ(itself.size(), ahead.size());
-        ASSERT_FALSE(itself[0].sprites.empty());
-        EXPECT_NEAR(itself[0].time, 1.0 / fps, 1e-6);
-        for (std::size_t i = 0; i < itself.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_TRUE(itself[i] == ahead[i]);
-            EXPECT_EQ(ahead[i].frame, static_cast<std::int64_t>(i) + 1);
+    const std::pair<int, int> sizes[] = {{540, 960}, {1280, 720}};
+    for (int fps : {60, 30})
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::to_string(fps) + " frames a second, the screen " + std::to_string(size.first) + "x" + std::to_string(size.second) + " during the step");
+            const std::vector<Drawn> itself = FirstFrames(false, fps), ahead = FirstFrames(true, fps, size);
+            ASSERT_EQ(itself.size(), ahead.size());
+            ASSERT_FALSE(itself[0].sprites.empty());
+            EXPECT_NEAR(itself[0].time, 1.0 / fps, 1e-6);
+            for (std::size_t i = 0; i < itself.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(itself[i] == ahead[i]);
+                EXPECT_EQ(ahead[i].frame, static_cast<std::int64_t>(i) + 1);
+            }
         }
-    }
 }
 
 }  // namespace
