@@ -257,7 +257,17 @@ void NotificationIcon::ScaleHolder(float scale) {
 float NotificationIcon::ViewScale(const zt::Camera* camera) const {
     const auto* sizes = CameraMovements::instance.get();
     if (!camera || !sizes || camera->orthographicSize <= 0 || sizes->RegionSize() <= 0) return 1;
-    return std::clamp(sizes->RegionSize() / camera->orthographicSize, std::min(ZoomedOutScale, 1.f), 1.f);
+    const float view = std::min(1.f, sizes->RegionSize() / camera->orthographicSize);
+    // A screen that draws a region smaller against the HUD than an upright phone (wide or square) draws
+    // the icon smaller too, down to its own floor.
+    float shape = 1;
+    const zt::RectTransform* holder = HolderRect();
+    const zt::Canvas* canvas = holder ? holder->canvas() : nullptr;
+    if (BuiltUnitsPerWorldUnit > 0 && canvas) {
+        const float unitsPerWorldUnit = canvas->CanvasSize().y / (2 * sizes->RegionSize());
+        shape = std::clamp(unitsPerWorldUnit / BuiltUnitsPerWorldUnit, std::min(SmallestShapeScale, 1.f), 1.f);
+    }
+    return std::max(std::min(ZoomedOutScale, 1.f), view * shape);
 }
 
 NotificationIcon::OverTargetInputs NotificationIcon::OverTargetInputsNow(const zt::Camera& camera) const {

@@ -40,6 +40,11 @@ public:
     // Over its target the icon shrinks as the view widens beyond a region's (the whole network on view),
     // in step with the world under it, but never below this share of its size, so it still reads.
     float ZoomedOutScale = 1;
+    // Over its target it also shrinks where a screen's shape draws a region's view smaller against the
+    // HUD than the upright phone it was built for (that many canvas units to a world unit; 0 never), as
+    // the billboards do, but never below this share of its size.
+    float BuiltUnitsPerWorldUnit = 0;
+    float SmallestShapeScale = 1;
     // A pop-up beside its target (a wide screen) that fits on neither side of it shrinks to fit the
     // roomier side, to no less than this share of its size, before it is let cover the target.
     float PopUpBesideSmallestScale = 1;

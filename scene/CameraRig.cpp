@@ -23,9 +23,9 @@ using zt::Scene;
 using zt::Vec3;
 
 namespace {
-// A region view shows the width of an upright phone's opening view (9.6 units tall at 9:16) on any
+// A region view shows the width of an upright phone's opening view (WorldKit::RegionHalfWidth) on any
 // screen, and never less than that view's height, so a screen held sideways still sees the plant.
-constexpr float RegionHalfWidth = 5.4f;
+using WorldKit::RegionHalfWidth;
 constexpr float RegionMinimumSize = 9.6f;
 // What of a region must show below the HUD: from the bottom of the track to over the billboards (on an
 // upright phone the strips take the 4 units above).

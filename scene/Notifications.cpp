@@ -21,6 +21,7 @@
 #include "scene/Builders.h"
 #include "scene/Sprites.h"
 #include "scene/UiKit.h"
+#include "scene/WorldKit.h"
 #include "ui/AbbrevationUtility.h"
 #include "ui/UIExit.h"
 #include "ui/UIHUDLamps.h"
@@ -155,6 +156,8 @@ void Holder(Scene& scene, GameObject& pool, Notification n, const Target& target
     icon.TrackSeconds = Balance::NotificationTrackSeconds;
     icon.SwitchScale = Balance::NotificationOnSwitchScale;
     icon.ZoomedOutScale = Balance::NotificationZoomedOutScale;
+    icon.BuiltUnitsPerWorldUnit = UiKit::CanvasReference.x / (2 * WorldKit::RegionHalfWidth);
+    icon.SmallestShapeScale = Balance::SmallestWorldLabelScale;
     icon.PopUpBesideSmallestScale = Balance::NotificationPopUpBesideSmallestScale;
     icon.BobHeight = Balance::NotificationBobHeight;
     icon.BobSpeed = Balance::NotificationBobPerSecond;

@@ -20,6 +20,9 @@ namespace WorldKit {
 // screen and a margin apart; region 1 shares its view with the plant.
 inline constexpr std::array<zt::Vec3, 4> RegionViews = {zt::Vec3{0, 0, -10}, zt::Vec3{13, 0, -10}, zt::Vec3{26, 0, -10},
                                                         zt::Vec3{39, 0, -10}};
+// A region's view shows this half width of the world on any screen: an upright phone's opening view,
+// 9.6 units tall at 9:16. Labels over the world are built for that view.
+inline constexpr float RegionHalfWidth = 5.4f;
 // The centre of region r's view on the ground plane.
 inline zt::Vec3 ViewCentre(int r) { return RegionViews[r] - zt::Vec3{0, 0, RegionViews[r].z}; }
 // The HUD's strips cover the top 4 units of every view, so the plant and its towers stand below them.

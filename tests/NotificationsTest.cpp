@@ -1047,6 +1047,47 @@ TEST(NotificationIcon, ThePlantsIconKeepsClearOfTheAlarmsWaitingBesideTheSwitche
     }
 }
 
+// An icon over its target covers about as much of the world on a wide or square screen, which draws a
+// region smaller against the HUD, as on an upright phone: it shrinks with the world there, as the
+// billboards do, to three quarters of its size at the least, still a badge a finger hits.
+TEST(NotificationIcon, AnIconOverItsTargetShrinksWithTheWorldOnAWideScreen) {
+    struct Seen {
+        float iconWidth;      // canvas units
+        float unitsPerWorld;  // canvas units a world unit takes in the region's view
+        float dp;             // the icon's short side, in dp
+    };
+    auto measure = [](int width, int height) {
+        Harness::Options options = Harness::WithoutScene();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Harness h{options};
+        ReturningPlayerWithTwoRegions(h, 0);
+        h.advance(2);
+        Pool().CreateNotification(N::CarStation01Unlock);
+        h.advance(Track + 0.05);
+        zt::Scene::Main().PrepareToDraw();
+        const NotificationIcon& icon = Icon(N::CarStation01Unlock);
+        EXPECT_EQ(icon.Place(), IconPlace::OverTarget);
+        const auto* holder = icon.Parent->gameObject().GetComponent<zt::RectTransform>();
+        const zt::Rect own = holder->ScreenRect();
+        const float scale = holder->canvas()->scaleFactor();
+        const zt::Camera& cam = *zt::Camera::main();
+        const zt::Vec3 a = cam.WorldToScreenPoint({0, 0, 0}), b = cam.WorldToScreenPoint({1, 0, 0});
+        const float density = width < height ? width / 540.f : 1.f;
+        return Seen{own.w / scale, (b.x - a.x) / scale, std::min(own.w, own.h) / density};
+    };
+    const Seen upright = measure(540, 960);
+    EXPECT_GE(upright.dp, 48.f);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1000, 900}, std::pair{1200, 1200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const Seen wide = measure(width, height);
+        const float world = wide.unitsPerWorld / upright.unitsPerWorld;
+        ASSERT_LT(world, 0.9f) << "this shape draws the world smaller against the HUD";
+        EXPECT_NEAR(wide.iconWidth, upright.iconWidth * std::max(world, Balance::SmallestWorldLabelScale), 1);
+        EXPECT_GE(wide.dp, 48.f) << "still a badge to tap";
+    }
+}
+
 // On a wide screen a fire's pop-up stands beside the burning substation, not over it, and keeps clear
 // of the region switches; on a tall one it stands in the middle as every pop-up does.
 TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
