@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,9 +18,20 @@ std::string VersionText() {
     return text;
 }
 
+// The window's threads (the pictures painted ahead, the sound effects synthesised, the window's picture
+// warmed) each got an arena of their own from the C library, and each arena kept what its thread let
+// go; large buffers freed now and then (a picture painted whole before it is kept in runs) raised the
+// size from which blocks come straight from the system, so the next ones stayed in the heap too. One
+// arena, and that size held at its default, keep about 2 MiB less of the late game resident.
+void KeepMemoryTight() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryTight();
     CLI::App app{"Zentoria: run the electricity network of four regions."};
     app.set_version_flag("--version", VersionText(), "Print the version and exit");
     app.require_subcommand(0, 1);
