@@ -1,42 +1,43 @@
 #include "platform/Crypto.h"
 
+// The saves use libcrypto's own SHA-1 and AES rather than its EVP front: the first EVP call starts the
+// library's provider machinery, which builds its tables of every algorithm it offers and so brings in
+// about 1.4 MiB of the library's code and 0.2 MB of tables, where these two take a tenth of that. They
+// are marked deprecated in OpenSSL 3 in favour of EVP, but remain part of the library.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
-#include <memory>
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace zt {
 
 namespace {
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+// A key schedule that wipes itself when it goes.
+struct AesKey {
+    AES_KEY schedule;
+    AesKey(std::span<const std::uint8_t> key, bool encrypt) {
+        if (key.size() != Crypto::Aes256KeySize) throw std::invalid_argument("AES-256 needs a 32-byte key");
+        const int bits = static_cast<int>(Crypto::Aes256KeySize * 8);
+        const int failed = encrypt ? AES_set_encrypt_key(key.data(), bits, &schedule) : AES_set_decrypt_key(key.data(), bits, &schedule);
+        if (failed != 0) throw std::runtime_error("cannot set up AES-256");
+    }
+    ~AesKey() { OPENSSL_cleanse(&schedule, sizeof schedule); }
+    AesKey(const AesKey&) = delete;
+    AesKey& operator=(const AesKey&) = delete;
+};
 
-// The saves need one cipher and one hash, not the system's OpenSSL configuration with the providers and
-// modules it may name: the library is set up without reading it (about 0.6 MiB less to load).
-void SetUpLibrary() {
-    static const bool done = OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
-    if (!done) throw std::runtime_error("cannot set up OpenSSL's libcrypto");
-}
-
-CipherContext NewCipher(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
-    if (key.size() != Crypto::Aes256KeySize) throw std::invalid_argument("AES-256 needs a 32-byte key");
+// The chaining value, copied: the cipher advances it as it goes.
+std::array<std::uint8_t, Crypto::AesBlockSize> Chain(std::span<const std::uint8_t> iv) {
     if (iv.size() != Crypto::AesBlockSize) throw std::invalid_argument("AES needs a 16-byte IV");
-    SetUpLibrary();
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
-        throw std::runtime_error("cannot set up AES-256-CBC");
-    return ctx;
-}
-
-// Runs the whole input through the cipher; false when the final block is refused (bad padding).
-bool RunCipher(EVP_CIPHER_CTX* ctx, std::span<const std::uint8_t> in, Bytes& out) {
-    out.resize(in.size() + Crypto::AesBlockSize);
-    int written = 0, last = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &written, in.data(), static_cast<int>(in.size())) != 1) return false;
-    if (EVP_CipherFinal_ex(ctx, out.data() + written, &last) != 1) return false;
-    out.resize(static_cast<std::size_t>(written + last));
-    return true;
+    std::array<std::uint8_t, Crypto::AesBlockSize> chain;
+    std::copy(iv.begin(), iv.end(), chain.begin());
+    return chain;
 }
 
 int Sextet(char c) {
@@ -51,28 +52,36 @@ int Sextet(char c) {
 }  // namespace
 
 Bytes Crypto::Sha1(std::span<const std::uint8_t> data) {
-    SetUpLibrary();
     Bytes digest(Sha1Size);
-    unsigned int size = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha1(), nullptr) != 1 || size != Sha1Size)
+    SHA_CTX ctx;
+    if (SHA1_Init(&ctx) != 1 || SHA1_Update(&ctx, data.data(), data.size()) != 1 || SHA1_Final(digest.data(), &ctx) != 1)
         throw std::runtime_error("SHA-1 failed");
     return digest;
 }
 
 Bytes Crypto::Aes256CbcEncrypt(std::span<const std::uint8_t> plain, std::span<const std::uint8_t> key,
                                std::span<const std::uint8_t> iv) {
-    auto ctx = NewCipher(true, key, iv);
-    Bytes out;
-    if (!RunCipher(ctx.get(), plain, out)) throw std::runtime_error("AES-256-CBC encryption failed");
+    const AesKey schedule(key, true);
+    auto chain = Chain(iv);
+    // PKCS #7: 1 to 16 bytes, each holding their count, make the text a whole number of blocks.
+    const std::size_t pad = AesBlockSize - plain.size() % AesBlockSize;
+    Bytes out(plain.begin(), plain.end());
+    out.insert(out.end(), pad, static_cast<std::uint8_t>(pad));
+    AES_cbc_encrypt(out.data(), out.data(), out.size(), &schedule.schedule, chain.data(), AES_ENCRYPT);
     return out;
 }
 
 std::optional<Bytes> Crypto::Aes256CbcDecrypt(std::span<const std::uint8_t> cipher,
                                               std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
     if (cipher.empty() || cipher.size() % AesBlockSize != 0) return std::nullopt;
-    auto ctx = NewCipher(false, key, iv);
-    Bytes out;
-    if (!RunCipher(ctx.get(), cipher, out)) return std::nullopt;
+    const AesKey schedule(key, false);
+    auto chain = Chain(iv);
+    Bytes out(cipher.size());
+    AES_cbc_encrypt(cipher.data(), out.data(), cipher.size(), &schedule.schedule, chain.data(), AES_DECRYPT);
+    const std::size_t pad = out.back();
+    if (pad == 0 || pad > AesBlockSize || !std::all_of(out.end() - static_cast<std::ptrdiff_t>(pad), out.end(), [&](std::uint8_t b) { return b == pad; }))
+        return std::nullopt;
+    out.resize(out.size() - pad);
     return out;
 }
 

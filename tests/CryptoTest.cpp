@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +82,32 @@ TEST(CryptoTest, AesRoundTripsAndRefusesDamagedCipherText) {
     // A wrong key almost always gives bad padding; with this key and text it does.
     EXPECT_FALSE(Crypto::Aes256CbcDecrypt(cipher, otherKey, iv));
     EXPECT_THROW(Crypto::Aes256CbcEncrypt(cipher, Bytes(16, 0), iv), std::invalid_argument);
+}
+
+// The padding of a decrypted text is checked byte by byte: the first block of a longer cipher text
+// decrypts to that block of the plain text as it was, so its last bytes pose as padding.
+TEST(CryptoTest, AesDecryptionAcceptsOnlyWholePadding) {
+    const Bytes key(32, 3), iv(16, 5);
+    const struct {
+        const char* lastBytes;  // of a 16-byte block of 'x's, in hexadecimal
+        int kept;               // bytes left after the padding, or -1 when refused
+    } cases[] = {
+        {"01", 15}, {"0303", -1}, {"030303", 13}, {"00", -1}, {"11", -1}, {"0203", -1},
+        {"10101010101010101010101010101010", 0}, {"0f10101010101010101010101010101010", -1},
+    };
+    for (const auto& c : cases) {
+        Bytes block(16, 'x');
+        const Bytes last = FromHex(c.lastBytes);
+        std::copy(last.begin(), last.end(), block.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(16, last.size())));
+        const Bytes cipher = Crypto::Aes256CbcEncrypt(block, key, iv);
+        const auto plain = Crypto::Aes256CbcDecrypt(Bytes(cipher.begin(), cipher.begin() + 16), key, iv);
+        if (c.kept < 0) {
+            EXPECT_FALSE(plain) << c.lastBytes;
+        } else {
+            ASSERT_TRUE(plain) << c.lastBytes;
+            EXPECT_EQ(*plain, Bytes(block.begin(), block.begin() + c.kept)) << c.lastBytes;
+        }
+    }
 }
 
 }  // namespace
