@@ -176,7 +176,8 @@ void Mixer::Render(float* out, std::size_t frames) {
                 continue;
             }
             const float frac = static_cast<float>(v.position - static_cast<double>(i));
-            fx += v.gain * v.fade * (s[i] + (s[i + 1] - s[i]) * frac);
+            const float a = static_cast<float>(s[i]) * SoundBank::Unit, b = static_cast<float>(s[i + 1]) * SoundBank::Unit;
+            fx += v.gain * v.fade * (a + (b - a) * frac);
             v.position += v.rate;
             if (v.fadeStep > 0) v.fade -= v.fadeStep;
         }

@@ -46,7 +46,7 @@ public:
 
 private:
     struct Voice {
-        const std::vector<float>* sound = nullptr;
+        const SoundBank::Samples* sound = nullptr;
         zt::SoundCue cue{};
         double position = 0;
         float rate = 1;

@@ -65,13 +65,14 @@ struct Sketch {
         }
     }
 
-    // Scales the sound so its loudest sample is `peak`.
-    std::vector<float> Peak(float peak) {
+    // Scales the sound so its loudest sample is `peak`, in 16-bit samples.
+    SoundBank::Samples Peak(float peak) {
         float most = 0;
         for (float s : out) most = std::max(most, std::fabs(s));
-        if (most > 0)
-            for (float& s : out) s *= peak / most;
-        return std::move(out);
+        const float scale = most > 0 ? peak / most / SoundBank::Unit : 0;
+        SoundBank::Samples samples(out.size());
+        for (std::size_t i = 0; i < out.size(); ++i) samples[i] = static_cast<std::int16_t>(std::lround(out[i] * scale));
+        return samples;
     }
 };
 
@@ -79,7 +80,7 @@ struct Sketch {
 
 SoundBank::SoundBank(int rate) : _rate(rate) {
     using zt::SoundCue;
-    auto set = [this](SoundCue c, std::vector<float> v) { _sounds[static_cast<std::size_t>(c)] = std::move(v); };
+    auto set = [this](SoundCue c, Samples v) { _sounds[static_cast<std::size_t>(c)] = std::move(v); };
     {
         // A dry electric snap: short enough to be tapped thirty times a second.
         Sketch s(rate, 0.07f);
