@@ -24,6 +24,7 @@
 #include "tutorials/UITutorial.h"
 #include "ui/UIControlRoom.h"
 #include "ui/UIManager.h"
+#include "ui/UIProgressBars.h"
 #include "ui/UIUpgrade.h"
 
 namespace {
@@ -679,5 +680,29 @@ TEST(UiLayout, TheLandscapeFillsEveryViewAtAnyShape) {
         ASSERT_TRUE(h.press("CameraZoomBTN"));
         h.advance(3);
         expectCovered("the whole network");
+    }
+}
+
+// On a square screen the open upgrade panel hides the progress bars under it; the steps bought meanwhile
+// are on the bar when the panel closes, and its bulb is lit if they filled it.
+TEST(UiLayout, TheStepsBoughtWithThePanelOverTheBarsAreOnThemWhenItCloses) {
+    for (const Shape& s : {Shape{1000, 900}, Shape{1200, 1200}, Shape{540, 960}, Shape{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        h.advance(2);
+        Money(1e9);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(1);
+        ASSERT_TRUE(h.press("ProductionTabButton"));
+        for (int i = 0; i < 9; ++i) ASSERT_TRUE(h.press("PowerPlantUpgradeBtn"));
+        h.advance(2);
+        ASSERT_TRUE(h.press("CloseUpgradePanel"));
+        h.advance(2);
+        const ProgressBarController& bar = UIManager::instance->uiProgressBars->region01;
+        ASSERT_TRUE(h.shown("ProgressBars"));
+        EXPECT_FLOAT_EQ(bar.fillAmount, 1.f);
+        EXPECT_FLOAT_EQ(bar.fillImage->fillAmount(), 1.f);
+        EXPECT_TRUE(bar.lightBulbOnImage->gameObject().activeInHierarchy()) << "a full bar's bulb is lit";
     }
 }

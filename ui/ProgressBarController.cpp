@@ -10,15 +10,29 @@
 
 void ProgressBarController::StepUp() {
     ++currentStep;
-    const float target =
-        allStepsCount == 0 ? 0.f : std::clamp(static_cast<float>(currentStep) / static_cast<float>(allStepsCount), 0.f, 1.f);
     if (!uIProgressBars) {
-        SetFill(target);
+        SetFill(Target());
         return;
     }
+    StartGlide();
+}
+
+float ProgressBarController::Target() const {
+    return allStepsCount == 0 ? 0.f : std::clamp(static_cast<float>(currentStep) / static_cast<float>(allStepsCount), 0.f, 1.f);
+}
+
+void ProgressBarController::StartGlide() {
     if (updateLerpRoutine) uIProgressBars->StopCoroutine(updateLerpRoutine);
     updateLerpRoutine = 0;
-    updateLerpRoutine = uIProgressBars->StartCoroutine(Glide(target));
+    // Hidden, the bars run no routine: the glide waits for them to be shown.
+    _glideOwed = !uIProgressBars->gameObject().activeInHierarchy();
+    if (!_glideOwed) updateLerpRoutine = uIProgressBars->StartCoroutine(Glide(Target()));
+}
+
+void ProgressBarController::GlideOnIfCutOff() {
+    if (!uIProgressBars || (!_glideOwed && !updateLerpRoutine)) return;
+    updateLerpRoutine = 0;  // hiding stopped it
+    StartGlide();
 }
 
 zt::Routine ProgressBarController::Glide(float target) {

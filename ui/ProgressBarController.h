@@ -23,11 +23,17 @@ public:
 
     // One step more; the bar glides to its new fill in about a second.
     void StepUp();
+    // The bars were hidden (the layout hides them under a panel): a glide they cut off, or one a step
+    // could not start meanwhile, starts again from where the bar stands.
+    void GlideOnIfCutOff();
     // A full bar keeps its bulb lit.
     static constexpr float FullTolerance = 0.0005f;
 
 private:
+    float Target() const;
+    void StartGlide();
     zt::Routine Glide(float target);
     void SetFill(float value);
     void ShowBulb(bool on);
+    bool _glideOwed = false;  // a glide was cut off or could not start
 };

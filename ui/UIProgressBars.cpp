@@ -26,3 +26,8 @@ void UIProgressBars::ChangeBarToRegion(int currentActiveRegion) {
     if (currentActiveRegion >= 0 && currentActiveRegion < static_cast<int>(progBarArray.size()))
         if (auto* bar = progBarArray[currentActiveRegion]; bar && bar->parentObject) bar->parentObject->SetActive(true);
 }
+
+void UIProgressBars::OnEnable() {
+    for (auto* bar : progBarArray)
+        if (bar) bar->GlideOnIfCutOff();
+}

@@ -15,6 +15,8 @@ public:
     void Init();
     void AddToWholeAmount(float addedAmount);
     void ChangeBarToRegion(int currentActiveRegion);
+    // Shown again after being hidden, each bar goes on gliding to its steps.
+    void OnEnable() override;
 
     // The whole amounts up to which each of the first three bars takes the steps (single precision).
     static constexpr float FirstBarUpTo = 0.1f, SecondBarUpTo = 0.3f, ThirdBarUpTo = 0.6f;
