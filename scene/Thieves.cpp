@@ -50,7 +50,10 @@ constexpr int SortPole = WorldKit::SortTree + 5, SortCar = WorldKit::SortEffect 
 // ---- The security row of the buildings page: one cell per pole, a column per region ----
 constexpr int SecurityRowIndex = 4;  // under the four car-station rows
 constexpr float RowTop = 16 + SecurityRowIndex * (210 + 16);
-constexpr Vec2 RowSize{1020, 200};
+// Two rows of touch-sized buttons, 16 units apart and 8 from the edges of the row's card, whose lowest
+// 9 units are its shadow: the pair stands 4 units above the row's middle.
+constexpr Vec2 RowSize{1020, 232};
+constexpr float CellFromMiddle = UiKit::MinTouch / 2 + 8, CellsAboveMiddle = 4;
 constexpr Vec2 CellSize{200, UiKit::MinTouch};
 constexpr float FirstColumnX = 250, ColumnStep = 215;
 constexpr float CellFont = 30;
@@ -104,7 +107,7 @@ zt::Text& CellText(Scene& scene, const std::string& name, GameObject& cell, cons
 GameObject& BuildSecurityCell(Scene& scene, GameObject& row, SubPole& pole, int r, int p) {
     const std::string id = RegionNumber(r + 1) + RegionNumber(p);
     auto& cell = UiKit::Place(UiKit::Node(scene, "Pole" + id + "SecurityRow", row), {0, 0.5f},
-                              {FirstColumnX + ColumnStep * r, p == 0 ? 49.f : -49.f}, CellSize);
+                              {FirstColumnX + ColumnStep * r, CellsAboveMiddle + (p == 0 ? CellFromMiddle : -CellFromMiddle)}, CellSize);
     auto& button = UiKit::MakeButton(scene, "Pole" + id + "Security", cell, UiKit::GreenLook.sprite,
                                      UiKit::GreenLook.tint, "", nullptr, false);
     auto& entryObject = button.gameObject();

@@ -21,6 +21,9 @@ namespace {
 // stands it down the right side).
 constexpr float SheetHeight = 1300;
 constexpr float TabHeight = 120;
+// The pages begin this far under the tabs' band (which ends 10 units lower): their first row stands
+// 22 units under the tabs, and the buildings page keeps room for its two rows of security buttons.
+constexpr float PageUnderTabs = 16;
 constexpr float TabFont = 32;  // "PRODUCTION", the longest caption, fits its 270-unit tab at this size
 // Where each tab's background sits inside the sheet; the production page is a little taller.
 constexpr Vec3 ProductionPosition{0, -30, 0};
@@ -30,7 +33,7 @@ constexpr Vec2 DefaultBackgroundSize{1080, SheetHeight - 80};
 
 GameObject& Page(Scene& scene, const std::string& name, GameObject& sheet) {
     auto& page = Node(scene, name, sheet);
-    Fill(page, 0, 20, 0, TabHeight + 40);
+    Fill(page, 0, 20, 0, TabHeight + PageUnderTabs);
     return page;
 }
 

@@ -706,3 +706,43 @@ TEST(UiLayout, TheStepsBoughtWithThePanelOverTheBarsAreOnThemWhenItCloses) {
         EXPECT_TRUE(bar.lightBulbOnImage->gameObject().activeInHierarchy()) << "a full bar's bulb is lit";
     }
 }
+
+// The security row of the buildings page holds its two rows of buttons inside its card, clear of its
+// edges (the card's lowest 9 units are its shadow) and of each other, at every shape.
+TEST(UiLayout, TheSecurityButtonsStandInsideTheirCard) {
+    for (const Shape& s : Shapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Harness h(Sized(s));
+        StartPlant(h);
+        Money(1e15);
+        ASSERT_TRUE(h.press("UpgradeBtn"));
+        h.frames(1);
+        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+        for (int region = 2; region <= 4; ++region) {
+            h.press("DistributionTabButton");
+            h.press("Region0" + std::to_string(region) + "UnlockBTN");
+            h.advance(1);
+            h.press("ProductionTabButton");
+            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
+        }
+        ASSERT_TRUE(h.press("ConsumptionTabButton"));
+        h.frames(2);
+        zt::Scene::Main().PrepareToDraw();
+        const auto* row = h.find("SecurityRow")->GetComponent<zt::RectTransform>();
+        const zt::Rect card = row->ScreenRect();
+        const float unit = card.h / row->sizeDelta.y;  // pixels per canvas unit here
+        const float shadow = 9 * unit, margin = 6 * unit;
+        EXPECT_GE(card.y, -0.5f) << "the card ends on the screen";
+        std::vector<zt::Rect> cells;
+        for (int r = 1; r <= 4; ++r)
+            for (int p = 0; p < 2; ++p) {
+                const std::string name = "Pole0" + std::to_string(r) + "0" + std::to_string(p) + "Security";
+                ASSERT_TRUE(h.shown(name)) << name;
+                const zt::Rect c = h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect();
+                EXPECT_GE(c.y, card.y + shadow + margin) << name << " reaches the card's bottom edge";
+                EXPECT_LE(c.y + c.h, card.y + card.h - margin) << name << " reaches the card's top edge";
+                for (const zt::Rect& other : cells) EXPECT_LE(Overlap(c, {other.x, other.y - margin, other.w, other.h + 2 * margin}), 0.5f) << name;
+                cells.push_back(c);
+            }
+    }
+}
