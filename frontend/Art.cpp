@@ -153,16 +153,8 @@ void Art::Paint(const SpriteInfo& info, cairo_t* cr, double w, double h, Look lo
         info.paint(cr, w, h, look);
         return;
     }
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    auto stop = [&](double at, unsigned rgb) {
-        cairo_pattern_add_color_stop_rgba(g, at, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                                          (rgb & 0xff) / 255.0, info.alpha);
-    };
-    stop(0, info.top);
-    stop(1, info.bottom);
-    cairo_set_source(cr, g);
+    paint::VerticalGradient(cr, 0, h, info.top, info.bottom, info.alpha);
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
 }
 
 void Art::PaintMissing(cairo_t* cr, double w, double h) {
