@@ -124,10 +124,7 @@ namespace {
 void MarkOnDisc(cairo_t* cr, double w, double h, void (*mark)(cairo_t*), unsigned disc, double cx, double cy, double scale) {
     cairo_save(cr);
     Design(cr, w, h, 100, 100);
-    Circle(cr, 50, 53, 44);
-    Fill(cr, Tone(disc, -0.3));
-    Circle(cr, 50, 50, 44);
-    Fill(cr, disc);
+    IconDisc(cr, disc);
     cairo_translate(cr, 50, 50);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -cx, -cy);

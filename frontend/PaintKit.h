@@ -117,6 +117,15 @@ inline void RadialGlow(cairo_t* cr, double x, double y, double r, unsigned rgb, 
     cairo_pattern_destroy(g);
 }
 
+// The round coloured disc behind the icons of the panels and the HUD, with a darker rim showing below it,
+// in a 100 x 100 box.
+inline void IconDisc(cairo_t* cr, unsigned rgb) {
+    Circle(cr, 50, 53, 44);
+    Fill(cr, Tone(rgb, -0.3));
+    Circle(cr, 50, 50, 44);
+    Fill(cr, rgb);
+}
+
 // The lightning bolt of the game's emblem, in a 100 x 100 box.
 inline void BoltPath(cairo_t* cr) { Polygon(cr, {58, 4, 18, 56, 46, 56, 36, 96, 82, 40, 54, 40, 66, 4}); }
 

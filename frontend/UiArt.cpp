@@ -39,13 +39,6 @@ void RaisedButton(cairo_t* cr, double w, double h, Look look, unsigned body) {
     }
 }
 
-void IconDisc(cairo_t* cr, unsigned rgb) {
-    Circle(cr, 50, 53, 44);
-    Fill(cr, Tone(rgb, -0.3));
-    Circle(cr, 50, 50, 44);
-    Fill(cr, rgb);
-}
-
 }  // namespace
 
 // The plain button is white, so that the colour the scene tints it with is the colour it shows.
