@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -190,15 +191,21 @@ void BuildReviveButton(Scene& scene, const HudParts& hud, const RegionParts& reg
     follow.Target = &substation.transform();
     follow.WorldOffset = ReviveOffset;
     const Vec3 at = substation.transform().position();
-    const auto* body = substation.GetComponent<zt::SpriteRenderer>();
-    const float halfWidth = body ? body->WorldRect().w / 2 : 0;
+    // Beside the substation, clear of its billboard too, which is a little wider.
+    float left = 0, right = 0;
+    for (const auto* s : {substation.GetComponent<zt::SpriteRenderer>(), region.billboardAnchor.gameObject().GetComponent<zt::SpriteRenderer>()})
+        if (s) {
+            const zt::Rect w = s->WorldRect();
+            left = std::min(left, w.x - at.x);
+            right = std::max(right, w.x + w.w - at.x);
+        }
     const auto* station = region.carStation.gameObject().GetComponent<zt::SpriteRenderer>();
-    const float stationLeft = station ? station->WorldRect().x - at.x : halfWidth;
+    const float stationLeft = station ? station->WorldRect().x - at.x : left;
     follow.Spots = {{ReviveOffset, {0.5f, 1}},
-                    {{halfWidth + ReviveGap, 0, 0}, {0, 0.5f}},
+                    {{right + ReviveGap, 0, 0}, {0, 0.5f}},
                     {{stationLeft - ReviveGap, ReviveOffset.y, 0}, {1, 1}},
-                    {{-halfWidth - ReviveGap, 0, 0}, {1, 0}},
-                    {{-halfWidth - ReviveGap, 0, 0}, {1, 0.5f}}};
+                    {{left - ReviveGap, 0, 0}, {1, 0}},
+                    {{left - ReviveGap, 0, 0}, {1, 0.5f}}};
     for (const auto* s : substation.GetComponentsInChildren<zt::SpriteRenderer>(true)) follow.KeepClear.push_back(s);
     for (zt::Transform* child : region.region.transform().children())
         if (const auto* s = child->gameObject().GetComponent<zt::SpriteRenderer>(); s && s->sprite == Sprites::VoltammeterDial)

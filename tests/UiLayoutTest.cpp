@@ -746,3 +746,46 @@ TEST(UiLayout, TheSecurityButtonsStandInsideTheirCard) {
             }
     }
 }
+
+// Regions 3 and 4 stand as region 2 does (the car station under the substation, the houses to the left):
+// the REVIVE button of the last region to catch fire covers none of it either.
+TEST(UiLayout, TheFurtherRegionsReviveButtonsCoverNothingOfTheirRegion) {
+    std::vector<Shape> shapes(std::begin(Shapes), std::end(Shapes));
+    shapes.push_back({1200, 1200});
+    for (const Shape& s : shapes)
+        for (int last : {3, 4}) {
+            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + ", region " + std::to_string(last));
+            Harness h(Sized(s));
+            StartPlant(h);
+            Money(1e15);
+            ASSERT_TRUE(h.press("UpgradeBtn"));
+            h.frames(1);
+            for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+            for (int region = 2; region <= 4; ++region) {
+                h.press("DistributionTabButton");
+                ASSERT_TRUE(h.press("Region0" + std::to_string(region) + "UnlockBTN"));
+                h.advance(1);
+                h.press("ProductionTabButton");
+                for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
+            }
+            ASSERT_TRUE(h.press("CloseUpgradePanel"));
+            for (int r = 1; r <= 4; ++r)
+                if (r != last) ASSERT_TRUE(DebugActions::SetFire(r));
+            h.advance(1);
+            Money(0);
+            ASSERT_TRUE(DebugActions::SetFire(last));
+            ASSERT_TRUE(h.press("SwitchBTN_Region0" + std::to_string(last)));
+            h.advance(2);
+            const std::string name = "ReviveButton0" + std::to_string(last);
+            ASSERT_TRUE(h.shown(name)) << "nothing earns and the repair cannot be paid";
+            zt::Scene::Main().PrepareToDraw();
+            const zt::Rect revive = h.find(name)->GetComponent<zt::RectTransform>()->ScreenRect();
+            EXPECT_GE(revive.x, -1.f);
+            EXPECT_LE(revive.x + revive.w, s.width + 1.f);
+            for (const Seen& sight : RegionSights(h, last)) EXPECT_LE(Overlap(revive, sight.rect), 1.f) << "it covers " << sight.name;
+            for (const Control& c : HudOver(h)) {
+                if (c.name.rfind("ReviveButton", 0) == 0) continue;
+                EXPECT_LE(Overlap(revive, c.rect), 1.f) << "it lies under " << c.name;
+            }
+        }
+}
