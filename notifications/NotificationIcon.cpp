@@ -166,8 +166,8 @@ std::optional<float> NearestFree(float want, float lo, float hi, const std::vect
 
 }  // namespace
 
-// An arrow that would lie over a shown icon or an arrow placed before it (two amber badges in one heap
-// read as one) slides along its border to the nearest spot where it lies over none of them, as far along
+// An arrow that would lie over a shown icon, an arrow placed before it (two amber badges in one heap
+// read as one) or the BOOST button slides along its border to the nearest spot where it lies over none of them, as far along
 // as it must; with its border full, along the next border round the nearer corner. True when it stays
 // where it was.
 bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& at, zt::Vec2 half, zt::Vec3 centre,
@@ -185,6 +185,9 @@ bool NotificationIcon::AvoidShownIcons(const NotificationPool& pool, zt::Vec3& a
         if (place != IconPlace::OverTarget && place != IconPlace::OnSwitch) continue;
         if (auto* rect = other->Parent->gameObject().GetComponent<zt::RectTransform>()) icons.push_back(rect->ScreenRect());
     }
+    // Nor under the BOOST button, which stands at the view's right edge on a wide screen.
+    if (const zt::GameObject* boost = pool.HudLayout ? pool.HudLayout->PowerHandleButton : nullptr; boost && boost->activeInHierarchy())
+        if (const auto* rect = boost->GetComponent<zt::RectTransform>()) icons.push_back(rect->ScreenRect());
     auto free = [&](zt::Vec3 p) {
         return std::none_of(icons.begin(), icons.end(), [&](const zt::Rect& r) {
             return p.x + half.x > r.x && p.x - half.x < r.x + r.w && p.y + half.y > r.y && p.y - half.y < r.y + r.h;

@@ -1088,6 +1088,49 @@ TEST(NotificationIcon, AnIconOverItsTargetShrinksWithTheWorldOnAWideScreen) {
     }
 }
 
+// On a wide screen the BOOST button stands at the right edge of the view: arrows on that border towards
+// targets at its height slide along the border past it instead of hiding under it.
+TEST(NotificationArrow, ArrowsOnTheRightBorderKeepClearOfTheBoostButton) {
+    const N warnings[] = {N::CarStation02Unlock, N::CarStation03Unlock, N::CarStation04Unlock, N::CarStation02Upgrade};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1000, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness::Options options = Harness::WithoutScene();
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Harness h{options};
+        ReturningPlayerWithTwoRegions(h, 0);
+        Money(0);
+        h.frames(2);
+        for (NotificationIcon* icon : Pool()._notificationsIcons) icon->Parent->gameObject().SetActive(false);
+        zt::GameObject* boost = h.find("PowerHandleButton");
+        ASSERT_TRUE(boost);
+        boost->SetActive(true);
+        h.frames(2);
+        zt::Scene::Main().PrepareToDraw();
+        const zt::Rect button = boost->GetComponent<zt::RectTransform>()->ScreenRect();
+        zt::Camera& camera = *zt::Camera::main();
+        const float z = camera.WorldToScreenPoint({0, 0, 0}).z;
+        for (std::size_t i = 0; i < std::size(warnings); ++i) {
+            NotificationIcon& icon = Icon(warnings[i]);
+            // Far to the right, at the button's height.
+            const zt::Vec3 screen{width + 4000.f, button.y + button.h * (0.3f + 0.15f * static_cast<float>(i)), z};
+            zt::GameObject& point = zt::Scene::Main().CreateObject("FarRight");
+            point.transform().localPosition = camera.ScreenToWorldPoint(screen);
+            icon.TargetTransform = &point.transform();
+            icon.RegionNumber = 1;
+            Pool().CreateNotification(warnings[i]);
+        }
+        h.frames(2);
+        zt::Scene::Main().PrepareToDraw();
+        for (const N n : warnings) {
+            ASSERT_TRUE(Icon(n).ArrowShown()) << ::Notifications::NameOf(n);
+            const zt::Rect a = Icon(n).Arrow->ScreenRect();
+            EXPECT_TRUE(a.x + a.w <= button.x + 0.5f || a.y >= button.y + button.h - 0.5f || a.y + a.h <= button.y + 0.5f)
+                << ::Notifications::NameOf(n) << " at " << a.x << "," << a.y << " lies under the BOOST button at " << button.x << "," << button.y;
+        }
+    }
+}
+
 // On a wide screen a fire's pop-up stands beside the burning substation, not over it, and keeps clear
 // of the region switches; on a tall one it stands in the middle as every pop-up does.
 TEST(NotificationPopUp, OnAWideScreenThePopUpLeavesTheTargetInSight) {
