@@ -152,15 +152,10 @@ void Portal(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2, h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.1, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 0.43, 0.85, 1, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 0.8, 0.55, 0.35, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.55, 0.35, 1, 0);
+    RadialGradient(cr, 0, 0, 0.1, 1,
+                   {{0, 1, 1, 1, 0.95}, {0.45, 0.43, 0.85, 1, 0.85}, {0.8, 0.55, 0.35, 1, 0.55}, {1, 0.55, 0.35, 1, 0}});
     Circle(cr, 0, 0, 1);
-    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
@@ -235,13 +230,9 @@ void BulbOff(cairo_t* cr, double w, double h, Look) {
 }
 
 void BulbGlow(cairo_t* cr, double w, double h, Look) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.3, 0);
+    RadialGradient(cr, w / 2, h / 2, 0, std::min(w, h) / 2, {{0, 1, 0.95, 0.6, 0.9}, {1, 1, 0.85, 0.3, 0}});
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 }  // namespace frontend::painters

@@ -93,28 +93,41 @@ inline void SoftShadow(cairo_t* cr, double x, double y, double w, double h, doub
     }
 }
 
-inline void VerticalGradient(cairo_t* cr, double y0, double y1, unsigned top, unsigned bottom, double alpha = 1) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    auto stop = [&](double at, unsigned rgb) {
-        cairo_pattern_add_color_stop_rgba(g, at, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
-                                          (rgb & 0xff) / 255.0, alpha);
-    };
-    stop(0, top);
-    stop(1, bottom);
+// A colour stop of a gradient: at `at` (0 to 1 along it), the colour r, g, b (0 to 1) at opacity a.
+struct Stop {
+    double at, r, g, b, a = 1;
+};
+
+// A stop in a colour 0xRRGGBB.
+inline Stop HexStop(double at, unsigned rgb, double alpha) {
+    return {at, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
+}
+
+// Fills and strokes that follow take their colour from a gradient along the line from (x0, y0) to
+// (x1, y1), through `stops`.
+inline void LinearGradient(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(g, s.at, s.r, s.g, s.b, s.a);
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
 }
 
-inline void RadialGlow(cairo_t* cr, double x, double y, double r, unsigned rgb, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    double cr_ = ((rgb >> 16) & 0xff) / 255.0, cg = ((rgb >> 8) & 0xff) / 255.0, cb = (rgb & 0xff) / 255.0;
-    cairo_pattern_add_color_stop_rgba(g, 0, cr_, cg, cb, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, cr_, cg, cb, alpha * 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, cr_, cg, cb, 0);
+// The same with a gradient outwards round (x, y), from radius r0 to radius r1.
+inline void RadialGradient(cairo_t* cr, double x, double y, double r0, double r1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r0, x, y, r1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(g, s.at, s.r, s.g, s.b, s.a);
     cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
+inline void VerticalGradient(cairo_t* cr, double y0, double y1, unsigned top, unsigned bottom, double alpha = 1) {
+    LinearGradient(cr, 0, y0, 0, y1, {HexStop(0, top, alpha), HexStop(1, bottom, alpha)});
+}
+
+inline void RadialGlow(cairo_t* cr, double x, double y, double r, unsigned rgb, double alpha) {
+    RadialGradient(cr, x, y, 0, r, {HexStop(0, rgb, alpha), HexStop(0.45, rgb, alpha * 0.55), HexStop(1, rgb, 0)});
     Circle(cr, x, y, r);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 // The round coloured disc behind the icons of the panels and the HUD, with a darker rim showing below it,

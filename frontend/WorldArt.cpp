@@ -238,13 +238,8 @@ void PowerPlant(cairo_t* cr, double w, double h, Look) {
     cairo_line_to(cr, 50, 26);
     cairo_curve_to(cr, 48, 42, 50, 62, 60, 92);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(8, 0, 60, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.89, 0.93);
-    cairo_pattern_add_color_stop_rgb(g, 0.55, 0.80, 0.84, 0.89);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.64, 0.69, 0.77);
-    cairo_set_source(cr, g);
+    LinearGradient(cr, 8, 0, 60, 0, {{0, 0.86, 0.89, 0.93}, {0.55, 0.80, 0.84, 0.89}, {1, 0.64, 0.69, 0.77}});
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     Ellipse(cr, 34, 26, 16, 2.6);
     Fill(cr, 0x8391a6);
     cairo_rectangle(cr, 17, 76, 36, 4);
@@ -466,15 +461,9 @@ void Leaf(cairo_t* cr, double w, double h, Look) {
 void WindStreak(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 400, 100);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 400, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 1, 1, 0.9);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
+    LinearGradient(cr, 0, 0, 400, 0, {{0, 1, 1, 1, 0}, {0.35, 1, 1, 1, 0.9}, {0.8, 1, 1, 1, 0.9}, {1, 1, 1, 1, 0}});
     RoundRect(cr, 0, 38, 400, 24, 12);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
@@ -488,14 +477,9 @@ void Puff(cairo_t* cr, double w, double h, Look) {
 void Cable(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 100, 20);
-    cairo_pattern_t* g = cairo_pattern_create_linear(10, 0, 90, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.69, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.97, 0.75, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.96, 0.69, 0);
-    cairo_set_source(cr, g);
+    LinearGradient(cr, 10, 0, 90, 0, {{0, 1, 0.96, 0.69, 0}, {0.5, 1, 0.97, 0.75, 1}, {1, 1, 0.96, 0.69, 0}});
     RoundRect(cr, 10, 5, 80, 10, 5);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
