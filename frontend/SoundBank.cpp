@@ -20,6 +20,16 @@ struct Noise {
     }
 };
 
+// How loud a layer is `t` seconds into its `length`: up over `attack`, then falling exponentially (to
+// about a third every `decay` seconds), and over the last `fade` seconds down to nothing, so that a cut
+// never clicks.
+float Envelope(float t, float length, float attack, float decay, float fade) {
+    float env = std::min(1.f, t / attack) * std::exp(-t / decay);
+    const float tail = (length - t) / fade;
+    if (tail < 1) env *= std::max(0.f, tail);
+    return env;
+}
+
 // Writes into a buffer of a given length; every layer adds to what is there.
 struct Sketch {
     int rate;
@@ -33,17 +43,12 @@ struct Sketch {
     void Tone(float start, float length, float f0, float f1, float gain, float decay, float bright = 0) {
         const std::size_t a = At(start), b = At(start + length);
         float phase = 0;
-        const float attack = 0.004f;
         for (std::size_t i = a; i < b; ++i) {
             const float t = static_cast<float>(i - a) / static_cast<float>(rate);
             const float f = f0 + (f1 - f0) * (t / length);
             phase += Tau * f / static_cast<float>(rate);
             float s = std::sin(phase) + bright * (std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5);
-            float env = std::min(1.f, t / attack) * std::exp(-t / decay);
-            // The last few milliseconds fade to nothing, so a cut never clicks.
-            const float tail = (length - t) / 0.006f;
-            if (tail < 1) env *= std::max(0.f, tail);
-            out[i] += gain * env * s;
+            out[i] += gain * Envelope(t, length, 0.004f, decay, 0.006f) * s;
         }
     }
 
@@ -58,10 +63,7 @@ struct Sketch {
             float s = low;
             // Crackles: now and then a sharp spike, as burning cables spit.
             if (crackle > 0 && noise() > 1 - crackle) s += noise() * 2.5f;
-            float env = std::min(1.f, t / 0.003f) * std::exp(-t / decay);
-            const float tail = (length - t) / 0.01f;
-            if (tail < 1) env *= std::max(0.f, tail);
-            out[i] += gain * env * s;
+            out[i] += gain * Envelope(t, length, 0.003f, decay, 0.01f) * s;
         }
     }
 
