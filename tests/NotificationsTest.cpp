@@ -391,8 +391,11 @@ TEST_F(Notifications, TappingAnArrowTakesTheViewToItsTargetsRegion) {
     h.advance(Track + 0.05);
     EXPECT_EQ(elsewhere.Place(), IconPlace::OverTarget);
     EXPECT_TRUE(elsewhere.Parent->gameObject().activeInHierarchy()) << "the icon waits over its target to be tapped";
-    for (const zt::Image* picture : Pool().IconsImages)
-        if (picture) EXPECT_TRUE(picture->enabled()) << picture->gameObject().name;
+    for (const zt::Image* picture : Pool().IconsImages) {
+        if (picture) {
+            EXPECT_TRUE(picture->enabled()) << picture->gameObject().name;
+        }
+    }
     // Over there, region 1's station has the arrow; the handler alone, for the region on view, keeps the view.
     NotificationIcon& back = Icon(N::CarStation01Unlock);
     ASSERT_TRUE(back.ArrowShown());
