@@ -76,11 +76,7 @@ GameObject& BuildDistribution(Scene& scene, GameObject& sub, int r, Vec3 at) {
     }
     auto& distribution = object.AddComponent<Distribution>();
     distribution.HouseCounts = Balance::HousesPerRegion[r];
-    auto& burst = scene.CreateObject("HouseUnlockVFX", &object).AddComponent<zt::ParticleSystem>();
-    burst.startColor = HouseBurstColor;
-    burst.rateOverTime = 0;
-    burst.burstCount = HouseBurstParticles;
-    burst.duration = HouseBurstSeconds;
+    auto& burst = Burst(scene, "HouseUnlockVFX", &object, HouseBurstColor, HouseBurstParticles, HouseBurstSeconds);
     burst.spread = 6.3f;
     burst.startSpeedMin = 1.2f, burst.startSpeedMax = 2.6f;
     burst.gravity = 2.5f;

@@ -212,11 +212,7 @@ GameObject& BuildPowerPlant(Scene& scene, GameObject& world, GameObject& manager
     power.BaseCost = Balance::BaseCost;
     power.ProductionMultiplier = Balance::StartProductionMultiplier;
     // Sparks thrown all round, white-hot and cooling to orange, with a flash of light under them.
-    auto& burst = scene.CreateObject("HouseUnlockVfxOnPowerPlant", &plant).AddComponent<zt::ParticleSystem>();
-    burst.startColor = PlantBurstColor;
-    burst.rateOverTime = 0;
-    burst.burstCount = PlantBurstParticles;
-    burst.duration = PlantBurstSeconds;
+    auto& burst = Burst(scene, "HouseUnlockVfxOnPowerPlant", &plant, PlantBurstColor, PlantBurstParticles, PlantBurstSeconds);
     burst.spread = 6.3f;
     burst.startSpeedMin = 2, burst.startSpeedMax = 4.5f;
     burst.gravity = 4;
@@ -224,12 +220,8 @@ GameObject& BuildPowerPlant(Scene& scene, GameObject& world, GameObject& manager
     burst.startSize = 0.34f, burst.endSize = 0.1f;
     burst.colorOverLifetime = zt::Gradient({{0, {1, 1, 1, 1}}, {0.4f, {1, 0.9f, 0.5f, 1}}, {1, {1, 0.55f, 0.2f, 1}}},
                                            {{0, 1}, {0.6f, 0.9f}, {1, 0}});
-    auto& flash = scene.CreateObject("Flash", &burst.gameObject()).AddComponent<zt::ParticleSystem>();
+    auto& flash = Burst(scene, "Flash", &burst.gameObject(), PlantBurstColor, 1, PlantBurstSeconds);
     flash.sprite = Sprites::Puff;
-    flash.startColor = PlantBurstColor;
-    flash.rateOverTime = 0;
-    flash.burstCount = 1;
-    flash.duration = PlantBurstSeconds;
     flash.startSpeedMin = flash.startSpeedMax = 0;
     flash.gravity = 0;
     flash.startLifetime = 0.45f;

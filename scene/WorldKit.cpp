@@ -2,6 +2,7 @@
 
 #include "platform/LineRenderer.h"
 #include "platform/Material.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
 
 namespace WorldKit {
@@ -30,6 +31,16 @@ zt::LineRenderer& Cable(zt::Scene& scene, const std::string& name, zt::GameObjec
     line.sortingOrder = SortCable;
     line.SetMaterials(material, material);
     return line;
+}
+
+zt::ParticleSystem& Burst(zt::Scene& scene, const std::string& name, zt::GameObject* parent, zt::Color color,
+                          int count, float seconds) {
+    auto& burst = scene.CreateObject(name, parent).AddComponent<zt::ParticleSystem>();
+    burst.startColor = color;
+    burst.rateOverTime = 0;
+    burst.burstCount = count;
+    burst.duration = seconds;
+    return burst;
 }
 
 }  // namespace WorldKit

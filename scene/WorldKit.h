@@ -9,11 +9,12 @@
 
 namespace zt {
 class LineRenderer;
+class ParticleSystem;
 struct Material;
 }  // namespace zt
 
-// What the builders of the world share: where the views stand, how things are layered, and the two
-// ways of putting something in the world.
+// What the builders of the world share: where the views stand, how things are layered, and the ways of
+// putting something in the world.
 namespace WorldKit {
 
 // The camera shows 19.2 units upright and about 10.8 across. Region views stand side by side, one
@@ -42,5 +43,9 @@ zt::GameObject& Sprite(zt::Scene& scene, const std::string& name, zt::GameObject
 // A cable from `from` to `to` that sags a little in the middle.
 zt::LineRenderer& Cable(zt::Scene& scene, const std::string& name, zt::GameObject* parent, zt::Vec3 from,
                         zt::Vec3 to, float width, const std::shared_ptr<zt::Material>& material);
+// A burst: an effect on a new object that gives off `count` particles of `color` at once on every Play,
+// none in between, and stops `seconds` after it. How they fly is left to the caller.
+zt::ParticleSystem& Burst(zt::Scene& scene, const std::string& name, zt::GameObject* parent, zt::Color color,
+                          int count, float seconds);
 
 }  // namespace WorldKit
