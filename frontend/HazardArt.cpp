@@ -71,9 +71,7 @@ void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
     cairo_translate(cr, 22, 25);
     cairo_rotate(cr, 0.3);
     RoundRect(cr, -13, -6, 24, 12, 3);
-    Fill(cr, 0xf4f6fb);
-    RoundRect(cr, -13, -6, 24, 12, 3);
-    Stroke(cr, 0x3f4a59, 1.5);
+    FillOutlined(cr, 0xf4f6fb, 0x3f4a59, 1.5);
     Circle(cr, 12, 0, 4.5);
     Fill(cr, 0x1d2433);
     Circle(cr, 12.5, -1, 1.5);

@@ -207,9 +207,7 @@ void TrafficLight(cairo_t* cr, double w, double h, Look) {
     cairo_save(cr);
     Design(cr, w, h, 150, 58);
     RoundRect(cr, 2, 2, 146, 54, 27);
-    Fill(cr, 0x0d1322);
-    RoundRect(cr, 2, 2, 146, 54, 27);
-    Stroke(cr, 0x3a4766, 3);
+    FillOutlined(cr, 0x0d1322, 0x3a4766, 3);
     cairo_restore(cr);
 }
 

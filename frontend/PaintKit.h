@@ -74,6 +74,13 @@ inline void Stroke(cairo_t* cr, unsigned rgb, double width, double alpha = 1) {
     cairo_stroke(cr);
 }
 
+// Fills the current path and draws its outline over the fill.
+inline void FillOutlined(cairo_t* cr, unsigned fill, unsigned outline, double width) {
+    Hex(cr, fill);
+    cairo_fill_preserve(cr);
+    Stroke(cr, outline, width);
+}
+
 // Maps a design box of dw x dh units onto the w x h pixels being painted.
 inline void Design(cairo_t* cr, double w, double h, double dw, double dh) { cairo_scale(cr, w / dw, h / dh); }
 

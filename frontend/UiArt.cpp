@@ -230,9 +230,7 @@ void IconBolt(cairo_t* cr, double w, double h, Look) {
     Design(cr, w, h, 100, 100);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     BoltPath(cr);
-    Hex(cr, 0xffc83d);
-    cairo_fill_preserve(cr);
-    Stroke(cr, 0xb37a12, 4);
+    FillOutlined(cr, 0xffc83d, 0xb37a12, 4);
     cairo_restore(cr);
 }
 
@@ -274,9 +272,7 @@ void Logo(cairo_t* cr, double w, double h, Look) {
     cairo_scale(cr, 0.68, 0.68);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     BoltPath(cr);
-    Hex(cr, 0xffd84d);
-    cairo_fill_preserve(cr);
-    Stroke(cr, 0x15396e, 5);
+    FillOutlined(cr, 0xffd84d, 0x15396e, 5);
     cairo_restore(cr);
 }
 

@@ -336,9 +336,7 @@ void Substation(cairo_t* cr, double w, double h, Look) {
     cairo_restore(cr);
     // Warning sign.
     Polygon(cr, {65, 74, 74, 92, 56, 92});
-    Fill(cr, 0xffc83d);
-    Polygon(cr, {65, 74, 74, 92, 56, 92});
-    Stroke(cr, 0x2f3e5c, 1.4);
+    FillOutlined(cr, 0xffc83d, 0x2f3e5c, 1.4);
     cairo_save(cr);
     cairo_translate(cr, 61, 79);
     cairo_scale(cr, 0.09, 0.11);
@@ -407,15 +405,11 @@ void WindRotor(cairo_t* cr, double w, double h, Look) {
         cairo_curve_to(cr, -6.5, -18, -4, -38, 0, -48);
         cairo_curve_to(cr, 2.2, -38, 4, -18, 3.5, 0);
         cairo_close_path(cr);
-        Hex(cr, 0xf7f9fb);
-        cairo_fill_preserve(cr);
-        Stroke(cr, 0xb9c4d1, 1.1);
+        FillOutlined(cr, 0xf7f9fb, 0xb9c4d1, 1.1);
         cairo_restore(cr);
     }
     Circle(cr, 0, 0, 6.5);
-    Fill(cr, 0xdde3ea);
-    Circle(cr, 0, 0, 6.5);
-    Stroke(cr, 0x9aa6b6, 1.2);
+    FillOutlined(cr, 0xdde3ea, 0x9aa6b6, 1.2);
     cairo_restore(cr);
 }
 
