@@ -84,6 +84,13 @@ inline void FillOutlined(cairo_t* cr, unsigned fill, unsigned outline, double wi
 // Maps a design box of dw x dh units onto the w x h pixels being painted.
 inline void Design(cairo_t* cr, double w, double h, double dw, double dh) { cairo_scale(cr, w / dw, h / dh); }
 
+// Turns what is painted next left to right within a design box dw units wide: the picture faces the
+// other way.
+inline void Mirror(cairo_t* cr, double dw) {
+    cairo_translate(cr, dw, 0);
+    cairo_scale(cr, -1, 1);
+}
+
 inline void Polygon(cairo_t* cr, std::initializer_list<double> xy) {
     auto it = xy.begin();
     cairo_move_to(cr, it[0], it[1]);

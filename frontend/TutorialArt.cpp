@@ -18,10 +18,7 @@ namespace {
 void GuideTurned(cairo_t* cr, double w, double h, bool mirrored) {
     cairo_save(cr);
     Design(cr, w, h, 100, 120);
-    if (mirrored) {
-        cairo_translate(cr, 100, 0);
-        cairo_scale(cr, -1, 1);
-    }
+    if (mirrored) Mirror(cr, 100);
     // Shoulders in overalls, the collar of a white shirt and the badge on the near side.
     RoundRect(cr, 10, 82, 80, 44, 22);
     Fill(cr, 0x2f6fd6);
@@ -90,10 +87,7 @@ namespace {
 void Hand(cairo_t* cr, double w, double h, bool mirrored) {
     cairo_save(cr);
     Design(cr, w, h, 100, 100);
-    if (mirrored) {
-        cairo_translate(cr, 100, 0);
-        cairo_scale(cr, -1, 1);
-    }
+    if (mirrored) Mirror(cr, 100);
     cairo_translate(cr, 50, 50);
     cairo_rotate(cr, -0.75);
     cairo_translate(cr, -50, -50);
