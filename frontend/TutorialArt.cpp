@@ -71,13 +71,15 @@ void GuideFacingLeft(cairo_t* cr, double w, double h, Look) { GuideTurned(cr, w,
 void TutorialRing(cairo_t* cr, double w, double h, Look) {
     const double band = std::max(4.0, std::min(w, h) * 0.045);
     const double r = std::min(std::min(w, h) / 2, band * 6);
+    // Every stroke follows the band's middle line; the glows are wider and fainter.
+    auto ring = [&] { RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band)); };
     for (int glow = 3; glow >= 1; --glow) {
-        RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+        ring();
         Stroke(cr, 0xffd45c, band * (1 + glow), 0.12);
     }
-    RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+    ring();
     Stroke(cr, 0xffc21a, band);
-    RoundRect(cr, band * 1.5, band * 1.5, w - band * 3, h - band * 3, std::max(1.0, r - band));
+    ring();
     Stroke(cr, 0xfff6c8, band * 0.35);
 }
 
