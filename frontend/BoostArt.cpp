@@ -1,6 +1,7 @@
 #include <cairo.h>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 // The pictures of the boost: the power handle, the car stations, the train line and the lamps.
@@ -10,8 +11,7 @@ using namespace paint;
 
 // A charger on its pad: a tall post with a screen and a cable, an awning over the bay.
 void CarStation(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 130, 100);
+    DesignBox box(cr, w, h, 130, 100);
     RoundRect(cr, 2, 86, 126, 12, 3);
     Fill(cr, 0x9aa6b5);
     cairo_rectangle(cr, 10, 90, 110, 2);
@@ -41,13 +41,11 @@ void CarStation(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 94, 62);
     cairo_curve_to(cr, 82, 66, 80, 80, 72, 70);
     Stroke(cr, 0x1d2433, 2.6);
-    cairo_restore(cr);
 }
 
 // A small round electric car, facing left, plugged in on its right.
 void Car(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 110, 70);
+    DesignBox box(cr, w, h, 110, 70);
     Ellipse(cr, 55, 64, 48, 4);
     Fill(cr, 0x1b2a3a, 0.2);
     RoundRect(cr, 6, 30, 98, 26, 10);
@@ -63,13 +61,11 @@ void Car(cairo_t* cr, double w, double h, Look) {
     RoundRect(cr, 6, 36, 8, 6, 2);
     Fill(cr, 0xfff1b8);
     Wheels(cr, {28, 82}, 56, 10, 4.5, 0x1d2433, 0xc4ccd6);
-    cairo_restore(cr);
 }
 
 // A platform beside the track with a small roof and a sign.
 void TrainStation(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 240, 90);
+    DesignBox box(cr, w, h, 240, 90);
     RoundRect(cr, 0, 66, 240, 22, 3);
     Fill(cr, 0xc9b79c);
     cairo_rectangle(cr, 0, 66, 240, 5);
@@ -86,13 +82,11 @@ void TrainStation(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x1f2a44);
     cairo_rectangle(cr, 104, 32, 32, 4);
     Fill(cr, 0xffd45c);
-    cairo_restore(cr);
 }
 
 // A two-car electric train facing right, with a pantograph.
 void Train(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 220, 75);
+    DesignBox box(cr, w, h, 220, 75);
     for (double x0 : {4.0, 112.0}) {
         const bool head = x0 > 100;
         cairo_new_path(cr);
@@ -129,13 +123,11 @@ void Train(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 144, 6);
     cairo_line_to(cr, 162, 6);
     Stroke(cr, 0x39476b, 2.4);
-    cairo_restore(cr);
 }
 
 // Rails on sleepers.
 void Track(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 400, 12);
+    DesignBox box(cr, w, h, 400, 12);
     for (double x = 2; x < 400; x += 12) {
         cairo_rectangle(cr, x, 3, 6, 9);
         Fill(cr, 0x7a5b44);
@@ -144,7 +136,6 @@ void Track(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x6b7488);
     cairo_rectangle(cr, 0, 8, 400, 2.2);
     Fill(cr, 0x6b7488);
-    cairo_restore(cr);
 }
 
 // A glowing oval gate of light.
@@ -161,8 +152,7 @@ void Portal(cairo_t* cr, double w, double h, Look) {
 
 // The handle's box: a control cabinet with a dial.
 void LeverBase(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 110, 80);
+    DesignBox box(cr, w, h, 110, 80);
     RoundRect(cr, 6, 18, 98, 60, 8);
     Fill(cr, 0x39476b);
     RoundRect(cr, 6, 18, 98, 12, 6);
@@ -175,13 +165,11 @@ void LeverBase(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xffd45c);
     Polygon(cr, {82, 40, 86, 40, 86, 64, 82, 64});
     Fill(cr, 0x2fbf71);
-    cairo_restore(cr);
 }
 
 // The lever: a bar with a red knob at the top; it turns about its foot.
 void LeverHandle(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 45, 150);
+    DesignBox box(cr, w, h, 45, 150);
     RoundRect(cr, 17, 30, 11, 116, 5);
     Fill(cr, 0xc4ccd6);
     cairo_rectangle(cr, 24, 30, 4, 116);
@@ -190,7 +178,6 @@ void LeverHandle(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xe5533d);
     Circle(cr, 16, 15, 6);
     Fill(cr, 0xffb0a4, 0.8);
-    cairo_restore(cr);
 }
 
 void LampOn(cairo_t* cr, double w, double h, Look) {
@@ -208,25 +195,21 @@ void LampOff(cairo_t* cr, double w, double h, Look) {
 }
 
 void BulbOn(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 40, 40);
+    DesignBox box(cr, w, h, 40, 40);
     Circle(cr, 20, 16, 12);
     Fill(cr, 0xffd45c);
     cairo_rectangle(cr, 14, 27, 12, 8);
     Fill(cr, 0x8d99ab);
     Circle(cr, 16, 12, 4);
     Fill(cr, 0xfff8d8);
-    cairo_restore(cr);
 }
 
 void BulbOff(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 40, 40);
+    DesignBox box(cr, w, h, 40, 40);
     Circle(cr, 20, 16, 12);
     Fill(cr, 0xc4ccd6);
     cairo_rectangle(cr, 14, 27, 12, 8);
     Fill(cr, 0x6b7488);
-    cairo_restore(cr);
 }
 
 void BulbGlow(cairo_t* cr, double w, double h, Look) {

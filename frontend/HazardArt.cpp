@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 // The pictures of the hazards: the security poles with and without their camera, the thief and his
@@ -53,15 +54,12 @@ void PoleBody(cairo_t* cr, unsigned light, bool secured) {
 }  // namespace
 
 void SecurityPole(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 40, 100);
+    DesignBox box(cr, w, h, 40, 100);
     PoleBody(cr, 0xe5533d, false);
-    cairo_restore(cr);
 }
 
 void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 40, 100);
+    DesignBox box(cr, w, h, 40, 100);
     PoleBody(cr, 0x2fbf71, true);
     // A camera on a bracket under the cross arm, looking down the road.
     cairo_move_to(cr, 20, 12);
@@ -79,12 +77,10 @@ void SecurityPoleSecured(cairo_t* cr, double w, double h, Look) {
     Circle(cr, -9, -2.5, 1.5);
     Fill(cr, 0xe5533d);  // its recording light
     cairo_restore(cr);
-    cairo_restore(cr);
 }
 
 void ThiefCar(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 200, 100);
+    DesignBox box(cr, w, h, 200, 100);
     Ellipse(cr, 100, 92, 88, 6);
     Fill(cr, 0x0b1426, 0.25);
     // A dark van with tinted windows and a ladder on its roof.
@@ -108,12 +104,10 @@ void ThiefCar(cairo_t* cr, double w, double h, Look) {
     RoundRect(cr, 182, 66, 8, 6, 2);
     Fill(cr, 0xffd45c);
     Wheels(cr, {45, 155}, 82, 13, 6, 0x15181f, 0x9aa3b5);
-    cairo_restore(cr);
 }
 
 void Thief(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 50, 85);
+    DesignBox box(cr, w, h, 50, 85);
     Ellipse(cr, 25, 83, 16, 2.5);
     Fill(cr, 0x0b1426, 0.25);
     // Legs, a striped jumper, a black cap and the mask over his eyes; he holds a pair of cutters up.
@@ -149,12 +143,10 @@ void Thief(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x15181f);
     RoundRect(cr, 22, 9, 20, 4, 2);
     Fill(cr, 0x15181f);
-    cairo_restore(cr);
 }
 
 void IconShield(cairo_t* cr, double w, double h, Look look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     cairo_move_to(cr, 50, 8);
     cairo_curve_to(cr, 66, 18, 80, 20, 88, 20);
     cairo_curve_to(cr, 88, 58, 74, 80, 50, 94);
@@ -169,7 +161,6 @@ void IconShield(cairo_t* cr, double w, double h, Look look) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Stroke(cr, 0x1d2433, 9, 0.85);
     (void)look;
-    cairo_restore(cr);
 }
 
 }  // namespace frontend::painters
@@ -194,8 +185,7 @@ void Band(cairo_t* cr, double from, double to, unsigned rgb) {
 }  // namespace
 
 void VoltammeterDial(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 160, 120);
+    DesignBox box(cr, w, h, 160, 120);
     RoundRect(cr, 4, 6, 152, 110, 18);
     Fill(cr, 0x1f2a44);
     RoundRect(cr, 10, 12, 140, 98, 14);
@@ -218,12 +208,10 @@ void VoltammeterDial(cairo_t* cr, double w, double h, Look) {
     // A bolt under the hub says what the dial measures.
     Polygon(cr, {78, 92, 70, 104, 78, 104, 74, 114, 88, 100, 80, 100, 84, 92});
     Fill(cr, 0xf39c33);
-    cairo_restore(cr);
 }
 
 void VoltammeterNeedle(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 16, 75);
+    DesignBox box(cr, w, h, 16, 75);
     // Upright from its hub near the bottom (the sprite's pivot), tapering to a point.
     Polygon(cr, {8, 2, 11, 66, 5, 66});
     Fill(cr, 0xc0392b);
@@ -231,12 +219,10 @@ void VoltammeterNeedle(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x1d2433);
     Circle(cr, 8, 67.5, 2.5);
     Fill(cr, 0x9aa3b5);
-    cairo_restore(cr);
 }
 
 void Flame(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 55, 80);
+    DesignBox box(cr, w, h, 55, 80);
     auto tongue = [cr](double inset, unsigned rgb, double alpha) {
         cairo_move_to(cr, 27.5, 2 + inset * 1.6);
         cairo_curve_to(cr, 36 - inset * 0.4, 22, 52 - inset, 40, 46 - inset * 0.8, 60);
@@ -249,17 +235,14 @@ void Flame(cairo_t* cr, double w, double h, Look) {
     tongue(0, 0xe5533d, 0.9);
     tongue(9, 0xf39c33, 0.95);
     tongue(18, 0xffe27a, 1);
-    cairo_restore(cr);
 }
 
 void Smoke(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     for (auto [x, y, r] : {std::array<double, 3>{38, 58, 24}, {62, 52, 26}, {50, 36, 22}, {30, 40, 16}, {70, 70, 18}}) {
         Circle(cr, x, y, r);
         Fill(cr, 0x5b6070, 0.45);
     }
-    cairo_restore(cr);
 }
 
 }  // namespace frontend::painters

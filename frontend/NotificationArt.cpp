@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 namespace frontend::painters {
@@ -38,19 +39,13 @@ void RoundLine(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 
-void Begin(cairo_t* cr, double w, double h) {
-    cairo_save(cr);
-    Design(cr, w, h, 140, 160);
-}
-
 }  // namespace
 
 void NotifUpgrade(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
+    DesignBox box(cr, w, h, 140, 160);
     WarningBadge(cr);
     Polygon(cr, {70, 28, 100, 62, 82, 62, 82, 96, 58, 96, 58, 62, 40, 62});
     Fill(cr, White);
-    cairo_restore(cr);
 }
 
 namespace {
@@ -92,27 +87,23 @@ void CarMark(cairo_t* cr) {
 
 // A mark alone, centred in a 96 x 96 box: (cx, cy) is its middle in the badge's box.
 void MarkAlone(cairo_t* cr, double w, double h, void (*mark)(cairo_t*), double cx, double cy) {
-    cairo_save(cr);
-    Design(cr, w, h, 96, 96);
+    DesignBox box(cr, w, h, 96, 96);
     cairo_translate(cr, 48 - cx, 48 - cy);
     mark(cr);
-    cairo_restore(cr);
 }
 
 }  // namespace
 
 void NotifTrain(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
+    DesignBox box(cr, w, h, 140, 160);
     WarningBadge(cr);
     TrainMark(cr);
-    cairo_restore(cr);
 }
 
 void NotifCar(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
+    DesignBox box(cr, w, h, 140, 160);
     WarningBadge(cr);
     CarMark(cr);
-    cairo_restore(cr);
 }
 
 void NotifTrainMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, TrainMark, 70, 66); }
@@ -122,14 +113,12 @@ namespace {
 // A mark on a round coloured disc with a darker rim below, in a 100 x 100 box, as the panel's rows show
 // what they sell.
 void MarkOnDisc(cairo_t* cr, double w, double h, void (*mark)(cairo_t*), unsigned disc, double cx, double cy, double scale) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, disc);
     cairo_translate(cr, 50, 50);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -cx, -cy);
     mark(cr);
-    cairo_restore(cr);
 }
 
 }  // namespace
@@ -141,8 +130,7 @@ void NotifCarMark(cairo_t* cr, double w, double h, Look) { MarkAlone(cr, w, h, C
 // The edge arrow's badge, 120 x 120: the warning's amber disc on a white rim, with a point to the right
 // that the game turns towards the target; the disc's middle is the box's, so it turns on the spot.
 void NotifArrow(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 120, 120);
+    DesignBox box(cr, w, h, 120, 120);
     Circle(cr, 62, 64, 42);
     Fill(cr, Ink, 0.25);
     Circle(cr, 60, 60, 42);
@@ -151,11 +139,10 @@ void NotifArrow(cairo_t* cr, double w, double h, Look) {
     Circle(cr, 60, 60, 35);
     Polygon(cr, {84, 35, 108, 60, 84, 85});
     Fill(cr, Amber);
-    cairo_restore(cr);
 }
 
 void NotifFire(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
+    DesignBox box(cr, w, h, 140, 160);
     EmergencyBadge(cr);
     cairo_move_to(cr, 70, 30);
     cairo_curve_to(cr, 88, 52, 100, 66, 98, 84);
@@ -173,11 +160,10 @@ void NotifFire(cairo_t* cr, double w, double h, Look) {
     cairo_curve_to(cr, 58, 84, 66, 78, 70, 66);
     cairo_close_path(cr);
     Fill(cr, 0xffc233);
-    cairo_restore(cr);
 }
 
 void NotifThief(cairo_t* cr, double w, double h, Look) {
-    Begin(cr, w, h);
+    DesignBox box(cr, w, h, 140, 160);
     EmergencyBadge(cr);
     // Cap, face with the robber's mask, shoulders.
     cairo_move_to(cr, 44, 50);
@@ -198,25 +184,21 @@ void NotifThief(cairo_t* cr, double w, double h, Look) {
     cairo_curve_to(cr, 84, 86, 98, 92, 100, 112);
     cairo_close_path(cr);
     Fill(cr, White);
-    cairo_restore(cr);
 }
 
 // ---- The traffic light: three lamps in a dark housing, 150 x 58 ----
 
 void TrafficLight(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 150, 58);
+    DesignBox box(cr, w, h, 150, 58);
     RoundRect(cr, 2, 2, 146, 54, 27);
     FillOutlined(cr, 0x0d1322, 0x3a4766, 3);
-    cairo_restore(cr);
 }
 
 namespace {
 enum class Mark { Tick, Exclamation, Cross };
 
 void Lamp(cairo_t* cr, double w, double h, unsigned colour, Mark mark, bool lit) {
-    cairo_save(cr);
-    Design(cr, w, h, 44, 44);
+    DesignBox box(cr, w, h, 44, 44);
     Circle(cr, 22, 22, 21);
     Fill(cr, lit ? colour : Tone(colour, -0.72));
     if (lit) {
@@ -248,7 +230,6 @@ void Lamp(cairo_t* cr, double w, double h, unsigned colour, Mark mark, bool lit)
             Stroke(cr, ink, 5);
             break;
     }
-    cairo_restore(cr);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 // The guide of the tutorials: the network's cheerful chief engineer, who talks the player through the game.
@@ -16,8 +17,7 @@ namespace {
 // and blue overalls with a lightning badge, turned a little to the picture's right, where it looks and
 // smiles (mirrored: to the left), so that it faces the message it stands beside.
 void GuideTurned(cairo_t* cr, double w, double h, bool mirrored) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 120);
+    DesignBox box(cr, w, h, 100, 120);
     if (mirrored) Mirror(cr, 100);
     // Shoulders in overalls, the collar of a white shirt and the badge on the near side.
     RoundRect(cr, 10, 82, 80, 44, 22);
@@ -58,7 +58,6 @@ void GuideTurned(cairo_t* cr, double w, double h, bool mirrored) {
     Fill(cr, 0xffd45c);
     Circle(cr, 56, 24, 5);
     Fill(cr, 0xfff6c8);
-    cairo_restore(cr);
 }
 
 }  // namespace
@@ -87,8 +86,7 @@ namespace {
 // A gloved hand in a 100 x 100 design box whose forefinger points up and to the left, its tip at the
 // box's top left corner (mirrored: up and to the right), with a dark outline that reads on any background.
 void Hand(cairo_t* cr, double w, double h, bool mirrored) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     if (mirrored) Mirror(cr, 100);
     cairo_translate(cr, 50, 50);
     cairo_rotate(cr, -0.75);
@@ -116,7 +114,6 @@ void Hand(cairo_t* cr, double w, double h, bool mirrored) {
     Stroke(cr, 0xb8c2d3, 2.5);
     RoundRect(cr, 40, 78, 36, 18, 5);
     Fill(cr, 0x2f6fd6);
-    cairo_restore(cr);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 // The pictures of the user interface. Framed pictures are painted into a small square whose corners
@@ -101,8 +102,7 @@ void ProgressFill(cairo_t* cr, double w, double h, Look) {
 }
 
 void IconMoney(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0xf2c94c);
     Circle(cr, 50, 50, 34);
     Stroke(cr, 0xd9a92f, 5);
@@ -110,21 +110,17 @@ void IconMoney(cairo_t* cr, double w, double h, Look) {
     cairo_scale(cr, 0.6, 0.6);
     BoltPath(cr);
     Fill(cr, 0xfff8e0);
-    cairo_restore(cr);
 }
 
 void IconUpgrade(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0x27ae60);
     Polygon(cr, {50, 18, 78, 50, 61, 50, 61, 80, 39, 80, 39, 50, 22, 50});
     Fill(cr, 0xffffff);
-    cairo_restore(cr);
 }
 
 void IconLab(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0x9b51e0);
     // A flask: neck, shoulders and a liquid-filled belly.
     cairo_move_to(cr, 42, 20);
@@ -142,12 +138,10 @@ void IconLab(cairo_t* cr, double w, double h, Look) {
     Circle(cr, 46, 56, 3);
     Circle(cr, 55, 49, 2.2);
     Fill(cr, 0xd8c2f4);
-    cairo_restore(cr);
 }
 
 void IconLock(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 40, 20, Pi, 2 * Pi);
     cairo_line_to(cr, 70, 50);
@@ -162,12 +156,10 @@ void IconLock(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x5b4a1f);
     cairo_rectangle(cr, 47.5, 64, 5, 12);
     Fill(cr, 0x5b4a1f);
-    cairo_restore(cr);
 }
 
 void IconClose(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0xeb5757);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 34, 34);
@@ -175,12 +167,10 @@ void IconClose(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 66, 34);
     cairo_line_to(cr, 34, 66);
     Stroke(cr, 0xffffff, 10);
-    cairo_restore(cr);
 }
 
 void IconGear(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0x56688a);
     // Eight teeth round a wheel, with the hole in the middle.
     constexpr int Teeth = 8;
@@ -196,14 +186,12 @@ void IconGear(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xffffff);
     Circle(cr, 50, 50, 9);
     Fill(cr, 0x56688a);
-    cairo_restore(cr);
 }
 
 namespace {
 // A magnifying glass on a blue disc, with a plus or a minus in its lens.
 void Magnifier(cairo_t* cr, double w, double h, bool plus) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0x3d8bfd);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 58, 58);
@@ -218,7 +206,6 @@ void Magnifier(cairo_t* cr, double w, double h, bool plus) {
         cairo_line_to(cr, 44, 53);
     }
     Stroke(cr, 0xffffff, 6);
-    cairo_restore(cr);
 }
 }  // namespace
 
@@ -226,17 +213,14 @@ void IconZoomIn(cairo_t* cr, double w, double h, Look) { Magnifier(cr, w, h, tru
 void IconZoomOut(cairo_t* cr, double w, double h, Look) { Magnifier(cr, w, h, false); }
 
 void IconBolt(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     BoltPath(cr);
     FillOutlined(cr, 0xffc83d, 0xb37a12, 4);
-    cairo_restore(cr);
 }
 
 void IconClock(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0x2f80ed);
     Circle(cr, 50, 50, 32);
     Fill(cr, 0xffffff);
@@ -246,23 +230,19 @@ void IconClock(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 50, 50);
     cairo_line_to(cr, 65, 58);
     Stroke(cr, 0x22324d, 6);
-    cairo_restore(cr);
 }
 
 void IconHouse(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     IconDisc(cr, 0xf2994a);
     Polygon(cr, {50, 20, 80, 48, 72, 48, 72, 78, 28, 78, 28, 48, 20, 48});
     Fill(cr, 0xffffff);
     RoundRect(cr, 44, 58, 12, 20, 2);
     Fill(cr, 0xf2994a);
-    cairo_restore(cr);
 }
 
 void Logo(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     RoundRect(cr, 4, 6, 92, 92, 22);
     Fill(cr, 0x1b5fb8);
     RoundRect(cr, 4, 2, 92, 92, 22);
@@ -273,7 +253,6 @@ void Logo(cairo_t* cr, double w, double h, Look) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     BoltPath(cr);
     FillOutlined(cr, 0xffd84d, 0x15396e, 5);
-    cairo_restore(cr);
 }
 
 }  // namespace frontend::painters

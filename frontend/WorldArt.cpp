@@ -1,6 +1,7 @@
 #include <cairo.h>
 
 #include "frontend/ArtPainters.h"
+#include "frontend/DesignBox.h"
 #include "frontend/PaintKit.h"
 
 // The pictures of the world: a flat, sunny side view with a little depth on the right-hand faces.
@@ -39,8 +40,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void House(cairo_t* cr, double w, double h, const HouseStyle& s) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     const double base = 97, wallW = s.right - s.left;
     // Ground shadow.
     Ellipse(cr, (s.left + s.right) / 2, base + 1, wallW * 0.62, 3.2);
@@ -95,7 +95,6 @@ void House(cairo_t* cr, double w, double h, const HouseStyle& s) {
             double ww = std::min(cellW * 0.52, 13.0), wh = std::min(cellH * 0.62, 14.0);
             Window(cr, cx - ww / 2, cy - wh / 2, ww, wh);
         }
-    cairo_restore(cr);
 }
 
 }  // namespace
@@ -126,26 +125,21 @@ void HouseH(cairo_t* cr, double w, double h, Look) {
 }
 
 void HouseWindow(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     RadialGlow(cr, 50, 50, 50, 0xffe08a, 0.55);
     RoundRect(cr, 24, 24, 52, 52, 6);
     Fill(cr, 0xffe28a);
     RoundRect(cr, 32, 32, 36, 24, 4);
     Fill(cr, 0xfff6d2, 0.9);
-    cairo_restore(cr);
 }
 
 void HouseGlow(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     RadialGlow(cr, 50, 50, 50, 0xffd36b, 0.6);
-    cairo_restore(cr);
 }
 
 void MoneyPopUp(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     Circle(cr, 50, 53, 42);
     Fill(cr, 0xb8861f);
     Circle(cr, 50, 50, 42);
@@ -156,24 +150,20 @@ void MoneyPopUp(cairo_t* cr, double w, double h, Look) {
     cairo_scale(cr, 0.6, 0.6);
     BoltPath(cr);
     Fill(cr, 0xfff5d1);
-    cairo_restore(cr);
 }
 
 void Hill(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 300, 100);
+    DesignBox box(cr, w, h, 300, 100);
     cairo_move_to(cr, 0, 100);
     cairo_curve_to(cr, 60, 20, 110, 6, 150, 6);
     cairo_curve_to(cr, 190, 6, 240, 20, 300, 100);
     cairo_close_path(cr);
     VerticalGradient(cr, 6, 100, 0xa6dc8a, 0x79c267);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 void Road(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 800, 100);
+    DesignBox box(cr, w, h, 800, 100);
     cairo_rectangle(cr, 0, 18, 800, 64);
     Fill(cr, 0x767c8a);
     cairo_rectangle(cr, 0, 18, 800, 5);
@@ -184,12 +174,10 @@ void Road(cairo_t* cr, double w, double h, Look) {
         cairo_rectangle(cr, x, 47, 24, 6);
         Fill(cr, 0xf4f4f0);
     }
-    cairo_restore(cr);
 }
 
 void Tree(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 80, 100);
+    DesignBox box(cr, w, h, 80, 100);
     Ellipse(cr, 40, 97, 22, 3);
     Fill(cr, 0x1b2a3a, 0.18);
     Polygon(cr, {36, 98, 37.5, 56, 42.5, 56, 44, 98});
@@ -203,12 +191,10 @@ void Tree(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x4a9e55);
     Circle(cr, 32, 32, 9);
     Fill(cr, 0x79c97c);
-    cairo_restore(cr);
 }
 
 void Cloud(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 200, 100);
+    DesignBox box(cr, w, h, 200, 100);
     auto shape = [&](double dy) {
         Circle(cr, 62, 60 + dy, 30);
         Circle(cr, 102, 46 + dy, 38);
@@ -221,12 +207,10 @@ void Cloud(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xd8ebf6);
     shape(0);
     Fill(cr, 0xffffff);
-    cairo_restore(cr);
 }
 
 void PowerPlant(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 140, 100);
+    DesignBox box(cr, w, h, 140, 100);
     // Steam over the cooling tower.
     Circle(cr, 26, 18, 9);
     Circle(cr, 36, 13, 11);
@@ -278,12 +262,10 @@ void PowerPlant(cairo_t* cr, double w, double h, Look) {
     // Platform.
     RoundRect(cr, 2, 90, 136, 9, 3);
     Fill(cr, 0xaab4c2);
-    cairo_restore(cr);
 }
 
 void Substation(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 130, 100);
+    DesignBox box(cr, w, h, 130, 100);
     RoundRect(cr, 3, 84, 124, 14, 3);
     Fill(cr, 0xc4ccd6);
     // Gantry with hanging insulators.
@@ -343,12 +325,10 @@ void Substation(cairo_t* cr, double w, double h, Look) {
     BoltPath(cr);
     Fill(cr, 0x2f3e5c);
     cairo_restore(cr);
-    cairo_restore(cr);
 }
 
 void Pole(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 30, 100);
+    DesignBox box(cr, w, h, 30, 100);
     Ellipse(cr, 15, 98, 8, 1.6);
     Fill(cr, 0x1b2a3a, 0.2);
     Polygon(cr, {12.5, 98, 13.5, 10, 16.5, 10, 17.5, 98});
@@ -363,13 +343,11 @@ void Pole(cairo_t* cr, double w, double h, Look) {
         cairo_rectangle(cr, x - 2, 9.5, 4, 1.2);
         Fill(cr, 0x5fae92);
     }
-    cairo_restore(cr);
 }
 
 namespace {
 void Tower(cairo_t* cr, double w, double h, double dw, double baseHalf, double topHalf, bool big) {
-    cairo_save(cr);
-    Design(cr, w, h, dw, 100);
+    DesignBox box(cr, w, h, dw, 100);
     const double c = dw / 2;
     if (big) {
         Ellipse(cr, c, 98, baseHalf * 2.2, 1.8);
@@ -387,7 +365,6 @@ void Tower(cairo_t* cr, double w, double h, double dw, double baseHalf, double t
     Fill(cr, 0xe9eef3);
     RoundRect(cr, c - topHalf * 2.2, 10, topHalf * 4.4, 4, 2);
     Fill(cr, 0xc9d2dd);
-    cairo_restore(cr);
 }
 }  // namespace
 
@@ -395,8 +372,7 @@ void WindTowerSmall(cairo_t* cr, double w, double h, Look) { Tower(cr, w, h, 20,
 void WindTowerBig(cairo_t* cr, double w, double h, Look) { Tower(cr, w, h, 24, 4.4, 2.1, true); }
 
 void WindRotor(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     cairo_translate(cr, 50, 50);
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
@@ -410,12 +386,10 @@ void WindRotor(cairo_t* cr, double w, double h, Look) {
     }
     Circle(cr, 0, 0, 6.5);
     FillOutlined(cr, 0xdde3ea, 0x9aa6b6, 1.2);
-    cairo_restore(cr);
 }
 
 void Billboard(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 160, 100);
+    DesignBox box(cr, w, h, 160, 100);
     for (double x : {40.0, 114.0}) {
         cairo_rectangle(cr, x, 60, 6, 40);
         Fill(cr, 0x8d99ab);
@@ -424,22 +398,18 @@ void Billboard(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x233450);
     RoundRect(cr, 6, 6, 148, 60, 10);
     Stroke(cr, 0xffc83d, 3.2);
-    cairo_restore(cr);
 }
 
 void Spark(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     RadialGlow(cr, 50, 50, 46, 0xffd84d, 0.7);
     Polygon(cr, {50, 6, 57, 43, 94, 50, 57, 57, 50, 94, 43, 57, 6, 50, 43, 43});
     Fill(cr, 0xfffbe6);
-    cairo_restore(cr);
 }
 
 // A leaf turning in the wind: a pointed oval with its middle vein.
 void Leaf(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     cairo_move_to(cr, 12, 78);
     cairo_curve_to(cr, 18, 30, 52, 12, 90, 10);
     cairo_curve_to(cr, 86, 50, 60, 84, 12, 78);
@@ -448,33 +418,26 @@ void Leaf(cairo_t* cr, double w, double h, Look) {
     cairo_move_to(cr, 14, 76);
     cairo_curve_to(cr, 40, 56, 60, 36, 86, 14);
     Stroke(cr, 0xb8b8b8, 4);
-    cairo_restore(cr);
 }
 
 // A streak of wind: a thin line, fading at both ends.
 void WindStreak(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 400, 100);
+    DesignBox box(cr, w, h, 400, 100);
     LinearGradient(cr, 0, 0, 400, 0, {{0, 1, 1, 1, 0}, {0.35, 1, 1, 1, 0.9}, {0.8, 1, 1, 1, 0.9}, {1, 1, 1, 1, 0}});
     RoundRect(cr, 0, 38, 400, 24, 12);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 void Puff(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 100);
+    DesignBox box(cr, w, h, 100, 100);
     RadialGlow(cr, 50, 50, 48, 0xffffff, 0.95);
-    cairo_restore(cr);
 }
 
 void Cable(cairo_t* cr, double w, double h, Look) {
-    cairo_save(cr);
-    Design(cr, w, h, 100, 20);
+    DesignBox box(cr, w, h, 100, 20);
     LinearGradient(cr, 10, 0, 90, 0, {{0, 1, 0.96, 0.69, 0}, {0.5, 1, 0.97, 0.75, 1}, {1, 1, 0.96, 0.69, 0}});
     RoundRect(cr, 10, 5, 80, 10, 5);
     cairo_fill(cr);
-    cairo_restore(cr);
 }
 
 }  // namespace frontend::painters
