@@ -44,10 +44,12 @@ constexpr std::size_t StampBudget = 1u << 20;
 // Pictures new to the renderer are painted ahead by this many threads beside the one drawing.
 constexpr std::size_t ForeseeHelpers = 3;
 // Paintings of this many pixels or more drawn at their size are kept in runs of one colour when that
-// holds them in at most a quarter of their memory: the hills, the road, the buildings (a tenth to a
-// fiftieth of it), while what has finer detail keeps its pixels, the quickest to blend.
-constexpr std::size_t PackedPixels = 16384;
-constexpr std::size_t PackedShare = 4;
+// holds them in at most four fifths of their memory: the hills, the road and the buildings take a
+// tenth to a fiftieth of it, and the puffs, smoke, clouds and glows of the effects lose their clear
+// corners. A clear run is skipped as the painting is blended, so the frame costs no more; what has
+// finer detail throughout keeps its pixels, the quickest to blend.
+constexpr std::size_t PackedPixels = 1024;
+constexpr std::size_t PackedPart = 4, PackedWhole = 5;
 // Pieces of a packed painting's row shorter than this are blended pixel by pixel where they are met.
 constexpr int ShortPiece = 16;
 // Cables get round joints once they are thick enough for a gap to show at a bend.
@@ -219,7 +221,7 @@ bool SdlRenderer::Packed(Painting& p, bool allowed) {
     p.packs = allowed && p.pixels.size() >= PackedPixels;
     if (!p.packs) return false;
     p.packed.Keep(p.pixels.data(), p.w, p.h, static_cast<std::size_t>(p.w) * 4);
-    if (p.packed.bytes() * PackedShare > p.pixels.size() * 4) {
+    if (p.packed.bytes() * PackedWhole > p.pixels.size() * 4 * PackedPart) {
         p.packed.Clear();
         p.packs = false;
         return false;
