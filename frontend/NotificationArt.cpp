@@ -77,12 +77,8 @@ void CarMark(cairo_t* cr) {
     Circle(cr, 90, 84, 10);
     Fill(cr, Ink);
     // A bolt over the roof: it is the charging station that asks.
-    cairo_save(cr);
-    cairo_translate(cr, 88, 16);
-    cairo_scale(cr, 0.26, 0.26);
-    BoltPath(cr);
+    BoltPathIn(cr, 88, 16, 26, 26);
     Fill(cr, White);
-    cairo_restore(cr);
 }
 
 // A mark alone, centred in a 96 x 96 box: (cx, cy) is its middle in the badge's box.

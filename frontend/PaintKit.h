@@ -156,4 +156,13 @@ inline void IconDisc(cairo_t* cr, unsigned rgb) {
 // The lightning bolt of the game's emblem, in a 100 x 100 box.
 inline void BoltPath(cairo_t* cr) { Polygon(cr, {58, 4, 18, 56, 46, 56, 36, 96, 82, 40, 54, 40, 66, 4}); }
 
+// The same bolt fitted to the w x h box at (x, y), such as a mark on a coin or a sign.
+inline void BoltPathIn(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / 100, h / 100);
+    BoltPath(cr);
+    cairo_restore(cr);  // the path stays, drawn in the outer units
+}
+
 }  // namespace frontend::paint

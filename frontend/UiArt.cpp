@@ -106,9 +106,7 @@ void IconMoney(cairo_t* cr, double w, double h, Look) {
     IconDisc(cr, 0xf2c94c);
     Circle(cr, 50, 50, 34);
     Stroke(cr, 0xd9a92f, 5);
-    cairo_translate(cr, 20, 20);
-    cairo_scale(cr, 0.6, 0.6);
-    BoltPath(cr);
+    BoltPathIn(cr, 20, 20, 60, 60);
     Fill(cr, 0xfff8e0);
 }
 

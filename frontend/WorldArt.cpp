@@ -146,9 +146,7 @@ void MoneyPopUp(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0xf2c94c);
     Circle(cr, 50, 50, 33);
     Stroke(cr, 0xd9a92f, 4);
-    cairo_translate(cr, 50 - 30, 50 - 30);
-    cairo_scale(cr, 0.6, 0.6);
-    BoltPath(cr);
+    BoltPathIn(cr, 50 - 30, 50 - 30, 60, 60);
     Fill(cr, 0xfff5d1);
 }
 
@@ -253,12 +251,8 @@ void PowerPlant(cairo_t* cr, double w, double h, Look) {
     // The emblem: a bolt on a navy disc, the sign of the game's power.
     Circle(cr, 76, 78, 11);
     Fill(cr, 0x2f3e5c);
-    cairo_save(cr);
-    cairo_translate(cr, 76 - 8, 78 - 8);
-    cairo_scale(cr, 0.16, 0.16);
-    BoltPath(cr);
+    BoltPathIn(cr, 76 - 8, 78 - 8, 16, 16);
     Fill(cr, 0xffc83d);
-    cairo_restore(cr);
     // Platform.
     RoundRect(cr, 2, 90, 136, 9, 3);
     Fill(cr, 0xaab4c2);
@@ -319,12 +313,8 @@ void Substation(cairo_t* cr, double w, double h, Look) {
     // Warning sign.
     Polygon(cr, {65, 74, 74, 92, 56, 92});
     FillOutlined(cr, 0xffc83d, 0x2f3e5c, 1.4);
-    cairo_save(cr);
-    cairo_translate(cr, 61, 79);
-    cairo_scale(cr, 0.09, 0.11);
-    BoltPath(cr);
+    BoltPathIn(cr, 61, 79, 9, 11);
     Fill(cr, 0x2f3e5c);
-    cairo_restore(cr);
 }
 
 void Pole(cairo_t* cr, double w, double h, Look) {
