@@ -194,23 +194,23 @@ void LampOff(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x8d99ab);
 }
 
-void BulbOn(cairo_t* cr, double w, double h, Look) {
+namespace {
+// A bulb on its cap in a 40 x 40 box: yellow with a glint when lit, grey when not.
+void Bulb(cairo_t* cr, double w, double h, bool lit) {
     DesignBox box(cr, w, h, 40, 40);
     Circle(cr, 20, 16, 12);
-    Fill(cr, 0xffd45c);
+    Fill(cr, lit ? 0xffd45c : 0xc4ccd6);
     cairo_rectangle(cr, 14, 27, 12, 8);
-    Fill(cr, 0x8d99ab);
-    Circle(cr, 16, 12, 4);
-    Fill(cr, 0xfff8d8);
+    Fill(cr, lit ? 0x8d99ab : 0x6b7488);
+    if (lit) {
+        Circle(cr, 16, 12, 4);
+        Fill(cr, 0xfff8d8);
+    }
 }
+}  // namespace
 
-void BulbOff(cairo_t* cr, double w, double h, Look) {
-    DesignBox box(cr, w, h, 40, 40);
-    Circle(cr, 20, 16, 12);
-    Fill(cr, 0xc4ccd6);
-    cairo_rectangle(cr, 14, 27, 12, 8);
-    Fill(cr, 0x6b7488);
-}
+void BulbOn(cairo_t* cr, double w, double h, Look) { Bulb(cr, w, h, true); }
+void BulbOff(cairo_t* cr, double w, double h, Look) { Bulb(cr, w, h, false); }
 
 void BulbGlow(cairo_t* cr, double w, double h, Look) {
     RadialGradient(cr, w / 2, h / 2, 0, std::min(w, h) / 2, {{0, 1, 0.95, 0.6, 0.9}, {1, 1, 0.85, 0.3, 0}});
