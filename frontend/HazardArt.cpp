@@ -157,8 +157,7 @@ void IconShield(cairo_t* cr, double w, double h, Look look) {
     cairo_move_to(cr, 32, 52);
     cairo_line_to(cr, 46, 66);
     cairo_line_to(cr, 70, 38);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    RoundLine(cr);
     Stroke(cr, 0x1d2433, 9, 0.85);
     (void)look;
 }

@@ -34,11 +34,6 @@ void EmergencyBadge(cairo_t* cr) {
     Fill(cr, Alarm);
 }
 
-void RoundLine(cairo_t* cr) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
 }  // namespace
 
 void NotifUpgrade(cairo_t* cr, double w, double h, Look) {

@@ -81,6 +81,12 @@ inline void FillOutlined(cairo_t* cr, unsigned fill, unsigned outline, double wi
     Stroke(cr, outline, width);
 }
 
+// Lines stroked from here on have round ends and round corners.
+inline void RoundLine(cairo_t* cr) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
 // Maps a design box of dw x dh units onto the w x h pixels being painted.
 inline void Design(cairo_t* cr, double w, double h, double dw, double dh) { cairo_scale(cr, w / dw, h / dh); }
 
