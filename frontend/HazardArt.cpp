@@ -8,7 +8,7 @@
 #include "frontend/PaintKit.h"
 
 // The pictures of the hazards: the security poles with and without their camera, the thief and his
-// car, and the shield of the security offers.
+// car, the shield of the security offers, and the voltammeter, flames and smoke of a fire.
 namespace frontend::painters {
 
 using namespace paint;
@@ -145,7 +145,7 @@ void Thief(cairo_t* cr, double w, double h, Look) {
     Fill(cr, 0x15181f);
 }
 
-void IconShield(cairo_t* cr, double w, double h, Look look) {
+void IconShield(cairo_t* cr, double w, double h, Look) {
     DesignBox box(cr, w, h, 100, 100);
     cairo_move_to(cr, 50, 8);
     cairo_curve_to(cr, 66, 18, 80, 20, 88, 20);
@@ -159,14 +159,7 @@ void IconShield(cairo_t* cr, double w, double h, Look look) {
     cairo_line_to(cr, 70, 38);
     RoundLine(cr);
     Stroke(cr, 0x1d2433, 9, 0.85);
-    (void)look;
 }
-
-}  // namespace frontend::painters
-
-namespace frontend::painters {
-
-using namespace paint;
 
 namespace {
 // The dial's arc in a 160 x 120 design box: its hub low in the middle, share 0 on the left and 1 on
