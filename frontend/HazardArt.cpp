@@ -19,10 +19,7 @@ namespace {
 void PoleBody(cairo_t* cr, unsigned light, bool secured) {
     Ellipse(cr, 20, 98, 12, 2);
     Fill(cr, 0x1b2a3a, 0.22);
-    Polygon(cr, {17, 98, 18, 8, 22, 8, 23, 98});
-    Fill(cr, 0x8d99a8);
-    Polygon(cr, {20, 98, 20, 8, 22, 8, 23, 98});
-    Fill(cr, 0x6d7988);
+    TaperedPost(cr, 20, 98, 8, 3, 2, 0x8d99a8, 0x6d7988);
     RoundRect(cr, 8, 6, 24, 4, 1.5);  // the cross arm
     Fill(cr, 0x5b6573);
     RoundRect(cr, 9, 44, 22, 26, 3);  // the junction box

@@ -104,6 +104,16 @@ inline void Polygon(cairo_t* cr, std::initializer_list<double> xy) {
     cairo_close_path(cr);
 }
 
+// An upright post round x = c from y = bottom up to y = top, tapering from 2 * baseHalf wide to
+// 2 * topHalf: lit on its left half and in shade on its right, as the world's light comes from the left.
+inline void TaperedPost(cairo_t* cr, double c, double bottom, double top, double baseHalf, double topHalf, unsigned lit,
+                        unsigned shade) {
+    Polygon(cr, {c - baseHalf, bottom, c - topHalf, top, c + topHalf, top, c + baseHalf, bottom});
+    Fill(cr, lit);
+    Polygon(cr, {c, bottom, c, top, c + topHalf, top, c + baseHalf, bottom});
+    Fill(cr, shade);
+}
+
 // A soft shadow under a rounded box: a few widening layers of faint colour.
 inline void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha) {
     for (int i = 3; i >= 1; --i) {

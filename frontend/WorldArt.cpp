@@ -321,10 +321,7 @@ void Pole(cairo_t* cr, double w, double h, Look) {
     DesignBox box(cr, w, h, 30, 100);
     Ellipse(cr, 15, 98, 8, 1.6);
     Fill(cr, 0x1b2a3a, 0.2);
-    Polygon(cr, {12.5, 98, 13.5, 10, 16.5, 10, 17.5, 98});
-    Fill(cr, 0x8a6446);
-    Polygon(cr, {15, 98, 15, 10, 16.5, 10, 17.5, 98});
-    Fill(cr, 0x74533a);
+    TaperedPost(cr, 15, 98, 10, 2.5, 1.5, 0x8a6446, 0x74533a);
     RoundRect(cr, 2, 14, 26, 4, 1);
     Fill(cr, 0x6e4f37);
     for (double x : {5.0, 15.0, 25.0}) {
@@ -343,10 +340,7 @@ void Tower(cairo_t* cr, double w, double h, double dw, double baseHalf, double t
         Ellipse(cr, c, 98, baseHalf * 2.2, 1.8);
         Fill(cr, 0x1b2a3a, 0.2);
     }
-    Polygon(cr, {c - baseHalf, 99, c + baseHalf, 99, c + topHalf, 12, c - topHalf, 12});
-    Fill(cr, 0xf4f7fa);
-    Polygon(cr, {c, 99, c + baseHalf, 99, c + topHalf, 12, c, 12});
-    Fill(cr, 0xd6dde6);
+    TaperedPost(cr, c, 99, 12, baseHalf, topHalf, 0xf4f7fa, 0xd6dde6);
     if (big) {
         cairo_rectangle(cr, c - baseHalf * 0.97, 88, baseHalf * 1.94, 3);
         Fill(cr, 0x2f80ed);
