@@ -19,6 +19,14 @@ constexpr unsigned DisabledLip = 0xa3acb9;
 
 double Radius(double w, double h) { return std::max(1.0, (std::min(w, h) - 2) / 2); }
 
+// A w x h slab with corners of radius r, raised on a lip `lip` deep that shows below its face.
+void OnLip(cairo_t* cr, double w, double h, double r, double lip, unsigned lipColour, unsigned face) {
+    RoundRect(cr, 0, lip, w, h - lip, r);
+    Fill(cr, lipColour);
+    RoundRect(cr, 0, 0, w, h - lip, r);
+    Fill(cr, face);
+}
+
 // A raised button: its body sits on a darker lip, which disappears when it is pressed down.
 void RaisedButton(cairo_t* cr, double w, double h, Look look, unsigned body) {
     const double r = Radius(w, h), lip = std::max(2.0, r * 0.3);
@@ -29,11 +37,8 @@ void RaisedButton(cairo_t* cr, double w, double h, Look look, unsigned body) {
         Stroke(cr, Tone(body, -0.3), 1.5, 0.5);
         return;
     }
-    const unsigned face = look == Look::Disabled ? DisabledBody : body;
-    RoundRect(cr, 0, lip, w, h - lip, r);
-    Fill(cr, look == Look::Disabled ? DisabledLip : Tone(body, -0.32));
-    RoundRect(cr, 0, 0, w, h - lip, r);
-    Fill(cr, face);
+    const bool disabled = look == Look::Disabled;
+    OnLip(cr, w, h, r, lip, disabled ? DisabledLip : Tone(body, -0.32), disabled ? DisabledBody : body);
     if (look == Look::Normal) {
         RoundRect(cr, r * 0.35, lip * 0.35, w - r * 0.7, r * 0.5, r * 0.25);
         Fill(cr, 0xffffff, 0.18);
@@ -49,10 +54,7 @@ void ButtonOrange(cairo_t* cr, double w, double h, Look look) { RaisedButton(cr,
 
 void Panel(cairo_t* cr, double w, double h, Look) {
     const double r = Radius(w, h), lip = std::max(2.0, r * 0.16);
-    RoundRect(cr, 0, lip, w, h - lip, r);
-    Fill(cr, 0xc9d3df);
-    RoundRect(cr, 0, 0, w, h - lip, r);
-    Fill(cr, 0xffffff);
+    OnLip(cr, w, h, r, lip, 0xc9d3df, 0xffffff);
     RoundRect(cr, 0.75, 0.75, w - 1.5, h - lip - 1.5, r - 0.75);
     Stroke(cr, 0xdbe2eb, 1.5);
 }
