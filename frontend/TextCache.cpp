@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,8 +34,6 @@ TextCache::~TextCache() {
     Clear();
     for (SizedFont& f : _fonts)
         if (f.font) TTF_CloseFont(f.font);
-    for (const FontFile& f : _files)
-        if (f.data) munmap(const_cast<void*>(f.data), f.size);
 }
 
 void TextCache::Clear() {
@@ -46,23 +43,67 @@ void TextCache::Clear() {
     _bytes = 0;
 }
 
-const TextCache::FontFile& TextCache::File(bool bold) {
-    FontFile& f = _files[bold ? 1 : 0];
-    if (f.tried) return f;
-    f.tried = true;
-    const int fd = open(bold ? BoldFont : RegularFont, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return f;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && st.st_size > 0) {
-        void* data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (data != MAP_FAILED) {
-            f.data = data;
-            f.size = static_cast<std::size_t>(st.st_size);
-        }
-    }
-    close(fd);
-    return f;
+namespace {
+// A font file read with pread where the font library asks; `at` is where it reads next.
+struct FontSource {
+    int fd;
+    Sint64 size, at = 0;
+};
+
+FontSource& SourceOf(SDL_RWops* rw) { return *static_cast<FontSource*>(rw->hidden.unknown.data1); }
+
+Sint64 SourceSize(SDL_RWops* rw) { return SourceOf(rw).size; }
+
+Sint64 SourceSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    FontSource& s = SourceOf(rw);
+    const Sint64 to = whence == RW_SEEK_SET ? offset : whence == RW_SEEK_CUR ? s.at + offset : s.size + offset;
+    if (to < 0) return SDL_SetError("text: a seek before the start of the font file");
+    return s.at = to;
 }
+
+size_t SourceRead(SDL_RWops* rw, void* out, size_t size, size_t count) {
+    FontSource& s = SourceOf(rw);
+    if (size == 0) return 0;
+    const std::size_t want = size * count;
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = pread(s.fd, static_cast<char*>(out) + got, want - got, static_cast<off_t>(s.at) + static_cast<off_t>(got));
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    s.at += static_cast<Sint64>(got);
+    return got / size;
+}
+
+size_t SourceWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
+int SourceClose(SDL_RWops* rw) {
+    close(SourceOf(rw).fd);
+    delete &SourceOf(rw);
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// The font file opened to be read; null when it cannot be.
+SDL_RWops* OpenSource(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    SDL_RWops* rw = fstat(fd, &st) == 0 ? SDL_AllocRW() : nullptr;
+    if (!rw) {
+        close(fd);
+        return nullptr;
+    }
+    rw->size = SourceSize;
+    rw->seek = SourceSeek;
+    rw->read = SourceRead;
+    rw->write = SourceWrite;
+    rw->close = SourceClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new FontSource{fd, static_cast<Sint64>(st.st_size)};
+    return rw;
+}
+}  // namespace
 
 TTF_Font* TextCache::Font(int size, bool bold) {
     SizedFont& sized = _fonts[bold ? 1 : 0];
@@ -71,9 +112,8 @@ TTF_Font* TextCache::Font(int size, bool bold) {
         sized.size = size;
         return sized.font;
     }
-    // Opened from the file when it cannot be mapped, which also says why it cannot be read.
-    const FontFile& file = File(bold);
-    SDL_RWops* source = file.data ? SDL_RWFromConstMem(file.data, static_cast<int>(file.size)) : nullptr;
+    // Opened by SDL when it cannot be opened here, which also says why it cannot be read.
+    SDL_RWops* source = OpenSource(bold ? BoldFont : RegularFont);
     TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : TTF_OpenFont(bold ? BoldFont : RegularFont, size);
     if (!font) {
         if (!_fontMissingLogged) zt::Log::Error(std::string("text: cannot open the DejaVu font: ") + TTF_GetError());

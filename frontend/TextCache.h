@@ -48,24 +48,18 @@ private:
         int w = 0, h = 0;
         std::uint64_t used = 0;
     };
-    // A font file mapped into memory once: every size opened from it reads its tables and glyphs from
-    // memory, where a font opened from the file seeks and reads it a few bytes at a time.
-    struct FontFile {
-        const void* data = nullptr;
-        std::size_t size = 0;
-        bool tried = false;
-    };
     // The weight's font, set to `size` pixels. One font is kept per weight and set to each size as
     // it is needed: a font opened per size holds its own copy of the font's tables and its own glyphs
-    // (about 200 KB each, fourteen sizes in the late game).
+    // (about 200 KB each, fourteen sizes in the late game). The font library copies what it reads of
+    // the file into memory of its own, so the file is read where it asks, one system call a read,
+    // rather than mapped: the glyphs it reads lie all over the file, and a mapping kept the pages
+    // around every one of them resident (0.7 MiB of the two files in the late game at 1080x1920).
     TTF_Font* Font(int size, bool bold);
-    const FontFile& File(bool bold);
     const Layout& LayoutOf(const TextCmd& cmd);
     Layout Wrap(const std::string& text, int size, bool bold, float maxWidth);
     LinePicture* Picture(const std::string& line, int size, bool bold, std::uint32_t rgb);
 
     SDL_Renderer* _renderer;
-    FontFile _files[2];  // regular, bold
     struct SizedFont {
         TTF_Font* font = nullptr;
         int size = 0;
