@@ -17,9 +17,10 @@ namespace {
 // Smaller text than this cannot be read on a phone; best fit stops shrinking there.
 constexpr int SmallestSize = 8;
 // Line pictures kept between frames, in bytes of pixels: the text on screen at 1080x1920 takes about
-// 0.4 MB, up to 1 MB with the upgrade panel open; the lines of counting amounts and typed messages,
-// new ones every frame while a panel is tapped, go first.
-constexpr std::size_t Budget = 1u << 20;
+// 0.4 MB, up to 1 MB with the upgrade panel open (lines on screen are never let go, so a fuller screen
+// only keeps what it shows); the lines of counting amounts and typed messages, new ones every frame
+// while a panel is tapped, go first.
+constexpr std::size_t Budget = 512u << 10;
 // Layouts are tiny; a cap on their number keeps a counting text from piling them up.
 constexpr std::size_t LayoutCap = 2000;
 // A line picture not shown for this many frames (two seconds) is let go.
