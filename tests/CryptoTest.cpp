@@ -93,12 +93,13 @@ TEST(CryptoTest, AesDecryptionAcceptsOnlyWholePadding) {
         int kept;               // bytes left after the padding, or -1 when refused
     } cases[] = {
         {"01", 15}, {"0303", -1}, {"030303", 13}, {"00", -1}, {"11", -1}, {"0203", -1},
-        {"10101010101010101010101010101010", 0}, {"0f10101010101010101010101010101010", -1},
+        {"10101010101010101010101010101010", 0}, {"0f101010101010101010101010101010", -1},
     };
     for (const auto& c : cases) {
         Bytes block(16, 'x');
         const Bytes last = FromHex(c.lastBytes);
-        std::copy(last.begin(), last.end(), block.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(16, last.size())));
+        ASSERT_LE(last.size(), block.size()) << c.lastBytes;
+        std::copy(last.begin(), last.end(), block.end() - static_cast<std::ptrdiff_t>(last.size()));
         const Bytes cipher = Crypto::Aes256CbcEncrypt(block, key, iv);
         const auto plain = Crypto::Aes256CbcDecrypt(Bytes(cipher.begin(), cipher.begin() + 16), key, iv);
         if (c.kept < 0) {
