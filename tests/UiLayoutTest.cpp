@@ -71,6 +71,23 @@ float Overlap(const zt::Rect& a, const zt::Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+// A late game bought through the upgrade panel, which is left open: the plant upgraded to fill region 1,
+// the train bought when asked, and regions 2 to 4 bought and filled in turn.
+void BuyTheWholeNetwork(Harness& h, bool train) {
+    Money(1e15);
+    ASSERT_TRUE(h.press("UpgradeBtn"));
+    h.frames(1);
+    for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
+    if (train) h.press("TrainUpgradeBtn");
+    for (int region = 2; region <= 4; ++region) {
+        h.press("DistributionTabButton");
+        ASSERT_TRUE(h.press("Region0" + std::to_string(region) + "UnlockBTN"));
+        h.advance(1);
+        h.press("ProductionTabButton");
+        for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
+    }
+}
+
 // No two shown buttons lie over each other, each is on the screen and at least 48 dp on its short side.
 void ExpectTidy(const Shape& s, const std::string& state) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + ", " + state);
@@ -125,18 +142,7 @@ TEST(UiLayout, NoButtonLiesOverAnotherOrOffTheScreenAtAnyShape) {
         ExpectTidy(s, "first start");
 
         // A late game: every region, the train and the car stations bought, the boost button shown.
-        Money(1e15);
-        ASSERT_TRUE(h.press("UpgradeBtn"));
-        h.frames(1);
-        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
-        h.press("TrainUpgradeBtn");
-        for (int region = 2; region <= 4; ++region) {
-            h.press("DistributionTabButton");
-            h.press("Region0" + std::to_string(region) + "UnlockBTN");
-            h.advance(1);
-            h.press("ProductionTabButton");
-            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyTheWholeNetwork(h, true));
         h.press("ConsumptionTabButton");
         for (int region = 1; region <= 4; ++region) h.press("CarStation0" + std::to_string(region) + "UpgradeBtn");
         h.advance(1);
@@ -637,18 +643,7 @@ TEST(UiLayout, TheLandscapeFillsEveryViewAtAnyShape) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         Harness h(Sized(s));
         StartPlant(h);
-        Money(1e15);
-        ASSERT_TRUE(h.press("UpgradeBtn"));
-        h.frames(1);
-        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
-        h.press("TrainUpgradeBtn");
-        for (int region = 2; region <= 4; ++region) {
-            h.press("DistributionTabButton");
-            h.press("Region0" + std::to_string(region) + "UnlockBTN");
-            h.advance(1);
-            h.press("ProductionTabButton");
-            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyTheWholeNetwork(h, true));
         ASSERT_TRUE(h.press("CloseUpgradePanel"));
         zt::Rect land{};
         bool first = true;
@@ -714,17 +709,7 @@ TEST(UiLayout, TheSecurityButtonsStandInsideTheirCard) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         Harness h(Sized(s));
         StartPlant(h);
-        Money(1e15);
-        ASSERT_TRUE(h.press("UpgradeBtn"));
-        h.frames(1);
-        for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
-        for (int region = 2; region <= 4; ++region) {
-            h.press("DistributionTabButton");
-            h.press("Region0" + std::to_string(region) + "UnlockBTN");
-            h.advance(1);
-            h.press("ProductionTabButton");
-            for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyTheWholeNetwork(h, false));
         ASSERT_TRUE(h.press("ConsumptionTabButton"));
         h.frames(2);
         zt::Scene::Main().PrepareToDraw();
@@ -757,20 +742,13 @@ TEST(UiLayout, TheFurtherRegionsReviveButtonsCoverNothingOfTheirRegion) {
             SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + ", region " + std::to_string(last));
             Harness h(Sized(s));
             StartPlant(h);
-            Money(1e15);
-            ASSERT_TRUE(h.press("UpgradeBtn"));
-            h.frames(1);
-            for (int i = 0; i < 9; ++i) h.press("PowerPlantUpgradeBtn");
-            for (int region = 2; region <= 4; ++region) {
-                h.press("DistributionTabButton");
-                ASSERT_TRUE(h.press("Region0" + std::to_string(region) + "UnlockBTN"));
-                h.advance(1);
-                h.press("ProductionTabButton");
-                for (int i = 0; i < 40 && h.press("PowerPlantUpgradeBtn"); ++i) {}
-            }
+            ASSERT_NO_FATAL_FAILURE(BuyTheWholeNetwork(h, false));
             ASSERT_TRUE(h.press("CloseUpgradePanel"));
-            for (int r = 1; r <= 4; ++r)
-                if (r != last) ASSERT_TRUE(DebugActions::SetFire(r));
+            for (int r = 1; r <= 4; ++r) {
+                if (r != last) {
+                    ASSERT_TRUE(DebugActions::SetFire(r));
+                }
+            }
             h.advance(1);
             Money(0);
             ASSERT_TRUE(DebugActions::SetFire(last));
