@@ -185,6 +185,17 @@ void Scene::Forget(RunList& list) {
         std::erase_if(list.entries, [](Component* c) { return !c->_alive; });
 }
 
+void Scene::Walk(RunList& list, const char* what, void (Component::*call)()) {
+    if (list.stale || !list.adds.empty()) Settle(list);
+    _walking = true;
+    for (std::size_t i = 0, n = list.entries.size(); i < n; ++i) {
+        Component* c = list.entries[i];
+        if (!c || c->*list.lacks || !c->_live) continue;
+        Dispatch::Guarded(what, c, [c, call] { (c->*call)(); });
+        if (c->*list.lacks) list.stale = true;  // its kind has none: it leaves at the next settling
+    }
+}
+
 void Scene::Tick() {
     RunStarts();
     if (_walking) {
@@ -202,25 +213,11 @@ void Scene::Tick() {
     // Each list holds still while it is walked: what an Update turns on waits for the next settling,
     // what it turns off or destroys is skipped by the check (every change of a component's activity
     // reaches ActivityChanged, which keeps `_live`), and a freed entry is left empty.
-    if (_updating.stale || !_updating.adds.empty()) Settle(_updating);
-    _walking = true;
-    for (std::size_t i = 0, n = _updating.entries.size(); i < n; ++i) {
-        Component* c = _updating.entries[i];
-        if (!c || c->_noUpdate || !c->_live) continue;
-        Dispatch::Guarded("Update", c, [c] { c->Update(); });
-        if (c->_noUpdate) _updating.stale = true;  // its kind has none: it leaves at the next settling
-    }
+    Walk(_updating, "Update", &Component::Update);
     RunInvokes();
     RunRoutines();
     _walking = false;
-    if (_lateUpdating.stale || !_lateUpdating.adds.empty()) Settle(_lateUpdating);
-    _walking = true;
-    for (std::size_t i = 0, n = _lateUpdating.entries.size(); i < n; ++i) {
-        Component* c = _lateUpdating.entries[i];
-        if (!c || c->_noLateUpdate || !c->_live) continue;
-        Dispatch::Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-        if (c->_noLateUpdate) _lateUpdating.stale = true;
-    }
+    Walk(_lateUpdating, "LateUpdate", &Component::LateUpdate);
     _walking = false;
     Sweep();
 }

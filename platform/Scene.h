@@ -160,6 +160,9 @@ private:
     // The list with what began merged in, for a frame played from inside a frame.
     std::vector<Component*> Snapshot(const RunList& list) const;
     void Forget(RunList& list);  // drops the destroyed before they are freed
+    // Settles the list and calls `call` on each entry that still runs, marking the walk under way
+    // (`_walking`), which the caller ends once what must not move the lists is done too.
+    void Walk(RunList& list, const char* what, void (Component::*call)());
     void Sweep();
     void DestroyNow(GameObject& object);
     static bool Earlier(const Component* a, const Component* b);
